@@ -1,0 +1,54 @@
+// Behaviour attached to a scene object, with the engine's lifecycle hooks.
+#pragma once
+#include "engine/routine/Routine.h"
+#include "engine/routine/Scheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // Hooks. Awake at creation (or first activation), Start before the first Update.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+
+    // Routines belong to this component's object: they end when it is deactivated or destroyed.
+    // Starting one on an inactive object does nothing and returns 0.
+    Scheduler::RoutineId StartRoutine(Routine r);
+    void StopRoutine(Scheduler::RoutineId id) { Scheduler::Stop(id); }
+    void StopAllRoutines() { Scheduler::StopAll(this); }
+
+    // Called by the frame loop before the first Update.
+    void RunStartIfNeeded() {
+        if (started_) return;
+        started_ = true;
+        Start();
+    }
+
+private:
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+};
+
+}  // namespace engine

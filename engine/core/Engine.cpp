@@ -1,0 +1,89 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+template <typename F>
+void ForEachLiveComponent(F&& f) {
+    SceneManager::ForEachObject([&](GameObject* g) {
+        if (g->IsDestroyed() || !g->activeInHierarchy()) return;
+        const auto& comps = g->components();
+        const size_t n = comps.size();
+        for (size_t i = 0; i < n && i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (g->IsDestroyed() || !g->activeInHierarchy()) return;
+            if (c->enabled()) f(c);
+        }
+    });
+}
+}  // namespace
+
+void Engine::Step(double realSeconds) {
+    inFrame_ = true;
+    realSeconds = std::clamp(realSeconds, 0.0, kMaxFrame);
+    Input::BeginFrame();
+    if (pollInput) pollInput();
+
+    Time::frameCount++;
+    Time::unscaledDeltaTime = static_cast<float>(realSeconds);
+    Time::deltaTime = static_cast<float>(realSeconds * Time::timeScale);
+    Time::realtime += realSeconds;
+    Time::time += Time::deltaTime;
+
+    ForEachLiveComponent([](Component* c) { c->RunStartIfNeeded(); });
+    ForEachLiveComponent([](Component* c) { c->Update(); });
+    Scheduler::StepFrame();
+
+    // Fixed steps from an accumulator of scaled time.
+    accumulator_ += Time::deltaTime;
+    const float frameDelta = Time::deltaTime;
+    while (Time::fixedDeltaTime > 0 && accumulator_ + 1e-9 >= Time::fixedDeltaTime) {
+        accumulator_ -= Time::fixedDeltaTime;
+        Time::fixedStepCount++;
+        Time::fixedTime += Time::fixedDeltaTime;
+        Time::inFixedStep = true;
+        Time::deltaTime = Time::fixedDeltaTime;
+        ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+        Scheduler::StepFixed();
+        Time::inFixedStep = false;
+        Time::deltaTime = frameDelta;
+    }
+
+    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    SceneManager::FlushDestroyed();
+    SceneManager::ProcessPending();
+    if (render) render();
+    inFrame_ = false;
+}
+
+void Engine::StepHeadless(int frames) {
+    for (int i = 0; i < frames; ++i) Step(kHeadlessFrame);
+}
+
+void Engine::AdvanceGameSeconds(double gameSeconds) {
+    if (Time::timeScale <= 0.f) {
+        Step(kHeadlessFrame);
+        return;
+    }
+    const double end = Time::time + gameSeconds - 1e-9;
+    do {
+        Step(kHeadlessFrame);
+    } while (Time::time < end);
+}
+
+void Engine::Reset() {
+    SceneManager::Shutdown();
+    Scheduler::Clear();
+    Time::Reset();
+    Input::Reset();
+    accumulator_ = 0.0;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The frame loop: input, Update, routines, fixed steps, late work, render. Headless runs step
+// exactly 1/60 s of real time per frame, so the same seed gives the same match.
+#pragma once
+#include <functional>
+
+namespace engine {
+
+class Engine {
+public:
+    static constexpr double kHeadlessFrame = 1.0 / 60.0;
+    static constexpr double kMaxFrame = 1.0 / 3.0;  // longest frame a slow machine may take
+
+    // Back-end hooks: the window fills input and draws; headless leaves them empty.
+    static inline std::function<void()> pollInput;
+    static inline std::function<void()> render;
+
+    // One frame of `realSeconds` real time.
+    static void Step(double realSeconds);
+    static void StepHeadless(int frames = 1);
+    // Advances whole frames until `gameSeconds` of game time have passed (at least one frame
+    // unless the time scale is 0, in which case exactly one frame is stepped).
+    static void AdvanceGameSeconds(double gameSeconds);
+    static bool InFrame() { return inFrame_; }
+
+    // Destroys every scene, routine and timer: a clean slate for the next test or run.
+    static void Reset();
+
+private:
+    static inline double accumulator_ = 0.0;
+    static inline bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+// A scene object: name, active flag, layer, transform, components. Destruction is deferred to
+// the end of the frame, but handles read null as soon as Destroy is called.
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject {
+public:
+    // Creates an object in the active scene (under `parent` when given).
+    static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
+    // Deferred: OnDisable/OnDestroy run and memory is freed at the end of the frame; the object
+    // and its children stop updating and their routines end at once.
+    static void Destroy(GameObject* obj);
+    // Active objects only, by exact name, in the loaded scenes.
+    static GameObject* Find(const std::string& name);
+    static void DontDestroyOnLoad(GameObject* obj);
+
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool IsDestroyed() const { return destroyed_; }
+    ObjectRegistry::Handle handle() const { return handle_; }
+    Scene* scene() const { return scene_; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* ch : transform_.children()) {
+            GameObject* g = ch->gameObject();
+            if (!includeInactive && !g->activeSelf()) continue;
+            if (auto* t = g->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* ch : transform_.children()) {
+            GameObject* g = ch->gameObject();
+            if (!includeInactive && !g->activeSelf()) continue;
+            g->GetComponentsInChildren<T>(out, includeInactive);
+        }
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    friend class Engine;
+    explicit GameObject(std::string n);
+    void Attach(std::unique_ptr<Component> c);
+    void Activate();    // hierarchy became active: Awake where missing, OnEnable
+    void Deactivate();  // hierarchy became inactive: OnDisable, routines end
+    void MarkDestroyed();
+    void RunDestroyHooks();
+
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    ObjectRegistry::Handle handle_;
+    Scene* scene_ = nullptr;
+    bool active_ = true;
+    bool destroyed_ = false;
+};
+
+template <typename T>
+Ref<T>::Ref(T* target) : ptr_(target) {
+    if (!target) return;
+    if constexpr (std::is_base_of_v<GameObject, T>)
+        handle_ = target->handle();
+    else
+        handle_ = target->gameObject()->handle();
+}
+
+template <typename T>
+T* FindObjectOfType();  // defined in Scene.h
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+Scene::~Scene() { DestroyAll(); }
+
+void Scene::Add(std::unique_ptr<GameObject> obj) {
+    obj->scene_ = this;
+    order_.push_back(obj.get());
+    owned_.push_back(std::move(obj));
+}
+
+std::unique_ptr<GameObject> Scene::Take(GameObject* obj) {
+    order_.erase(std::remove(order_.begin(), order_.end(), obj), order_.end());
+    for (auto it = owned_.begin(); it != owned_.end(); ++it)
+        if (it->get() == obj) {
+            auto out = std::move(*it);
+            owned_.erase(it);
+            return out;
+        }
+    return nullptr;
+}
+
+void Scene::FlushDestroyed() {
+    bool any = false;
+    for (GameObject* g : order_)
+        if (g->destroyed_) {
+            any = true;
+            break;
+        }
+    if (!any) return;
+    // Hooks first, while every object is still in memory, then detach and free.
+    for (size_t i = 0; i < order_.size(); ++i)
+        if (order_[i]->destroyed_) order_[i]->RunDestroyHooks();
+    for (GameObject* g : order_)
+        if (g->destroyed_) {
+            Transform& t = g->transform_;
+            if (t.parent_ && !t.parent_->gameObject()->destroyed_) {
+                auto& sib = t.parent_->children_;
+                sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
+            }
+        }
+    order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                [](GameObject* g) { return g->destroyed_; }),
+                 order_.end());
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
+                                [](const std::unique_ptr<GameObject>& g) { return g->destroyed_; }),
+                 owned_.end());
+}
+
+void Scene::DestroyAll() {
+    for (GameObject* g : order_)
+        if (!g->destroyed_) g->MarkDestroyed();
+    FlushDestroyed();
+}
+
+GameObject* Instantiate(const ObjectTemplate* tpl, const glm::vec3& pos, const glm::quat& rot) {
+    if (!tpl) return nullptr;
+    GameObject* g = GameObject::Create(tpl->name);
+    g->transform().SetPosition(pos);
+    g->transform().SetRotation(rot);
+    if (tpl->build) tpl->build(*g);
+    return g;
+}
+
+const ObjectTemplate* Templates::Register(const std::string& name,
+                                          std::function<void(GameObject&)> build) {
+    auto& slot = table_[name];
+    if (!slot) slot = std::make_unique<ObjectTemplate>();
+    slot->name = name;
+    slot->build = std::move(build);
+    return slot.get();
+}
+
+const ObjectTemplate* Templates::Get(const std::string& name) {
+    auto it = table_.find(name);
+    return it == table_.end() ? nullptr : it->second.get();
+}
+
+void Templates::Clear() { table_.clear(); }
+
+void SceneManager::RegisterBuilder(const std::string& name, Builder b) { builders_[name] = std::move(b); }
+bool SceneManager::HasBuilder(const std::string& name) { return builders_.count(name) > 0; }
+
+Scene& SceneManager::Active() {
+    if (!active_) active_ = std::make_unique<Scene>("");
+    return *active_;
+}
+
+Scene& SceneManager::Persistent() {
+    if (!persistent_) persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    return *persistent_;
+}
+
+const std::string& SceneManager::ActiveSceneName() { return Active().name; }
+
+bool SceneManager::LoadScene(const std::string& name) {
+    if (!HasBuilder(name)) {
+        Log::Warning("unknown scene: " + name);
+        return false;
+    }
+    pending_ = name;
+    hasPending_ = true;
+    return true;
+}
+
+void SceneManager::ReloadScene() { LoadScene(ActiveSceneName()); }
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        Log::Warning("unknown scene: " + name);
+        return false;
+    }
+    Builder build = it->second;  // a copy: the builder may register builders
+    if (active_) active_->DestroyAll();
+    active_ = std::make_unique<Scene>(name);
+    build();
+    return true;
+}
+
+void SceneManager::ProcessPending() {
+    if (!hasPending_) return;
+    hasPending_ = false;
+    LoadSceneNow(pending_);
+}
+
+void SceneManager::FlushDestroyed() {
+    Persistent().FlushDestroyed();
+    Active().FlushDestroyed();
+}
+
+void SceneManager::Shutdown() {
+    hasPending_ = false;
+    if (active_) active_->DestroyAll();
+    if (persistent_) persistent_->DestroyAll();
+    active_.reset();
+    persistent_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// Scenes own their objects; scenes are built by registered builders and loaded by name.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    explicit Scene(std::string n) : name(std::move(n)) {}
+    ~Scene();
+    std::string name;
+
+    const std::vector<GameObject*>& objects() const { return order_; }
+    void Add(std::unique_ptr<GameObject> obj);
+    std::unique_ptr<GameObject> Take(GameObject* obj);  // moves ownership out (DontDestroyOnLoad)
+    void FlushDestroyed();                              // frees objects marked destroyed
+    void DestroyAll();
+
+private:
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> order_;  // creation order: the update order
+};
+
+// An object template ("prefab"): a factory that fills a fresh object.
+struct ObjectTemplate {
+    std::string name;
+    std::function<void(GameObject&)> build;
+};
+
+// Instantiates a template at a position and rotation in the active scene.
+GameObject* Instantiate(const ObjectTemplate* tpl, const glm::vec3& pos = glm::vec3(0.f),
+                        const glm::quat& rot = glm::quat(1.f, 0.f, 0.f, 0.f));
+
+// Templates and resources reachable by name ("AudioManager", ...).
+class Templates {
+public:
+    static const ObjectTemplate* Register(const std::string& name,
+                                          std::function<void(GameObject&)> build);
+    static const ObjectTemplate* Get(const std::string& name);
+    static void Clear();
+
+private:
+    static inline std::map<std::string, std::unique_ptr<ObjectTemplate>> table_;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+    static void RegisterBuilder(const std::string& name, Builder b);
+    static bool HasBuilder(const std::string& name);
+
+    // Requested during a frame: happens at the end of that frame. Returns false for an unknown
+    // scene name (logged; nothing changes).
+    static bool LoadScene(const std::string& name);
+    static void ReloadScene();
+    // Immediate load, for start-up and tests.
+    static bool LoadSceneNow(const std::string& name);
+    static const std::string& ActiveSceneName();
+
+    static Scene& Active();
+    static Scene& Persistent();  // objects that survive scene changes
+    static void ProcessPending();
+    static void FlushDestroyed();
+    static void Shutdown();  // destroys everything (tests, exit)
+
+    template <typename F>
+    static void ForEachObject(F&& f) {
+        for (Scene* s : {&Persistent(), &Active()}) {
+            const auto& objs = s->objects();
+            for (size_t i = 0; i < objs.size(); ++i) f(objs[i]);
+        }
+    }
+
+private:
+    static inline std::map<std::string, Builder> builders_;
+    static inline std::unique_ptr<Scene> active_;
+    static inline std::unique_ptr<Scene> persistent_;
+    static inline std::string pending_;
+    static inline bool hasPending_ = false;
+};
+
+template <typename T>
+T* FindObjectOfType() {
+    T* found = nullptr;
+    SceneManager::ForEachObject([&](GameObject* g) {
+        if (found || g->IsDestroyed() || !g->activeInHierarchy()) return;
+        found = g->GetComponent<T>();
+    });
+    return found;
+}
+
+template <typename T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> out;
+    SceneManager::ForEachObject([&](GameObject* g) {
+        if (g->IsDestroyed() || !g->activeInHierarchy()) return;
+        for (auto& c : g->components())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    });
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+glm::vec3 Transform::position() const {
+    if (!parent_) return localPosition;
+    return parent_->position() + parent_->rotation() * (parent_->localScale * localPosition);
+}
+
+glm::quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetPosition(const glm::vec3& p) {
+    if (!parent_) {
+        localPosition = p;
+        return;
+    }
+    glm::vec3 rel = glm::inverse(parent_->rotation()) * (p - parent_->position());
+    const glm::vec3 s = parent_->localScale;
+    localPosition = {s.x != 0 ? rel.x / s.x : 0.f, s.y != 0 ? rel.y / s.y : 0.f,
+                     s.z != 0 ? rel.z / s.z : 0.f};
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+    localRotation = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+}
+
+glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(glm::quat(glm::radians(degrees)));
+}
+
+void Transform::LookAt(const glm::vec3& target) {
+    glm::vec3 d = target - position();
+    if (glm::dot(d, d) < 1e-12f) return;
+    d = glm::normalize(d);
+    glm::vec3 up(0, 1, 0);
+    if (std::abs(glm::dot(d, up)) > 0.9999f) up = glm::vec3(0, 0, 1);
+    // quatLookAt looks down -z; our forward is +z.
+    SetRotation(glm::quatLookAt(-d, up));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees) {
+    localRotation = localRotation * glm::quat(glm::radians(eulerDegrees));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this) return;
+    const glm::vec3 wp = position();
+    const glm::quat wr = rotation();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+    }
+}
+
+Transform* Transform::Find(const std::string& name) const {
+    for (Transform* c : children_)
+        if (c->gameObject()->name == name) return c;
+    return nullptr;
+}
+
+}  // namespace engine

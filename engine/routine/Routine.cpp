@@ -1,0 +1,50 @@
+#include "engine/routine/Routine.h"
+
+#include <exception>
+
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+    // A routine that throws ends there; the game goes on.
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("routine ended by exception: ") + e.what());
+    } catch (...) {
+        Log::Warning("routine ended by an unknown exception");
+    }
+}
+
+namespace {
+RoutineState& Arm(std::coroutine_handle<Routine::promise_type> h, WaitKind kind) {
+    RoutineState& st = *h.promise().root;
+    st.resumePoint = h;
+    st.wait = kind;
+    return st;
+}
+}  // namespace
+
+// A frame wait resumes on the next frame, never the current one.
+void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Arm(h, WaitKind::NextFrame).frame = Time::frameCount + 1;
+}
+void Seconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Arm(h, WaitKind::GameSeconds).until = Time::time + seconds;
+}
+void RealSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Arm(h, WaitKind::RealSeconds).until = Time::realtime + seconds;
+}
+void FixedStep::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Arm(h, WaitKind::FixedStep).frame = Time::fixedStepCount + 1;
+}
+void Until::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Arm(h, WaitKind::Until).pred = pred;
+}
+void External::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Arm(h, WaitKind::External).externalDone = done;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/routine/Scheduler.h"
+
+#include "engine/time/Time.h"
+
+namespace engine {
+
+Scheduler::RoutineId Scheduler::Start(const void* owner, Routine r) {
+    if (!r.Valid()) return 0;
+    auto st = std::make_unique<RoutineState>();
+    st->root = r.Release();
+    st->root.promise().root = st.get();
+    st->resumePoint = st->root;
+    st->owner = owner;
+    st->id = ++nextId_;
+    RoutineState* raw = st.get();
+    routines_.push_back(std::move(st));
+    Resume(*raw);
+    const RoutineId id = raw->id;
+    const bool alive = !raw->finished && !raw->cancelled;
+    if (!running_) Collect();
+    return alive ? id : 0;
+}
+
+void Scheduler::Resume(RoutineState& st) {
+    RoutineState* outer = running_;
+    running_ = &st;
+    st.wait = WaitKind::None;
+    st.resumePoint.resume();
+    running_ = outer;
+    if (st.root.done()) st.finished = true;
+}
+
+void Scheduler::Stop(RoutineId id) {
+    for (auto& st : routines_)
+        if (st->id == id) st->cancelled = true;
+    if (!running_) Collect();
+}
+
+void Scheduler::StopAll(const void* owner) {
+    for (auto& st : routines_)
+        if (st->owner == owner) st->cancelled = true;
+    if (!running_) Collect();
+}
+
+bool Scheduler::IsRunning(RoutineId id) {
+    for (auto& st : routines_)
+        if (st->id == id) return !st->cancelled && !st->finished;
+    return false;
+}
+
+size_t Scheduler::Count() {
+    size_t n = 0;
+    for (auto& st : routines_)
+        if (!st->cancelled && !st->finished) ++n;
+    return n;
+}
+
+bool Scheduler::Ready(const RoutineState& st, bool fixedPhase) {
+    if (st.cancelled || st.finished) return false;
+    switch (st.wait) {
+        case WaitKind::NextFrame: return !fixedPhase && Time::frameCount >= st.frame;
+        case WaitKind::GameSeconds: return !fixedPhase && Time::time >= st.until;
+        case WaitKind::RealSeconds: return !fixedPhase && Time::realtime >= st.until;
+        case WaitKind::FixedStep: return fixedPhase && Time::fixedStepCount >= st.frame;
+        case WaitKind::Until: return !fixedPhase && st.pred && st.pred();
+        case WaitKind::External: return !fixedPhase && st.externalDone && *st.externalDone;
+        case WaitKind::None: return false;
+    }
+    return false;
+}
+
+void Scheduler::StepFrame() {
+    // Routines started during this pass already ran to their first wait; the size taken here
+    // keeps them out of this pass.
+    size_t n = routines_.size();
+    auto it = routines_.begin();
+    for (size_t i = 0; i < n && it != routines_.end(); ++i, ++it)
+        if (Ready(**it, false)) Resume(**it);
+    Collect();
+}
+
+void Scheduler::StepFixed() {
+    size_t n = routines_.size();
+    auto it = routines_.begin();
+    for (size_t i = 0; i < n && it != routines_.end(); ++i, ++it)
+        if (Ready(**it, true)) Resume(**it);
+    Collect();
+}
+
+void Scheduler::Collect() {
+    for (auto it = routines_.begin(); it != routines_.end();) {
+        RoutineState& st = **it;
+        if ((st.cancelled || st.finished) && &st != running_) {
+            // Destroying the top frame destroys the sub-routine frames it owns.
+            st.root.destroy();
+            it = routines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Scheduler::Clear() {
+    for (auto& st : routines_) st->cancelled = true;
+    Collect();
+}
+
+}  // namespace engine

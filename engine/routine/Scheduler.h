@@ -1,0 +1,35 @@
+// Steps the running routines once per frame (and at fixed steps for FixedStep waits).
+#pragma once
+#include <list>
+#include <memory>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Scheduler {
+public:
+    using RoutineId = unsigned long long;
+
+    // Runs the routine up to its first wait; returns 0 when it finished without waiting.
+    static RoutineId Start(const void* owner, Routine r);
+    static void Stop(RoutineId id);
+    static void StopAll(const void* owner);
+    static bool IsRunning(RoutineId id);
+    static size_t Count();
+
+    // Frame loop hooks.
+    static void StepFrame();
+    static void StepFixed();
+    static void Clear();  // destroys every routine (scene teardown, tests)
+
+private:
+    static void Resume(RoutineState& st);
+    static bool Ready(const RoutineState& st, bool fixedPhase);
+    static void Collect();
+    static inline std::list<std::unique_ptr<RoutineState>> routines_;
+    static inline RoutineState* running_ = nullptr;
+    static inline RoutineId nextId_ = 0;
+};
+
+}  // namespace engine
