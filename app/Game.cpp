@@ -1,0 +1,101 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "app/Window.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/storage/Store.h"
+#include "engine/time/Time.h"
+#include "game/catalogue/CatalogueDump.h"
+#include "game/content/MapData.h"
+#include "game/content/MapSceneBuilder.h"
+#include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/WaveDump.h"
+
+namespace Zorvat::App {
+namespace {
+
+bool OpenStore(const Options& o) {
+    // Headless runs keep nothing unless asked to, so they are repeatable.
+    if (o.memoryStore || (o.headless && o.dataDir.empty())) {
+        engine::Store::UseMemory();
+        return true;
+    }
+    return engine::Store::Open(o.dataDir);
+}
+
+// Loads the map and builds its scene; prints the problem and returns false when the map file
+// is missing or malformed.
+bool LoadMap(const Options& o) {
+    std::string error;
+    auto map = MapData::Load(o.map, &error);
+    if (!map) {
+        std::cerr << "zorvat: " << error << "\n";
+        return false;
+    }
+    engine::SceneManager::RegisterBuilder("Map", [m = *map] { BuildMapScene(m); });
+    return engine::SceneManager::LoadSceneNow("Map");
+}
+
+void PrintSummary(const Options& o) {
+    std::cout << "zorvat: map " << o.map << ", " << engine::Time::frameCount << " frames, "
+              << engine::Time::time << " s of game time, "
+              << engine::SceneManager::Active().objects().size() << " objects, seed " << o.seed
+              << "\n";
+}
+
+}  // namespace
+
+int Dump(const Options& o) {
+    if (o.dump == "catalogue") {
+        std::cout << Assets::TowerDefinitions::DumpCatalogue() << "\n";
+    } else if (o.dump == "matrix") {
+        std::cout << Assets::TowerDefinitions::DumpMatrix();
+    } else if (o.dump == "waves") {
+        auto mode = ParseGameMode(o.mode);
+        auto difficulty = ParseDifficulty(o.difficulty);
+        if (!mode || !difficulty) {
+            std::cerr << "zorvat: unknown mode or difficulty\n";
+            return 2;
+        }
+        std::cout << DumpWaves(*mode, *difficulty, o.chaos, o.seed);
+    }
+    return 0;
+}
+
+int Run(const Options& o) {
+    engine::Log::SetEcho(o.verbose);
+    if (!o.dump.empty()) return Dump(o);
+
+    uint64_t seed = o.seed;
+    if (!o.seedGiven && !o.headless && o.screenshot.empty())
+        seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::InitState(seed);
+    if (!OpenStore(o)) engine::Log::Warning("saved data is kept in memory for this run");
+    if (!LoadMap(o)) return 2;
+
+    int status = 0;
+    if (o.headless) {
+        status = RunHeadless(o.frames < 0 ? 600 : o.frames);
+        if (status == 0) PrintSummary(o);
+    } else {
+        WindowOptions w;
+        if (!o.screenshot.empty()) {
+            w.screenshotPath = o.screenshot;
+            w.frames = o.frames < 0 ? 30 : o.frames;
+        } else if (o.frames > 0) {
+            w.frames = o.frames;
+        }
+        status = RunWindow(w);
+    }
+    engine::Engine::Reset();
+    engine::Store::Close();
+    return status;
+}
+
+}  // namespace Zorvat::App

@@ -1,0 +1,46 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace Zorvat::App {
+
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
+    Options o;
+    CLI::App app{"Zorvat: an elemental tower-defence game", "zorvat"};
+    app.add_flag("--headless", o.headless, "Run without a window (no display needed)");
+    app.add_option("--frames", o.frames, "Number of frames to run, then exit")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot, "Render, write the last frame as a PNG, exit");
+    app.add_option("--map", o.map, "Map to open: grove, lava, ruins, spiral, ice");
+    app.add_option("--data-dir", o.dataDir, "Folder of the saved data (default: XDG data dir)");
+    app.add_flag("--memory-store", o.memoryStore, "Keep saved data in memory only");
+    auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random generator");
+    app.add_option("--dump", o.dump, "Print game data as JSON: catalogue, waves or matrix")
+        ->check(CLI::IsMember({"catalogue", "waves", "matrix"}));
+    app.add_option("--mode", o.mode, "Mode for --dump waves: Classic or Express")
+        ->check(CLI::IsMember({"Classic", "Express"}));
+    app.add_option("--difficulty", o.difficulty,
+                   "Difficulty for --dump waves: Easy, Normal, Hard, VeryHard, Insane")
+        ->check(CLI::IsMember({"Easy", "Normal", "Hard", "VeryHard", "Insane"}));
+    app.add_flag("--chaos", o.chaos, "Shuffle the waves as the Chaos modifier does (--dump waves)");
+    app.add_option("--scenario", o.scenario, "Run a scenario script (JSON) headless");
+    app.add_flag("-v,--verbose", o.verbose, "Echo the engine log to stderr");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        std::cout << app.help();
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "zorvat: " << e.what() << "\n\n" << app.help();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    o.seedGiven = seedOpt->count() > 0;
+    if (!o.scenario.empty()) o.headless = true;
+    exitCode = 0;
+    return o;
+}
+
+}  // namespace Zorvat::App

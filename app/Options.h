@@ -1,0 +1,30 @@
+// Command-line options of the game.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Zorvat::App {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;  // -1: run until quit (window) / a default length (headless)
+    std::string screenshot;
+    std::string map = "grove";
+    std::string dataDir;
+    bool memoryStore = false;
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string dump;  // catalogue | waves | matrix
+    std::string mode = "Classic";
+    std::string difficulty = "VeryHard";
+    bool chaos = false;
+    std::string scenario;
+    bool verbose = false;
+};
+
+// Parses argv. On --help prints usage and returns exit code 0 in `exitCode`; on a bad option
+// prints the error and usage to stderr and sets exit code 2.
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace Zorvat::App

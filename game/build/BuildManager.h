@@ -1,0 +1,34 @@
+// The build grid and the list of towers of a match. So far the tower list and the start-up
+// hooks the match controller calls; placement comes with the build rules.
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Zorvat {
+class UnitTower;
+}
+
+namespace Tessik {
+
+using Zorvat::UnitTower;
+
+class BuildManager : public engine::Component {
+public:
+    static inline BuildManager* instance = nullptr;
+    // Every tower on the map, in build order; clones included.
+    std::vector<engine::Ref<UnitTower>> towerList;
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+
+    void Init() {}
+    static std::vector<UnitTower*> GetTowerList();
+    // Registers a tower already placed in the scene.
+    static void PreBuildTower(UnitTower* tower);
+};
+
+}  // namespace Tessik

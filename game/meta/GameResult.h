@@ -1,0 +1,30 @@
+// The facts of one match that achievement conditions test. Built for one evaluation, never stored.
+#pragma once
+#include <vector>
+
+#include "game/core/Difficulty.h"
+#include "game/core/GameModeEnum.h"
+
+namespace Zorvat {
+
+struct GameResult {
+    _GameMode Mode = _GameMode::Classic;
+    _Difficulty Difficulty = _Difficulty::Easy;
+    int Map = 0;
+    bool RandomMode = false;
+    bool ChaosMode = false;
+    bool RushMode = false;
+    float PlayTime = 0.f;
+    int Score = 0;
+    int Interest = 0;
+    int Networth = 0;
+    bool HasLostALife = false;
+    std::vector<int> TowerTypes;  // _TowerType values, first-seen order
+    int TowerMaxCount = 0;
+    int LastWave = 0;
+    bool HasLeveledUp = false;
+    bool HasAllDamageTypes = false;
+    bool IsTrickedOut = false;
+};
+
+}  // namespace Zorvat

@@ -1,0 +1,42 @@
+// Recycles the short-lived objects of a match: one pool per object template, instances handed
+// out and taken back instead of created and destroyed each time.
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+namespace Zorvat {
+
+struct Pool {
+    const engine::ObjectTemplate* templateObj = nullptr;  // the pool's identity
+    std::vector<engine::Ref<engine::GameObject>> inactiveList;
+    std::vector<engine::Ref<engine::GameObject>> activeList;
+    int cap = 1000;  // upper bound for pre-filling
+};
+
+class ObjectPoolManager : public engine::Component {
+public:
+    std::vector<Pool> poolList;
+    static inline ObjectPoolManager* instance = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void Init();
+    // Pool id of the template, creating the pool and pre-filling it to `count`.
+    static int New(const engine::ObjectTemplate* tpl, int count = 2);
+    // An instance at the position and rotation; taken back after activeDuration seconds of game
+    // time when that is positive. None for no template.
+    static engine::GameObject* Spawn(const engine::ObjectTemplate* tpl, const glm::vec3& pos,
+                                     const glm::quat& rot, float activeDuration = -1.f);
+    static void Unspawn(engine::GameObject* obj);
+    static engine::Transform* GetOPMTransform();
+
+private:
+    int GetPoolID(const engine::ObjectTemplate* tpl) const;
+    void MatchObjectCount(Pool& pool, int count);
+    engine::Routine UnspawnAfter(engine::Ref<engine::GameObject> obj, float seconds);
+};
+
+}  // namespace Zorvat

@@ -1,0 +1,150 @@
+// Routines: the clocks they wait on, and their lifetime bound to their object.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+struct Probe : Component {
+    std::vector<std::string> log;
+    Routine WaitGame(double s) {
+        co_await Seconds(s);
+        log.push_back("game");
+    }
+    Routine WaitReal(double s) {
+        co_await RealSeconds(s);
+        log.push_back("real");
+    }
+    Routine Ticker() {
+        for (;;) {
+            co_await NextFrame();
+            log.push_back("tick");
+        }
+    }
+    Routine Child() {
+        co_await NextFrame();
+        log.push_back("child");
+    }
+    Routine Parent() {
+        log.push_back("parent-start");
+        co_await Child();
+        log.push_back("parent-end");
+    }
+};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Reset(); }
+    void TearDown() override { Engine::Reset(); }
+    // Frames until the probe logs `what`, or -1 after `limit` frames.
+    int FramesUntil(Probe* p, const std::string& what, int limit = 1000) {
+        for (int f = 1; f <= limit; ++f) {
+            Engine::StepHeadless();
+            for (auto& s : p->log)
+                if (s == what) return f;
+        }
+        return -1;
+    }
+};
+
+TEST_F(RoutineTest, GameWaitsFollowTimeScaleRealWaitsDoNot) {
+    struct Case {
+        float scale;
+        int gameFrames;  // -1: never within the limit
+        int realFrames;
+    };
+    // 1 s at 60 frames per second; at 2.5 the game clock runs 2.5 times as fast.
+    for (Case c : {Case{1.f, 60, 60}, Case{2.5f, 24, 60}, Case{0.f, -1, 60}}) {
+        SCOPED_TRACE(c.scale);
+        Engine::Reset();
+        Time::timeScale = c.scale;
+        auto* g = GameObject::Create("g")->AddComponent<Probe>();
+        g->StartRoutine(g->WaitGame(1.0));
+        EXPECT_EQ(FramesUntil(g, "game", 200), c.gameFrames);
+        Engine::Reset();
+        Time::timeScale = c.scale;
+        auto* r = GameObject::Create("r")->AddComponent<Probe>();
+        r->StartRoutine(r->WaitReal(1.0));
+        EXPECT_EQ(FramesUntil(r, "real", 200), c.realFrames);
+    }
+}
+
+TEST_F(RoutineTest, NextFrameResumesOnTheFollowingFrameOnly) {
+    auto* p = GameObject::Create("p")->AddComponent<Probe>();
+    p->StartRoutine(p->Ticker());
+    EXPECT_TRUE(p->log.empty());  // starting runs to the first wait, not past it
+    Engine::StepHeadless(3);
+    EXPECT_EQ(p->log.size(), 3u);
+}
+
+TEST_F(RoutineTest, SubRoutineRunsInsideItsParent) {
+    auto* p = GameObject::Create("p")->AddComponent<Probe>();
+    p->StartRoutine(p->Parent());
+    EXPECT_EQ(p->log, (std::vector<std::string>{"parent-start"}));
+    Engine::StepHeadless();
+    EXPECT_EQ(p->log, (std::vector<std::string>{"parent-start", "child", "parent-end"}));
+}
+
+TEST_F(RoutineTest, RoutinesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroy" : "deactivate");
+        Engine::Reset();
+        GameObject* obj = GameObject::Create("o");
+        auto* p = obj->AddComponent<Probe>();
+        // A child's routines end with its parent too.
+        auto* child = GameObject::Create("c", &obj->transform())->AddComponent<Probe>();
+        p->StartRoutine(p->Ticker());
+        child->StartRoutine(child->Ticker());
+        Engine::StepHeadless(2);
+        ASSERT_EQ(p->log.size(), 2u);
+        if (destroy) {
+            GameObject::Destroy(obj);
+            EXPECT_EQ(Scheduler::Count(), 0u);
+            Engine::StepHeadless(5);  // frees the objects; nothing resumes
+        } else {
+            obj->SetActive(false);
+            Engine::StepHeadless(5);
+            EXPECT_EQ(p->log.size(), 2u);
+            EXPECT_EQ(child->log.size(), 2u);
+            obj->SetActive(true);  // reactivation does not bring them back
+            Engine::StepHeadless(5);
+            EXPECT_EQ(p->log.size(), 2u);
+            EXPECT_EQ(child->log.size(), 2u);
+        }
+        EXPECT_EQ(Scheduler::Count(), 0u);
+    }
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectDoesNothing) {
+    GameObject* obj = GameObject::Create("o");
+    auto* p = obj->AddComponent<Probe>();
+    obj->SetActive(false);
+    EXPECT_EQ(p->StartRoutine(p->Ticker()), 0u);
+    EXPECT_EQ(Scheduler::Count(), 0u);
+}
+
+TEST_F(RoutineTest, UntilWaitsForItsCondition) {
+    struct U : Component {
+        bool flag = false;
+        bool done = false;
+        Routine Run() {
+            co_await Until([this] { return flag; });
+            done = true;
+        }
+    };
+    auto* u = GameObject::Create("u")->AddComponent<U>();
+    u->StartRoutine(u->Run());
+    Engine::StepHeadless(3);
+    EXPECT_FALSE(u->done);
+    u->flag = true;
+    Engine::StepHeadless();
+    EXPECT_TRUE(u->done);
+}
+
+}  // namespace

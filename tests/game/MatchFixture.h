@@ -1,0 +1,83 @@
+// Boots a bare match scene headless: the controller with its ledger, the spawn manager and the
+// score manager, an in-memory store and a fixed seed. Steps frames or game seconds.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/storage/Store.h"
+#include "engine/time/Time.h"
+#include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/ZorLogic.h"
+#include "game/core/ZorMode.h"
+#include "game/persistence/ZorScoreManager.h"
+#include "game/waves/SpawnManager.h"
+
+// Scene values of the controller, applied before it wakes (as the editor would set them).
+struct SceneValues {
+    Zorvat::_GameMode mode = Zorvat::_GameMode::Classic;
+    bool devMode = false;
+    int campaignID = 0;
+    int playerLife = 10;
+};
+
+class MatchFixture : public ::testing::Test {
+protected:
+    static void ResetStatics() {
+        engine::Engine::Reset();
+        engine::Log::Clear();
+        engine::Store::UseMemory();
+        engine::Random::InitState(12345);
+        Zorvat::ZorMode::ResetState();
+        Zorvat::ZorLogic::ResetState();
+        using Tessik::GameControl;
+        GameControl::onGameMessageE.Clear();
+        GameControl::onGameOverE.Clear();
+        GameControl::onGameWonE.Clear();
+        GameControl::onLifeE.Clear();
+        GameControl::onManaE.Clear();
+        GameControl::onInterestE.Clear();
+        GameControl::onTowerTypeAddedE.Clear();
+        GameControl::enableSaveLoad = false;
+        GameControl::gameDuration = 0.f;
+        Tessik::ResourceManager::onRscChangedE.Clear();
+    }
+
+    void SetUp() override { ResetStatics(); }
+    void TearDown() override { ResetStatics(); }
+
+    void Boot(SceneValues v = {}) {
+        engine::SceneManager::RegisterBuilder("TestMatch", [v] {
+            using namespace Tessik;
+            auto* spawn = engine::GameObject::Create("SpawnManager");
+            spawn->AddComponent<Zorvat::SpawnManager>();
+            engine::GameObject::Create("ScoreManager")->AddComponent<Zorvat::ZorScoreManager>();
+            auto* gc = engine::GameObject::Create("GameControl");
+            gc->SetActive(false);
+            gc->AddComponent<ResourceManager>();
+            auto* ctl = gc->AddComponent<GameControl>();
+            ctl->gameMode = v.mode;
+            ctl->devMode = v.devMode;
+            ctl->campaignID = v.campaignID;
+            ctl->playerLife = v.playerLife;
+            gc->SetActive(true);
+        });
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("TestMatch"));
+        engine::Engine::StepHeadless();  // first frame: Start
+    }
+
+    static Tessik::GameControl& Ctl() { return *Tessik::GameControl::instance; }
+    static Zorvat::SpawnManager& Spawner() { return *Zorvat::SpawnManager::instance; }
+    static int Gold() { return Tessik::ResourceManager::GetResourceValue(0); }
+
+    // Puts a wave on the map (the oldest is first) as the spawn manager would.
+    static void StartWave(int index) {
+        Spawner().currentWaveID = index;
+        Spawner().waveList.push_back(Zorvat::Wave{});
+    }
+    static void Frames(int n) { engine::Engine::StepHeadless(n); }
+    static void Seconds(double s) { engine::Engine::AdvanceGameSeconds(s); }
+};
