@@ -1,0 +1,29 @@
+// Settings fixed per build: version, development flag, and the addresses the game talks to.
+#pragma once
+#include <string>
+
+namespace Zorvat {
+
+class ZorBuildSetting {
+  public:
+    static constexpr const char* kVersion = "1.9.8.1";
+    static constexpr const char* kLeaderboardHost = "leaderboard.zorvat.example";
+    static constexpr const char* kWebPageAddress = "https://www.zorvat.example/";
+
+    static inline std::string version = kVersion;
+    static inline bool developmentBuild = false;
+    // Host of the online leaderboard server; tests point it at their own server.
+    static inline std::string leaderboardHost = kLeaderboardHost;
+    // The game's web page, opened from the extras and achievement screens.
+    static inline std::string webPageAddress = kWebPageAddress;
+
+    static const std::string& GetVersion() { return version; }
+    static bool IsDevelopmentBuild() { return developmentBuild; }
+    static const std::string& GetLeaderboardHost() { return leaderboardHost; }
+    static const std::string& GetWebPageAddress() { return webPageAddress; }
+
+    // Back to the values the build ships with.
+    static void ResetState();
+};
+
+}  // namespace Zorvat

@@ -1,0 +1,26 @@
+// The three guided campaign levels: their set-up and when they end.
+#pragma once
+#include <memory>
+
+#include "game/core/IModeTemplate.h"
+
+namespace Zorvat {
+
+class ZorCampaign {
+  public:
+    static inline int level = 0;
+    // A campaign takes its mana rule from a Classic template.
+    static inline std::shared_ptr<Assets::GameModes::IModeTemplate> mode;
+
+    // Gold, picks, the towers allowed and the first element of a level.
+    static void SetupCampaign(int lvl);
+    static int GetStartingWaveID();
+    // Whether clearing the wave with this index finishes the level; a negative index means
+    // the current wave.
+    static bool IsAllWaveCleared(int waveIdx);
+    static void AllWaveCleared();
+
+    static void ResetState();
+};
+
+}  // namespace Zorvat
