@@ -1,8 +1,8 @@
 #include "app/Window.h"
 
-#include <cstdio>
-
 #include <SDL2/SDL.h>
+
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -32,8 +32,8 @@ int RunWindow(const WindowOptions& options) {
         return 1;
     }
     std::string error;
-    auto renderer = engine::SdlRenderer::Create(options.title, options.width, options.height,
-                                                &error);
+    auto renderer =
+        engine::SdlRenderer::Create(options.title, options.width, options.height, &error);
     if (!renderer) {
         std::fprintf(stderr, "zorvat: %s\n", error.c_str());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -64,8 +64,7 @@ int RunWindow(const WindowOptions& options) {
         }
         if (shooting) {
             if (frame < options.frames) {
-                std::fprintf(stderr, "zorvat: the window closed before frame %d\n",
-                             options.frames);
+                std::fprintf(stderr, "zorvat: the window closed before frame %d\n", options.frames);
                 status = 1;
             } else if (!renderer->SaveScreenshot(options.screenshotPath)) {
                 std::fprintf(stderr, "zorvat: cannot write the screenshot %s: %s\n",

@@ -18,8 +18,8 @@ engine::Camera Oblique() {
 
 TEST(Camera, GroundUnderAScreenPointProjectsBackToIt) {
     const engine::Camera cam = Oblique();
-    for (glm::vec2 s : {glm::vec2(640, 360), glm::vec2(10, 15), glm::vec2(1270, 700),
-                        glm::vec2(300, 650)}) {
+    for (glm::vec2 s :
+         {glm::vec2(640, 360), glm::vec2(10, 15), glm::vec2(1270, 700), glm::vec2(300, 650)}) {
         const auto ground = cam.ScreenToGround(s, 0.5f);
         ASSERT_TRUE(ground.has_value());
         EXPECT_NEAR(ground->y, 0.5f, 1e-4f);
@@ -52,7 +52,8 @@ TEST(Camera, BillboardsShrinkWithDistance) {
     const float farPx = cam.PixelsPerUnitAt({4.f, 0.f, 25.f});
     EXPECT_GT(nearPx, farPx * 1.5f);
     // Two ground points one unit apart across the screen at the focus are that many pixels apart.
-    const float measured = cam.WorldToScreen({3.5f, 0.f, 5.f}).x - cam.WorldToScreen({4.5f, 0.f, 5.f}).x;
+    const float measured =
+        cam.WorldToScreen({3.5f, 0.f, 5.f}).x - cam.WorldToScreen({4.5f, 0.f, 5.f}).x;
     EXPECT_NEAR(std::abs(measured), cam.PixelsPerUnitAt(cam.target), 0.5f);
 }
 

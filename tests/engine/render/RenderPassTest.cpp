@@ -13,14 +13,14 @@ namespace {
 std::vector<std::string> g_drawn;
 
 class Probe : public engine::Drawable {
-public:
+  public:
     Probe(std::string n, int o) : name(std::move(n)) { order = o; }
     void Draw(engine::Renderer&, const engine::Camera&) override { g_drawn.push_back(name); }
     std::string name;
 };
 
 class RenderPassTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         g_drawn.clear();

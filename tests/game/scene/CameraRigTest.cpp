@@ -13,7 +13,7 @@ using Zorvat::CameraRig;
 
 namespace {
 class CameraRigTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Engine::pollInput = [this] {
@@ -30,6 +30,7 @@ protected:
         rig_ = engine::GameObject::Create("CameraRig")->AddComponent<CameraRig>(b);
     }
     void TearDown() override {
+        CameraRig::pointerBlocked = nullptr;
         engine::Engine::pollInput = nullptr;
         engine::Engine::Reset();
     }
@@ -96,6 +97,15 @@ TEST_F(CameraRigTest, ATapInsideTheDeadZoneDoesNotPan) {
     Frame({Motion(p), Button(SDL_MOUSEBUTTONDOWN, p)});
     Frame({Motion(p + glm::vec2(rig_->dragDeadZone - 2.f, 0.f))});
     Frame({Button(SDL_MOUSEBUTTONUP, p + glm::vec2(rig_->dragDeadZone - 2.f, 0.f))});
+    EXPECT_FALSE(rig_->dragging());
+    EXPECT_EQ(rig_->focus, focus);
+}
+
+TEST_F(CameraRigTest, APressOverAPanelDoesNotPan) {
+    CameraRig::pointerBlocked = [] { return true; };
+    const glm::vec3 focus = rig_->focus;
+    Frame({Motion({640, 360}), Button(SDL_MOUSEBUTTONDOWN, {640, 360})});
+    Frame({Motion({400, 200})});
     EXPECT_FALSE(rig_->dragging());
     EXPECT_EQ(rig_->focus, focus);
 }

@@ -1,0 +1,78 @@
+// The drawing interface the game sees: a frame with a clear colour, screen-space primitives
+// (pixels, y down, origin top left), text, code-made textures and screenshots. Back ends are
+// SdlRenderer (a window) and NullRenderer (headless).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color.h"
+
+namespace engine {
+
+struct Vertex {
+    glm::vec2 pos{0.f};
+    Color color;
+    glm::vec2 uv{0.f};  // texture coordinate, used only when a texture is given
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// A texture made at run time from pixels; 0 is "no texture".
+using TextureId = uint32_t;
+
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+
+    // The renderer the game draws through: the window's, or a null one (never absent).
+    static Renderer& current();
+    static void SetCurrent(Renderer* r);  // nullptr restores the null renderer
+
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void EndFrame() = 0;  // presents the frame
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    // Filled triangles with per-vertex colour: every three vertices make one triangle.
+    virtual void DrawTriangles(const Vertex* v, size_t count, TextureId tex = 0) = 0;
+    void DrawTriangles(const std::vector<Vertex>& v, TextureId tex = 0) {
+        if (!v.empty()) DrawTriangles(v.data(), v.size(), tex);
+    }
+
+    // Primitives built on triangles; back ends may draw them more directly.
+    virtual void DrawLine(glm::vec2 a, glm::vec2 b, Color c, float width = 1.f);
+    virtual void FillCircle(glm::vec2 centre, float radius, Color c);
+    virtual void DrawCircle(glm::vec2 centre, float radius, Color c, float width = 1.f);
+    virtual void FillRect(glm::vec2 topLeft, glm::vec2 size, Color c);
+    // An image over a rectangle, tinted (white leaves it as it is).
+    virtual void DrawImage(TextureId tex, glm::vec2 topLeft, glm::vec2 size, Color tint = Color());
+
+    // Text of `size` pixels; `pos` is the top of the line at the left, centre or right edge
+    // by `align`. Silently nothing without a font.
+    virtual void DrawText(const std::string& text, glm::vec2 pos, float size, Color c,
+                          TextAlign align = TextAlign::Left) = 0;
+    virtual glm::vec2 MeasureText(const std::string& text, float size) = 0;
+
+    // `w * h` pixels row by row from the top, each four bytes R, G, B, A in memory order.
+    virtual TextureId CreateTexture(int w, int h, const uint32_t* rgba) = 0;
+    virtual void DestroyTexture(TextureId tex) = 0;
+
+    // Writes the last drawn frame as PNG. False when there is nothing to save or it failed.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // Appends the triangles of a shape to `out`, so callers can batch many shapes per draw.
+    static void AppendQuad(std::vector<Vertex>& out, glm::vec2 a, glm::vec2 b, glm::vec2 c,
+                           glm::vec2 d, Color col);
+    static void AppendLine(std::vector<Vertex>& out, glm::vec2 a, glm::vec2 b, Color c,
+                           float width);
+    static void AppendDisc(std::vector<Vertex>& out, glm::vec2 centre, float radius, Color c);
+    static void AppendRing(std::vector<Vertex>& out, glm::vec2 centre, float radius, Color c,
+                           float width);
+    // Segments for a circle of `radius` pixels: smooth when large, cheap when small.
+    static int CircleSegments(float radius);
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/render/WorldBatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+constexpr float kTau = 2.f * std::numbers::pi_v<float>;
+
+// Ground circles get more segments the larger they look; a fixed count is fine for a map.
+int GroundSegments(float radius, int asked) {
+    if (asked > 0) return asked;
+    return std::clamp(static_cast<int>(radius * 6.f), 12, 64);
+}
+}  // namespace
+
+WorldBatch::WorldBatch(const Camera& cam)
+    : cam_(cam), view_(cam.View()), proj_(cam.Projection()), near_(cam.nearClip) {}
+
+glm::vec3 WorldBatch::ToView(const glm::vec3& w) const {
+    return glm::vec3(view_ * glm::vec4(w, 1.f));
+}
+
+glm::vec2 WorldBatch::ViewToScreen(const glm::vec3& v) const {
+    const glm::vec4 clip = proj_ * glm::vec4(v, 1.f);
+    const float w = std::max(clip.w, 1e-6f);
+    return {(clip.x / w * 0.5f + 0.5f) * cam_.viewport.x,
+            (0.5f - clip.y / w * 0.5f) * cam_.viewport.y};
+}
+
+void WorldBatch::Polygon(const glm::vec3* pts, size_t n, Color c) {
+    if (n < 3) return;
+    // Sutherland-Hodgman against the near plane; view space looks down -z.
+    clipA_.clear();
+    for (size_t i = 0; i < n; ++i) clipA_.push_back(ToView(pts[i]));
+    clipB_.clear();
+    const float zc = -near_;
+    for (size_t i = 0; i < clipA_.size(); ++i) {
+        const glm::vec3& p = clipA_[i];
+        const glm::vec3& q = clipA_[(i + 1) % clipA_.size()];
+        const bool pin = p.z <= zc, qin = q.z <= zc;
+        if (pin) clipB_.push_back(p);
+        if (pin != qin) clipB_.push_back(p + (q - p) * ((zc - p.z) / (q.z - p.z)));
+    }
+    if (clipB_.size() < 3) return;
+    const glm::vec2 first = ViewToScreen(clipB_[0]);
+    glm::vec2 prev = ViewToScreen(clipB_[1]);
+    for (size_t i = 2; i < clipB_.size(); ++i) {
+        const glm::vec2 cur = ViewToScreen(clipB_[i]);
+        verts_.insert(verts_.end(), {Vertex{first, c}, Vertex{prev, c}, Vertex{cur, c}});
+        prev = cur;
+    }
+}
+
+void WorldBatch::Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                      const glm::vec3& d, Color col) {
+    const glm::vec3 pts[4] = {a, b, c, d};
+    Polygon(pts, 4, col);
+}
+
+void WorldBatch::Line(const glm::vec3& a, const glm::vec3& b, Color c, float pixelWidth) {
+    glm::vec3 va = ToView(a), vb = ToView(b);
+    const float zc = -near_;
+    const bool ain = va.z <= zc, bin = vb.z <= zc;
+    if (!ain && !bin) return;
+    if (!ain) va = vb + (va - vb) * ((zc - vb.z) / (va.z - vb.z));
+    if (!bin) vb = va + (vb - va) * ((zc - va.z) / (vb.z - va.z));
+    Renderer::AppendLine(verts_, ViewToScreen(va), ViewToScreen(vb), c, pixelWidth);
+}
+
+void WorldBatch::GroundDisc(const glm::vec3& centre, float radius, Color c, int segments) {
+    const int n = GroundSegments(radius, segments);
+    ring_.clear();
+    for (int i = 0; i < n; ++i) {
+        const float t = kTau * static_cast<float>(i) / static_cast<float>(n);
+        ring_.push_back(centre + glm::vec3(std::cos(t) * radius, 0.f, std::sin(t) * radius));
+    }
+    Polygon(ring_, c);
+}
+
+void WorldBatch::GroundRing(const glm::vec3& centre, float radius, float width, Color c,
+                            int segments) {
+    const int n = GroundSegments(radius, segments);
+    const float rin = std::max(radius - width * 0.5f, 0.f), rout = radius + width * 0.5f;
+    for (int i = 0; i < n; ++i) {
+        const float t0 = kTau * static_cast<float>(i) / static_cast<float>(n);
+        const float t1 = kTau * static_cast<float>(i + 1) / static_cast<float>(n);
+        const glm::vec3 u0(std::cos(t0), 0.f, std::sin(t0)), u1(std::cos(t1), 0.f, std::sin(t1));
+        Quad(centre + u0 * rin, centre + u0 * rout, centre + u1 * rout, centre + u1 * rin, c);
+    }
+}
+
+void WorldBatch::Band(const std::vector<glm::vec3>& pts, float width, Color c, bool closed) {
+    const size_t n = pts.size();
+    if (n < 2) return;
+    const float half = width * 0.5f;
+    const size_t segs = closed ? n : n - 1;
+    for (size_t i = 0; i < segs; ++i) {
+        const glm::vec3& a = pts[i];
+        const glm::vec3& b = pts[(i + 1) % n];
+        glm::vec3 d = b - a;
+        d.y = 0.f;
+        const float len = glm::length(d);
+        if (len < 1e-5f) continue;
+        const glm::vec3 side = glm::vec3(-d.z, 0.f, d.x) / len * half;
+        Quad(a + side, b + side, b - side, a - side, c);
+    }
+    // Round joins hide the notches where segments meet at an angle.
+    for (size_t i = 0; i < n; ++i) GroundDisc(pts[i], half, c, 20);
+}
+
+void WorldBatch::BillboardDisc(const glm::vec3& centre, float radius, Color c) {
+    const glm::vec3 v = ToView(centre);
+    if (v.z > -near_) return;
+    Renderer::AppendDisc(verts_, ViewToScreen(v), radius * cam_.PixelsPerUnitAt(centre), c);
+}
+
+void WorldBatch::Flush(Renderer& r) {
+    r.DrawTriangles(verts_);
+    verts_.clear();
+}
+
+void WorldBatch::Sprite(Renderer& r, const Camera& cam, TextureId tex, const glm::vec3& centre,
+                        float size, Color tint) {
+    bool behind = false;
+    const glm::vec2 p = cam.WorldToScreen(centre, &behind);
+    if (behind || cam.Depth(centre) < cam.nearClip) return;
+    const float px = size * cam.PixelsPerUnitAt(centre);
+    r.DrawImage(tex, p - glm::vec2(px * 0.5f), glm::vec2(px), tint);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// World-space shapes drawn through a camera: ground polygons, lines, wide bands, ground discs
+// and rings, billboards. Shapes are clipped at the camera's near plane, projected, and
+// collected into one triangle list that Flush draws in a single call.
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class WorldBatch {
+  public:
+    explicit WorldBatch(const Camera& cam);
+
+    // A convex polygon, points in order (either winding).
+    void Polygon(const glm::vec3* pts, size_t n, Color c);
+    void Polygon(const std::vector<glm::vec3>& pts, Color c) { Polygon(pts.data(), pts.size(), c); }
+    void Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+              Color col);
+    // A line of constant on-screen width.
+    void Line(const glm::vec3& a, const glm::vec3& b, Color c, float pixelWidth = 1.f);
+    // A horizontal disc or ring lying at the height of `centre`, sizes in world units.
+    void GroundDisc(const glm::vec3& centre, float radius, Color c, int segments = 0);
+    void GroundRing(const glm::vec3& centre, float radius, float width, Color c, int segments = 0);
+    // A flat band of `width` world units along a polyline on the ground, with round joins.
+    void Band(const std::vector<glm::vec3>& pts, float width, Color c, bool closed = false);
+    // A screen-facing disc whose size follows the distance, like a sprite.
+    void BillboardDisc(const glm::vec3& centre, float radius, Color c);
+
+    void Flush(Renderer& r);  // draws what was collected and empties the batch
+    const std::vector<Vertex>& vertices() const { return verts_; }
+
+    // A screen-facing image of `size` world units centred on a world point.
+    static void Sprite(Renderer& r, const Camera& cam, TextureId tex, const glm::vec3& centre,
+                       float size, Color tint = Color());
+
+  private:
+    glm::vec3 ToView(const glm::vec3& w) const;
+    glm::vec2 ViewToScreen(const glm::vec3& v) const;
+
+    const Camera& cam_;
+    glm::mat4 view_, proj_;
+    float near_;
+    std::vector<Vertex> verts_;
+    std::vector<glm::vec3> clipA_, clipB_, ring_;  // scratch, kept to avoid allocating per shape
+};
+
+}  // namespace engine

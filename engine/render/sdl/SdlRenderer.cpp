@@ -1,0 +1,166 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+SDL_Color ToSdl(Color c) {
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w, int h,
+                                                 std::string* error) {
+    auto fail = [error](const std::string& what) {
+        if (error) *error = what + ": " + SDL_GetError();
+        return nullptr;
+    };
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                  h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!r->window_) return fail("cannot create the window");
+    r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!r->sdl_) {
+        Log::Warning(std::string("render: no accelerated renderer (") + SDL_GetError() +
+                     "), using software");
+        r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r->sdl_) return fail("cannot create a renderer");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r->sdl_, &info) == 0) r->driver_ = info.name;
+    Log::Info("render: " + r->driver_);
+    SDL_GetRendererOutputSize(r->sdl_, &r->width_, &r->height_);
+    IMG_Init(IMG_INIT_PNG);
+    r->text_ = std::make_unique<SdlTextCache>(r->sdl_);
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();
+    for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex);
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+}
+
+void SdlRenderer::EnsureFrameTarget() {
+    if (frame_ && frameW_ == width_ && frameH_ == height_) return;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    if (!SDL_RenderTargetSupported(sdl_) || width_ <= 0 || height_ <= 0) return;
+    frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,
+                               height_);
+    frameW_ = width_;
+    frameH_ = height_;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+    EnsureFrameTarget();
+    SDL_SetRenderTarget(sdl_, frame_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::EndFrame() {
+    if (frame_) {
+        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(sdl_);
+    framed_ = true;
+}
+
+void SdlRenderer::DrawTriangles(const Vertex* v, size_t count, TextureId tex) {
+    count -= count % 3;
+    if (count == 0) return;
+    scratch_.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        scratch_[i] =
+            SDL_Vertex{{v[i].pos.x, v[i].pos.y}, ToSdl(v[i].color), {v[i].uv.x, v[i].uv.y}};
+    SDL_Texture* t = nullptr;
+    if (tex) {
+        auto it = textures_.find(tex);
+        if (it == textures_.end()) return;
+        t = it->second;
+    }
+    SDL_RenderGeometry(sdl_, t, scratch_.data(), static_cast<int>(count), nullptr, 0);
+}
+
+void SdlRenderer::FillRect(glm::vec2 topLeft, glm::vec2 size, Color c) {
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    const SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
+    SDL_RenderFillRectF(sdl_, &rect);
+}
+
+void SdlRenderer::DrawText(const std::string& text, glm::vec2 pos, float size, Color c,
+                           TextAlign align) {
+    const auto line = text_->Get(text, static_cast<int>(std::lround(size)));
+    if (!line.texture) return;
+    float x = pos.x;
+    if (align == TextAlign::Center) x -= static_cast<float>(line.w) * 0.5f;
+    if (align == TextAlign::Right) x -= static_cast<float>(line.w);
+    SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(line.texture, c.a);
+    const SDL_FRect dst{std::round(x), std::round(pos.y), static_cast<float>(line.w),
+                        static_cast<float>(line.h)};
+    SDL_RenderCopyF(sdl_, line.texture, nullptr, &dst);
+}
+
+glm::vec2 SdlRenderer::MeasureText(const std::string& text, float size) {
+    return text_->Measure(text, static_cast<int>(std::lround(size)));
+}
+
+TextureId SdlRenderer::CreateTexture(int w, int h, const uint32_t* rgba) {
+    SDL_Texture* t =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+        Log::Warning(std::string("render: cannot create a texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    const TextureId id = nextTexture_++;
+    textures_[id] = t;
+    return id;
+}
+
+void SdlRenderer::DestroyTexture(TextureId tex) {
+    auto it = textures_.find(tex);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second);
+    textures_.erase(it);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    if (!framed_) {
+        Log::Warning("screenshot: no frame drawn yet");
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+    // Outside a frame the window's back buffer is undefined; the off-screen target still holds it.
+    if (frame_) SDL_SetRenderTarget(sdl_, frame_);
+    const int w = frame_ ? frameW_ : width_, h = frame_ ? frameH_ : height_;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    bool ok =
+        s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Warning("screenshot: cannot write " + path + ": " + SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    SDL_SetRenderTarget(sdl_, previous);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/sdl/SdlTextCache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+constexpr size_t kMaxLines = 512;
+}
+
+SdlTextCache::SdlTextCache(SDL_Renderer* r) : renderer_(r) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Warning(std::string("text: TTF_Init failed: ") + TTF_GetError());
+        warned_ = true;
+        return;
+    }
+    fontFile_ = FindFontFile();
+}
+
+SdlTextCache::~SdlTextCache() {
+    Clear();
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+}
+
+std::string SdlTextCache::FindFontFile() {
+    if (const char* env = std::getenv("ZORVAT_FONT"); env && std::filesystem::exists(env))
+        return env;
+    static const char* const kPaths[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/TTF/DejaVuSans.ttf",
+        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf",
+        "/usr/local/share/fonts/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/DejaVuSans.ttf",
+        "/Library/Fonts/DejaVuSans.ttf",
+    };
+    for (const char* p : kPaths)
+        if (std::filesystem::exists(p)) return p;
+    return {};
+}
+
+TTF_Font* SdlTextCache::Font(int pixelSize) {
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    TTF_Font* font = fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    if (!font) {
+        if (!warned_)
+            Log::Warning(fontFile_.empty()
+                             ? std::string("text: no DejaVu Sans font found")
+                             : "text: cannot open " + fontFile_ + ": " + TTF_GetError());
+        warned_ = true;
+        return nullptr;
+    }
+    fonts_[pixelSize] = font;
+    return font;
+}
+
+SdlTextCache::Line SdlTextCache::Get(const std::string& text, int pixelSize) {
+    if (text.empty()) return {};
+    const auto key = std::make_pair(pixelSize, text);
+    if (auto it = lines_.find(key); it != lines_.end()) return it->second;
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return {};
+    if (lines_.size() >= kMaxLines) Clear();
+    Line line;
+    if (SDL_Surface* s =
+            TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        line.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        line.w = s->w;
+        line.h = s->h;
+        SDL_FreeSurface(s);
+        if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    }
+    lines_[key] = line;
+    return line;
+}
+
+glm::vec2 SdlTextCache::Measure(const std::string& text, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return {0.f, 0.f};
+    int w = 0, h = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) h = TTF_FontHeight(font);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlTextCache::Clear() {
+    for (auto& [key, line] : lines_)
+        if (line.texture) SDL_DestroyTexture(line.texture);
+    lines_.clear();
+}
+
+}  // namespace engine

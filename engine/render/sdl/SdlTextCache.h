@@ -1,0 +1,43 @@
+// Rendered text lines kept as textures: fonts opened per pixel size, lines drawn white and tinted
+// at draw time, the cache emptied when it grows large. No font on the system: text is not drawn.
+#pragma once
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlTextCache {
+  public:
+    explicit SdlTextCache(SDL_Renderer* r);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    struct Line {
+        SDL_Texture* texture = nullptr;  // null for an empty line or without a font
+        int w = 0, h = 0;
+    };
+    Line Get(const std::string& text, int pixelSize);
+    glm::vec2 Measure(const std::string& text, int pixelSize);
+
+    // The first DejaVu Sans found in the usual places, or empty.
+    static std::string FindFontFile();
+
+  private:
+    TTF_Font* Font(int pixelSize);
+    void Clear();
+
+    SDL_Renderer* renderer_;
+    std::string fontFile_;
+    bool warned_ = false;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, std::string>, Line> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// The program's front door: options, exit statuses, dumps, the headless summary.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "RunBinary.h"
+
+namespace {
+
+TEST(CommandLineTest, BadInputExitsWithStatusTwo) {
+    struct Case {
+        const char* args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"--no-such-option", "Usage"},
+        {"--headless --frames 5 --map no-such-map", "no-such-map.json"},
+        {"--dump waves --mode Classic --difficulty Impossible", "Usage"},
+        {"--dump everything", "Usage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const BinaryRun r = RunZorvat(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
+    }
+}
+
+TEST(CommandLineTest, HeadlessRunPrintsOneSummaryLine) {
+    const BinaryRun r = RunZorvat("--headless --frames 30 --seed 3");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("30 frames"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
+}
+
+TEST(CommandLineTest, MatrixDumpIsSevenRowsOfSeven) {
+    const BinaryRun r = RunZorvat("--dump matrix");
+    ASSERT_EQ(r.status, 0);
+    std::istringstream in(r.out);
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        std::istringstream cells(line);
+        double v;
+        int n = 0;
+        while (cells >> v) ++n;
+        EXPECT_EQ(n, 7) << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 7);
+}
+
+TEST(CommandLineTest, CatalogueDumpIsAJsonArrayInCatalogueOrder) {
+    const BinaryRun r = RunZorvat("--dump catalogue");
+    ASSERT_EQ(r.status, 0);
+    const auto j = nlohmann::json::parse(r.out);
+    ASSERT_EQ(j.size(), 44u);
+    for (size_t i = 0; i < j.size(); ++i) EXPECT_EQ(j[i]["Number"], static_cast<int>(i));
+    EXPECT_EQ(j[38]["Name"], "Flamethrower");
+    EXPECT_EQ(j[38]["Type"], "FlameThrower");
+    // Texts are UTF-8, not escaped.
+    EXPECT_NE(r.out.find("that\u2019s good"), std::string::npos);
+}
+
+TEST(CommandLineTest, WaveDumpHasOneObjectPerScriptedWave) {
+    struct Case {
+        const char* mode;
+        size_t waves;
+    };
+    for (Case c : {Case{"Classic", 55}, Case{"Express", 30}}) {
+        SCOPED_TRACE(c.mode);
+        const BinaryRun r =
+            RunZorvat(std::string("--dump waves --difficulty Hard --mode ") + c.mode);
+        ASSERT_EQ(r.status, 0);
+        std::istringstream in(r.out);
+        std::string line;
+        size_t n = 0;
+        while (std::getline(in, line)) {
+            const auto j = nlohmann::json::parse(line);
+            EXPECT_EQ(j["index"], n);
+            for (const char* k : {"element", "ability", "hp", "bounty", "mana", "delay"})
+                EXPECT_TRUE(j.contains(k)) << k;
+            ++n;
+        }
+        EXPECT_EQ(n, c.waves);
+    }
+    // The Chaos order depends on the seed, and only on it.
+    const auto a = RunZorvat("--dump waves --mode Classic --difficulty Easy --chaos --seed 5");
+    const auto b = RunZorvat("--dump waves --mode Classic --difficulty Easy --chaos --seed 5");
+    const auto c = RunZorvat("--dump waves --mode Classic --difficulty Easy --chaos --seed 6");
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out);
+}
+
+}  // namespace

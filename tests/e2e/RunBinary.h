@@ -1,0 +1,25 @@
+// Runs the real game binary and captures what it prints.
+#pragma once
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+struct BinaryRun {
+    int status = -1;
+    std::string out;  // stdout and stderr together
+};
+
+inline BinaryRun RunZorvat(const std::string& args) {
+    BinaryRun r;
+    const std::string cmd = std::string(ZORVAT_BINARY) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}

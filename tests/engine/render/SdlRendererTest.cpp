@@ -1,0 +1,102 @@
+// The SDL back end on SDL's dummy video driver: no display needed, software rendering.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/SdlTextCache.h"
+
+namespace {
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        std::string error;
+        r_ = engine::SdlRenderer::Create("test", 320, 200, &error);
+        ASSERT_NE(r_, nullptr) << error;
+    }
+    void TearDown() override {
+        r_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // The saved frame, read back as RGBA.
+    SDL_Surface* Shot() {
+        const std::string png = (std::filesystem::temp_directory_path() /
+                                 ("zorvat-sdl-" + std::to_string(getpid()) + ".png"))
+                                    .string();
+        EXPECT_TRUE(r_->SaveScreenshot(png));
+        SDL_Surface* raw = IMG_Load(png.c_str());
+        std::filesystem::remove(png);
+        if (!raw) return nullptr;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        return s;
+    }
+    static engine::Color At(SDL_Surface* s, int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 4 * x;
+        return {p[0], p[1], p[2]};
+    }
+
+    std::unique_ptr<engine::SdlRenderer> r_;
+};
+}  // namespace
+
+TEST_F(SdlRendererTest, SavesTheLastFrameWithItsShapesAndText) {
+    EXPECT_FALSE(r_->SaveScreenshot("/tmp/never.png"));  // nothing drawn yet
+    const engine::Color bg{10, 20, 30}, red{220, 40, 40}, green{30, 200, 60};
+    r_->BeginFrame(bg);
+    const engine::Vertex tri[3] = {{{10, 10}, red}, {{110, 10}, red}, {{10, 110}, red}};
+    r_->DrawTriangles(tri, 3);
+    r_->FillCircle({250, 60}, 30, green);
+    const bool haveFont = !engine::SdlTextCache::FindFontFile().empty();
+    r_->DrawText("Zorvat", {160, 150}, 28, {255, 255, 255}, engine::TextAlign::Center);
+    r_->EndFrame();
+
+    SDL_Surface* s = Shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 320);
+    EXPECT_EQ(s->h, 200);
+    EXPECT_EQ(At(s, 30, 30), red);
+    EXPECT_EQ(At(s, 100, 100), bg);  // the far side of the triangle's long edge
+    EXPECT_EQ(At(s, 250, 60), green);
+    EXPECT_EQ(At(s, 5, 195), bg);
+    int lit = 0, litLeft = 0;
+    for (int y = 150; y < 190; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const engine::Color c = At(s, x, y);
+            if (c.r > 128 && c.g > 128 && c.b > 128) {
+                ++lit;
+                if (x < 160) ++litLeft;
+            }
+        }
+    SDL_FreeSurface(s);
+    if (!haveFont) GTEST_SKIP() << "no DejaVu Sans on this system";
+    // Centred text lands on both sides of its anchor.
+    EXPECT_GT(lit, 60);
+    EXPECT_GT(litLeft, lit / 4);
+    EXPECT_LT(litLeft, lit * 3 / 4);
+    const glm::vec2 size = r_->MeasureText("Zorvat", 28);
+    EXPECT_GT(size.x, 40.f);
+    EXPECT_GT(size.y, 20.f);
+}
+
+TEST_F(SdlRendererTest, CodeMadeTexturesDrawTinted) {
+    const uint32_t white[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
+    const engine::TextureId tex = r_->CreateTexture(2, 2, white);
+    ASSERT_NE(tex, 0u);
+    r_->BeginFrame({0, 0, 0});
+    r_->DrawImage(tex, {40, 40}, {40, 40}, {0, 128, 255});
+    r_->EndFrame();
+    SDL_Surface* s = Shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(At(s, 60, 60), engine::Color(0, 128, 255));
+    EXPECT_EQ(At(s, 90, 60), engine::Color(0, 0, 0));
+    SDL_FreeSurface(s);
+    r_->DestroyTexture(tex);
+}
