@@ -1,0 +1,48 @@
+// One attack of a tower on one creep: who attacks whom, the damage after every modifier,
+// whether it is predicted to kill, and where it lands.
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace Zorvat {
+
+class Unit;
+class UnitTower;
+class ShootObject;
+
+class AttackInstance {
+  public:
+    bool processed = false;
+    engine::Ref<Unit> srcUnit;
+    engine::Ref<Unit> tgtUnit;
+    bool isMainTarget = true;
+    engine::Ref<UnitTower> srcTower;
+    engine::Ref<ShootObject> shootObj;
+    glm::vec3 impactPoint{0, 0, 0};
+    bool missed = false;
+    bool critical = false;
+    bool destroy = false;  // the computed damage was at least the target's HP
+    float damage = 0;
+    int attackCount = 0;  // the tower's shot counter when the damage was computed
+    std::string red = "<color=#c80000ff>";
+    std::string grey = "<color=#808080ff>";
+    std::string endCol = "</color>";
+
+    // Computes the damage, once.
+    void Process();
+
+    // The four outcomes of landing on a unit (Unit::ApplyEffect).
+    void HitMissed();
+    void HitDead();
+    void HitInvincible();
+    // The combat-log line and the on-hit mechanics of the tower's type; runs before the damage.
+    void Hit();
+
+    int GetAttackCount() const { return attackCount; }
+    // A copy of the computed result; position, shoot object and counters start afresh.
+    AttackInstance Clone() const;
+};
+
+}  // namespace Zorvat

@@ -1,0 +1,106 @@
+#include "game/combat/Unit.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "game/catalogue/DamageTable.h"
+#include "game/combat/AttackInstance.h"
+#include "game/combat/CombatLog.h"
+#include "game/scene/ObjectPoolManager.h"
+
+namespace Zorvat {
+
+void Unit::Awake() {
+    thisObj = gameObject();
+    thisT = transform();
+}
+
+void Unit::Init() {
+    dead = false;
+    stunned = false;
+    fullHP = defaultHP;
+    HP = defaultHP;
+}
+
+bool Unit::Dead(Unit* /*killlerUnit*/) {
+    if (dead) return false;
+    dead = true;
+    return true;
+}
+
+void Unit::ApplyEffect(AttackInstance& attInstance) {
+    if (dead) {
+        attInstance.HitDead();
+        return;
+    }
+    if (IsCreep() && IsInvincible()) {
+        attInstance.HitInvincible();
+        return;
+    }
+    if (attInstance.missed) {
+        attInstance.HitMissed();
+        return;
+    }
+    // The hit's mechanics see the creep before the damage is taken.
+    attInstance.Hit();
+    DamageHP(attInstance.damage);
+    // Only a predicted kill finishes the unit here; a survivor at 0 HP dies to the next damage.
+    if (attInstance.destroy && HP <= 0) Dead(attInstance.srcUnit.Get());
+}
+
+void Unit::DamageHP(float dmg) {
+    if (dmg < 0) {
+        engine::Log::Warning(" dmg>0 - " + FormatFloat(dmg));
+        dmg = 0;
+    }
+    HP -= dmg;
+    onDamagedE.Raise(this);
+}
+
+void Unit::ApplyDamage(float dmg, int dmgType, const std::string& dmgSrc, UnitTower* tower) {
+    dmg *= Assets::TowerDefinitions::DamageTable::GetModifier(armorType, dmgType);
+    ApplyDamage(dmg, dmgSrc, tower);
+}
+
+void Unit::ApplyDamage(float dmg, const std::string& dmgSrc, UnitTower* /*tower*/) {
+    const bool wasDead = dead;
+    DamageHP(dmg);
+    bool killed = false;
+    if (HP <= 0) killed = Dead(nullptr);
+
+    std::string line = grey + dmgSrc + " damages " + unitName + " for " + FormatFloat(dmg) +
+                       (wasDead ? ". Target already dead." : ". ") + endCol;
+    if (killed) line += red + "target is destroyed." + endCol;
+    engine::Log::Info(line);
+}
+
+void Unit::RestoreHP(float value) {
+    HP = std::clamp(HP + value, 0.0f, std::max(fullHP, 0.0f));
+}
+
+void Unit::ApplyStun(float duration) {
+    stunDuration = duration;
+    if (!stunned) StartRoutine(StunRoutine());
+}
+
+engine::Routine Unit::StunRoutine() {
+    stunned = true;
+    // Counted after each frame, so a stun lasts its full duration.
+    while (stunDuration > 0) {
+        co_await engine::NextFrame();
+        stunDuration -= engine::Time::deltaTime;
+    }
+    stunned = false;
+}
+
+engine::Routine Unit::_Dead(float delay) {
+    if (delay > 0) {
+        co_await engine::Seconds(delay);
+    } else {
+        co_await engine::NextFrame();
+    }
+    ObjectPoolManager::Unspawn(thisObj);
+}
+
+}  // namespace Zorvat
