@@ -3,6 +3,8 @@
 #pragma once
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -29,6 +31,10 @@ public:
     static std::vector<UnitTower*> GetTowerList();
     // Registers a tower already placed in the scene.
     static void PreBuildTower(UnitTower* tower);
+    // Towers within `range` game units of `pos` (and at least `rangeMin` when it is positive),
+    // in list order.
+    static std::vector<UnitTower*> GetTowerWithinRange(const glm::vec3& pos, float range,
+                                                       float rangeMin);
 };
 
 }  // namespace Tessik

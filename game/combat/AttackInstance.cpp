@@ -38,10 +38,9 @@ void AttackInstance::Process() {
     const float base = src->GetDamage();
     damage = base;
 
-    const float blacksmith =
-        tower->blacksmithBuff > 0 && tower->blacksmithBuffMultiplier > 0
-            ? base * tower->blacksmithBuffMultiplier
-            : 0.0f;
+    const float blacksmith = tower->blacksmithBuff > 0 && tower->blacksmithBuffMultiplier > 0
+                                 ? base * tower->blacksmithBuffMultiplier
+                                 : 0.0f;
 
     float incantation = 0;
     float corrosion = 0;
@@ -75,8 +74,7 @@ void AttackInstance::Process() {
     if (damage >= tgt->HP) {
         destroy = true;
         if (tower->type == _TowerType::Money)
-            ZorTowerMechanicManager::MoneyTowerKill(tower, glm::vec3(0, 0, 0),
-                                                    tgt->GetUnitCreep());
+            ZorTowerMechanicManager::MoneyTowerKill(tower, glm::vec3(0, 0, 0), tgt->GetUnitCreep());
     }
 }
 
@@ -99,8 +97,8 @@ void AttackInstance::HitMissed() {
 
 void AttackInstance::HitDead() {
     if (!ZorMode::InDevMode()) return;
-    engine::Log::Info(grey + Opening(srcUnit.Get(), tgtUnit.Get()) + " for " +
-                      FormatFloat(damage) + ". Target already dead." + endCol);
+    engine::Log::Info(grey + Opening(srcUnit.Get(), tgtUnit.Get()) + " for " + FormatFloat(damage) +
+                      ". Target already dead." + endCol);
 }
 
 void AttackInstance::HitInvincible() {

@@ -60,8 +60,8 @@ void AttackInstance::Hit() {
     if (!tower || !tgt || !src) return;
 
     std::string line = src->unitName + " - lvl" + std::to_string(src->GetLevel()) + " " + "(" +
-                       Assets::TowerDefinitions::DamageTable::GetDamageName(src->damageType) +
-                       ")" + " attacks " + tgt->unitName + " for " + FormatFloat(damage) + ". ";
+                       Assets::TowerDefinitions::DamageTable::GetDamageName(src->damageType) + ")" +
+                       " attacks " + tgt->unitName + " for " + FormatFloat(damage) + ". ";
     if (destroy) line += red + "target is destroyed." + endCol;
     engine::Log::Info(line);
 

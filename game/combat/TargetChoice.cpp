@@ -28,12 +28,22 @@ int PickStrictBest(const std::vector<TargetCandidate>& candidates, Key key, Bett
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-bool Less(double a, double b) { return a < b; }
-bool Greater(double a, double b) { return a > b; }
+bool Less(double a, double b) {
+    return a < b;
+}
+bool Greater(double a, double b) {
+    return a > b;
+}
 
-double Distance(const TargetCandidate& c) { return c.distance; }
-double Health(const TargetCandidate& c) { return c.HP; }
-double Instance(const TargetCandidate& c) { return c.instanceID; }
+double Distance(const TargetCandidate& c) {
+    return c.distance;
+}
+double Health(const TargetCandidate& c) {
+    return c.HP;
+}
+double Instance(const TargetCandidate& c) {
+    return c.instanceID;
+}
 
 }  // namespace
 

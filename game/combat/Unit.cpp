@@ -8,6 +8,7 @@
 #include "game/combat/AttackInstance.h"
 #include "game/combat/CombatLog.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
 
@@ -55,6 +56,12 @@ void Unit::DamageHP(float dmg) {
         dmg = 0;
     }
     HP -= dmg;
+    if (UnitCreep* creep = GetUnitCreep()) {
+        // A blow that takes the creep to 0 or below leaves nothing to split.
+        if (creep->swarm && HP > 0 && HP <= 0.5f * fullHP) creep->Swarm();
+        // Even a killing blow sends a TimeLapse creep back, once per life.
+        if (creep->timeLapse && HP <= 0.33f * fullHP) creep->TimeLapse();
+    }
     onDamagedE.Raise(this);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -49,8 +51,12 @@ protected:
     void SetUp() override { ResetStatics(); }
     void TearDown() override { ResetStatics(); }
 
+    // Further scene objects, made after the controller (so after the mode is set) and before
+    // the first frame.
+    std::function<void()> sceneExtras;
+
     void Boot(SceneValues v = {}) {
-        engine::SceneManager::RegisterBuilder("TestMatch", [v] {
+        engine::SceneManager::RegisterBuilder("TestMatch", [v, extras = sceneExtras] {
             using namespace Tessik;
             auto* spawn = engine::GameObject::Create("SpawnManager");
             spawn->AddComponent<Zorvat::SpawnManager>();
@@ -64,6 +70,7 @@ protected:
             ctl->campaignID = v.campaignID;
             ctl->playerLife = v.playerLife;
             gc->SetActive(true);
+            if (extras) extras();
         });
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("TestMatch"));
         engine::Engine::StepHeadless();  // first frame: Start

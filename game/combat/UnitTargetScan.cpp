@@ -1,0 +1,56 @@
+// The target scan that towers run every frame: keep the current target while it stays valid,
+// otherwise pick a new one among the live creeps around.
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "game/combat/TargetChoice.h"
+#include "game/combat/Unit.h"
+#include "game/core/GameControl.h"
+#include "game/waves/SpawnManager.h"
+#include "game/waves/UnitCreep.h"
+
+namespace Zorvat {
+
+namespace {
+constexpr float kGameUnitsPerWorldUnit = 64.5f;
+}
+
+engine::Routine Unit::ScanForTargetRoutine() {
+    SetupTargetMask();
+    ScanForTarget();
+    co_await engine::NextFrame();
+    while (true) {
+        // Between a shot and the end of its cooldown the tower holds on without scanning.
+        if (!(Tessik::GameControl::ResetTargetAfterShoot() && turretOnCooldown)) ScanForTarget();
+        co_await engine::NextFrame();
+    }
+}
+
+void Unit::ScanForTarget() {
+    if (dead || IsInConstruction() || stunned) return;
+    const glm::vec3 position = transform()->position();
+
+    if (Unit* current = target.Get()) {
+        // The keep radius is the bare range; a dropped target is replaced at the next step.
+        const bool keep = current->gameObject()->activeInHierarchy() && !current->isDead() &&
+                          glm::distance(position, current->transform()->position()) <= GetRange() &&
+                          !current->IsInvincible();
+        if (!keep) target = nullptr;
+        return;
+    }
+
+    // The query adds its 75 game units of slack to the acquisition radius.
+    const std::vector<UnitCreep*> creeps =
+        SpawnManager::GetCreepWithinRange(position, GetRange() * kGameUnitsPerWorldUnit, 0, false);
+    if (creeps.empty()) return;
+
+    std::vector<TargetCandidate> candidates;
+    candidates.reserve(creeps.size());
+    for (UnitCreep* creep : creeps)
+        candidates.push_back({glm::distance(position, creep->transform()->position()), creep->HP,
+                              creep->instanceID, creep->IsInvincible()});
+    const int chosen = ChooseTarget(targetPriority, candidates);
+    if (chosen >= 0) target = creeps[chosen];
+}
+
+}  // namespace Zorvat

@@ -1,0 +1,133 @@
+#include "game/content/MatchSceneBuilder.h"
+
+#include <array>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/build/BuildManager.h"
+#include "game/content/AssetPath.h"
+#include "game/content/MapSceneBuilder.h"
+#include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
+#include "game/persistence/ZorScoreManager.h"
+#include "game/waves/CreepSpriteAnimation.h"
+#include "game/waves/CreepSpriteManager.h"
+#include "game/waves/CreepView.h"
+#include "game/waves/PathTD.h"
+#include "game/waves/SpawnManager.h"
+#include "game/waves/UnitCreep.h"
+#include "game/waves/ZorSpawnInfo.h"
+
+namespace Zorvat {
+namespace {
+
+constexpr std::array<const char*, kMapCount> kSceneNames = {"Zorvat_level_Original",
+                                                            "Zorvat_level_2", "Zorvat_level_3",
+                                                            "Zorvat_level_4", "Zorvat_level_5"};
+constexpr std::array<const char*, kMapCount> kFileNames = {"grove", "lava", "ruins", "spiral",
+                                                           "ice"};
+
+// The invisible, clickable build surfaces, children of the build manager; each is as large as
+// its tiles so a touch point maps onto the grid.
+void CreatePlatforms(const MapData& map, engine::GameObject& buildManager) {
+    for (size_t i = 0; i < map.platforms.size(); ++i) {
+        const MapPlatform& p = map.platforms[i];
+        auto* go =
+            engine::GameObject::Create("Platform" + std::to_string(i), &buildManager.transform());
+        go->layer = Tessik::GameControl::kLayerPlatform;
+        go->transform().SetPosition(p.centre);
+        go->transform().SetRotation(glm::angleAxis(glm::radians(p.yaw), glm::vec3(0, 1, 0)));
+        go->transform().localScale = {p.columns * MapData::kTileSize, 1.f,
+                                      p.rows * MapData::kTileSize};
+        go->AddComponent<engine::BoxCollider>()->size = {1.f, 0.2f, 1.f};
+    }
+}
+
+// The controller and its ledger on one object, the scene values set before either wakes.
+void CreateGameControl(const MatchSceneValues& v) {
+    auto* gc = engine::GameObject::Create("GameControl");
+    gc->SetActive(false);
+    gc->AddComponent<Tessik::ResourceManager>();
+    auto* ctl = gc->AddComponent<Tessik::GameControl>();
+    ctl->gameMode = v.gameMode;
+    ctl->devMode = v.devMode;
+    ctl->campaignID = v.campaignID;
+    ctl->playerLife = v.playerLife;
+    ctl->capLife = v.capLife;
+    ctl->playerLifeCap = v.playerLifeCap;
+    ctl->nextScene = v.nextScene;
+    ctl->mainMenu = v.mainMenu;
+    gc->SetActive(true);
+}
+
+}  // namespace
+
+std::string MapSceneName(int mapIndex) {
+    return mapIndex >= 0 && mapIndex < kMapCount ? kSceneNames[mapIndex] : "";
+}
+
+std::string MapFileName(int mapIndex) {
+    return mapIndex >= 0 && mapIndex < kMapCount ? kFileNames[mapIndex] : "";
+}
+
+int MapIndexOf(const std::string& name) {
+    for (int i = 0; i < kMapCount; ++i)
+        if (name == kSceneNames[i] || name == kFileNames[i]) return i;
+    return -1;
+}
+
+const engine::ObjectTemplate* RegisterCreepTemplate() {
+    return engine::Templates::Register("Creep", [](engine::GameObject& g) {
+        g.AddComponent<UnitCreep>();
+        g.AddComponent<CreepView>();
+        auto* view = engine::GameObject::Create("CreepSprite", &g.transform());
+        view->AddComponent<CreepSpriteAnimation>();
+    });
+}
+
+void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
+    const engine::ObjectTemplate* creep = RegisterCreepTemplate();
+
+    // The path first: the spawn manager and the controller's start-up look for it.
+    PathTD* path = PathTD::Create(map.waypoints, map.loopPoint, true, "Path");
+
+    // Managers that the controller reaches at its creation wake before it.
+    auto* build = engine::GameObject::Create("BuildManager");
+    build->AddComponent<Tessik::BuildManager>();
+    CreatePlatforms(map, *build);
+    auto* spawn = engine::GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
+    spawn->creepTemplate = creep;
+    spawn->defaultPath = engine::Ref<PathTD>(path);
+    spawn->spawnMode = SpawnManager::_SpawnMode::WaveCleared;
+    spawn->spawnLimit = SpawnManager::_SpawnLimit::Infinite;
+    spawn->allowSkip = true;
+    spawn->autoStart = false;  // the player calls the first wave
+    engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
+
+    CreateGameControl(values);
+    engine::GameObject::Create("CreepSprites")->AddComponent<_CreepSpriteManager>();
+    // The wave composition reads the mode the controller has just settled.
+    engine::GameObject::Create("SpawnInfo")->AddComponent<ZorSpawnInfo>();
+
+    BuildMapScene(map);
+}
+
+void RegisterMatchScenes(const MatchSceneValues& values) {
+    for (int i = 0; i < kMapCount; ++i) {
+        const std::string file = kFileNames[i];
+        engine::SceneManager::RegisterBuilder(kSceneNames[i], [file, values] {
+            std::string error;
+            const auto map = MapData::LoadFile(AssetPath("maps/" + file + ".json"), &error);
+            if (!map) {
+                engine::Log::Warning(error);
+                return;
+            }
+            BuildMatchScene(*map, values);
+        });
+    }
+}
+
+}  // namespace Zorvat

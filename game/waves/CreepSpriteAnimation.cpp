@@ -1,0 +1,105 @@
+#include "game/waves/CreepSpriteAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/scene/CameraRig.h"
+#include "game/waves/PathTD.h"
+#include "game/waves/UnitCreep.h"
+
+namespace Zorvat {
+
+void CreepSpriteAnimation::Awake() {
+    thisT = transform();
+    if (engine::Transform* parent = thisT->parent()) {
+        unit = parent->gameObject()->GetComponent<UnitCreep>();
+        if (unit) unit->spAnim = this;
+    }
+}
+
+void CreepSpriteAnimation::OnEnable() {
+    if (hover) hover->SetEnabled(true);
+    StartRoutine(TurnNextFrame());
+}
+
+void CreepSpriteAnimation::OnDisable() {
+    spRenderer.enabled = false;
+}
+
+engine::Routine CreepSpriteAnimation::TurnNextFrame() {
+    co_await engine::NextFrame();
+    if (unit && unit->path) ChangeDirection(unit->path->GetWPPos(unit->waypointID));
+}
+
+void CreepSpriteAnimation::SetSprite(Sprite spriteB, Sprite spriteF, float scale) {
+    spriteFront = spriteF;
+    spriteBack = spriteB;
+    spriteScale = scale;
+    spRenderer.color = engine::Color(255, 255, 255, 255);
+    StartRoutine(EnableNextFrame());
+}
+
+engine::Routine CreepSpriteAnimation::EnableNextFrame() {
+    co_await engine::NextFrame();
+    spRenderer.enabled = true;
+}
+
+float CreepSpriteAnimation::HeadingAngle(const glm::vec3& heading, const glm::vec3& camDir) {
+    // Clockwise seen from above (y up) runs from the view direction towards the viewer's right.
+    const glm::dvec3 fwd(camDir.x, 0.0, camDir.z), right(-camDir.z, 0.0, camDir.x);
+    const glm::dvec3 h(heading.x, 0.0, heading.z);
+    double a = std::atan2(glm::dot(h, right), glm::dot(h, fwd)) * 180.0 / M_PI;
+    a = std::fmod(a, 360.0);
+    if (a < 0) a += 360.0;
+    if (a >= 360.0) a -= 360.0;
+    return static_cast<float>(a);
+}
+
+void CreepSpriteAnimation::ChangeDirection(const glm::vec3& destination) {
+    if (!thisT) return;
+    glm::vec3 heading = destination - thisT->position();
+    heading.y = 0.f;
+    // Standing on the destination gives no heading: keep the view we have.
+    if (glm::dot(heading, heading) < 1e-12f) return;
+    const glm::vec3 camDir = CameraRig::instance ? CameraRig::instance->camDir : glm::vec3(0, 0, 1);
+    const float a = HeadingAngle(heading, camDir);
+    const float s = spriteScale;
+    if (a > 90.f && a <= 180.f) {
+        frontView = false;
+        thisT->localScale = {s, s, s};
+    } else if (a > 180.f && a <= 270.f) {
+        frontView = true;
+        thisT->localScale = {s, s, s};
+    } else if (a > 270.f) {
+        frontView = true;
+        thisT->localScale = {-s, s, s};
+    } else {
+        frontView = false;
+        thisT->localScale = {-s, s, s};
+    }
+    spRenderer.sprite = frontView ? spriteFront : spriteBack;
+}
+
+void CreepSpriteAnimation::SetTint(engine::Color color) {
+    spRenderer.color = color;
+}
+
+float CreepSpriteAnimation::Dead() {
+    StartRoutine(Fade());
+    return fadeDuration;
+}
+
+engine::Routine CreepSpriteAnimation::Fade() {
+    if (hover) hover->SetEnabled(false);
+    float t = 0.f;
+    while (t < 1.f) {
+        const float alpha = 1.f - std::min(t, 1.f);
+        spRenderer.color.a = static_cast<uint8_t>(std::lround(alpha * 255.f));
+        t += engine::Time::deltaTime / fadeDuration;
+        co_await engine::NextFrame();
+    }
+}
+
+}  // namespace Zorvat

@@ -1,0 +1,42 @@
+// Chooses the sprites and display scale of each wave's creeps and of summoned bosses.
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/waves/CreepSpritePair.h"
+#include "game/waves/SubWave.h"
+
+namespace Zorvat {
+
+class _CreepSpriteManager : public engine::Component {
+  public:
+    Sprite bossF = 0;
+    Sprite bossB = 0;
+    std::vector<Sprite> listB;  // summoned bosses: 12 per boss level
+    // Per element: entries 0-6 and 7-13 are the two views of sprite levels 0 to 6.
+    std::vector<Sprite> listC, listD, listE, listF, listL, listN, listW;
+    static inline _CreepSpriteManager* instance = nullptr;
+    int counterComposite = 0;
+    int counterWater = 0;
+    int counterFire = 0;
+    int counterNature = 0;
+    int counterEarth = 0;
+    int counterLight = 0;
+    int counterDarkness = 0;
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+
+    // The next sprite level of a wave type index, written into the sub-wave.
+    static CreepSpritePair SetupSprite(int type, SubWave& subWave);
+    static void SetupInfiniteBossSprite(SubWave& subWave);
+    // type is the boss's _BaseElement, level its boss level.
+    static CreepSpritePair GetBossSprite(int type, int level);
+
+  private:
+    CreepSpritePair _SetupSprite(int type, SubWave& subWave);
+};
+
+}  // namespace Zorvat

@@ -1,0 +1,152 @@
+#include "game/waves/CreepView.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/waves/CreepSpriteAnimation.h"
+#include "game/waves/UnitCreep.h"
+#include "game/waves/ZorCreepSpecial.h"
+
+namespace Zorvat {
+namespace {
+using engine::Color;
+using engine::Renderer;
+using engine::Vertex;
+
+uint8_t Fade(uint8_t a, uint8_t alpha) {
+    return static_cast<uint8_t>(a * alpha / 255);
+}
+
+void DrawHPBar(Renderer& r, glm::vec2 topLeft, float width, float fraction, uint8_t alpha) {
+    const float h = std::max(3.f, width * 0.12f);
+    std::vector<Vertex> v;
+    const glm::vec2 br = topLeft + glm::vec2(width, h);
+    Renderer::AppendQuad(v, topLeft, {br.x, topLeft.y}, br, {topLeft.x, br.y},
+                         Color(20, 20, 20, Fade(200, alpha)));
+    const float f = std::clamp(fraction, 0.f, 1.f);
+    // Green when whole, through yellow to red when nearly dead.
+    const Color fill = Color(220, 40, 30).Lerp(Color(60, 210, 60), f).WithAlpha(alpha);
+    const glm::vec2 in = topLeft + glm::vec2(1.f, 1.f);
+    const glm::vec2 inEnd = {in.x + (width - 2.f) * f, br.y - 1.f};
+    if (f > 0.f) Renderer::AppendQuad(v, in, {inEnd.x, in.y}, inEnd, {in.x, inEnd.y}, fill);
+    r.DrawTriangles(v);
+}
+
+// A small badge with a mark of the ability drawn in it.
+void DrawIndicator(Renderer& r, glm::vec2 c, float radius, _ZorCreepSpecial ab, uint8_t alpha) {
+    std::vector<Vertex> v;
+    Renderer::AppendDisc(v, c, radius, Color(15, 15, 15, Fade(220, alpha)));
+    Renderer::AppendDisc(v, c, radius * 0.8f, CreepView::AbilityColor(ab).WithAlpha(alpha));
+    const Color mark(255, 255, 255, alpha);
+    const float k = radius * 0.45f, w = std::max(1.f, radius * 0.25f);
+    switch (ab) {
+        case _ZorCreepSpecial::Healing:  // a cross
+            Renderer::AppendLine(v, c - glm::vec2(k, 0), c + glm::vec2(k, 0), mark, w);
+            Renderer::AppendLine(v, c - glm::vec2(0, k), c + glm::vec2(0, k), mark, w);
+            break;
+        case _ZorCreepSpecial::Fast:  // a chevron
+            Renderer::AppendLine(v, c + glm::vec2(-k, -k), c + glm::vec2(k * 0.6f, 0), mark, w);
+            Renderer::AppendLine(v, c + glm::vec2(k * 0.6f, 0), c + glm::vec2(-k, k), mark, w);
+            break;
+        case _ZorCreepSpecial::TimeLapse:  // clock hands
+            Renderer::AppendLine(v, c, c - glm::vec2(0, k), mark, w);
+            Renderer::AppendLine(v, c, c + glm::vec2(k * 0.7f, 0), mark, w);
+            break;
+        default:  // a dot
+            Renderer::AppendDisc(v, c, k * 0.6f, mark);
+            break;
+    }
+    r.DrawTriangles(v);
+}
+}  // namespace
+
+std::vector<Vertex> CreepView::SpriteQuad(glm::vec2 centre, float size, bool mirrored, Color tint) {
+    const float h = size * 0.5f;
+    const float u0 = mirrored ? 1.f : 0.f, u1 = mirrored ? 0.f : 1.f;
+    const Vertex tl{centre + glm::vec2(-h, -h), tint, {u0, 0.f}};
+    const Vertex tr{centre + glm::vec2(h, -h), tint, {u1, 0.f}};
+    const Vertex br{centre + glm::vec2(h, h), tint, {u1, 1.f}};
+    const Vertex bl{centre + glm::vec2(-h, h), tint, {u0, 1.f}};
+    return {tl, tr, br, tl, br, bl};
+}
+
+_ZorCreepSpecial CreepView::IndicatedAbility(const UnitCreep& c) {
+    _ZorCreepSpecial ab = _ZorCreepSpecial::None;
+    if (c.healing) ab = _ZorCreepSpecial::Healing;
+    if (c.fast) ab = _ZorCreepSpecial::Fast;
+    if (c.undead) ab = _ZorCreepSpecial::Undead;
+    if (c.regen) ab = _ZorCreepSpecial::Regen;
+    if (c.mechanical) ab = _ZorCreepSpecial::Mechanical;
+    if (c.avenger) ab = _ZorCreepSpecial::Avenger;
+    if (c.timeLapse) ab = _ZorCreepSpecial::TimeLapse;
+    if (c.bulky) ab = _ZorCreepSpecial::Bulky;
+    return ab;
+}
+
+Color CreepView::AbilityColor(_ZorCreepSpecial ab) {
+    switch (ab) {
+        case _ZorCreepSpecial::Healing:
+            return {70, 200, 90};
+        case _ZorCreepSpecial::Fast:
+            return {240, 200, 40};
+        case _ZorCreepSpecial::Undead:
+            return {130, 70, 170};
+        case _ZorCreepSpecial::Regen:
+            return {40, 170, 150};
+        case _ZorCreepSpecial::Mechanical:
+            return {150, 150, 160};
+        case _ZorCreepSpecial::Avenger:
+            return {210, 50, 50};
+        case _ZorCreepSpecial::TimeLapse:
+            return {70, 130, 230};
+        default:
+            return {200, 200, 200};
+    }
+}
+
+void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
+    UnitCreep* creep = gameObject()->GetComponent<UnitCreep>();
+    if (!creep || !creep->spAnim) return;
+    const CreepSpriteAnimation& sp = *creep->spAnim;
+    if (!sp.spRenderer.enabled || !sp.gameObject()->activeInHierarchy()) return;
+
+    const float size = std::abs(sp.thisT->localScale.x) * worldSizePerScale;
+    // The sprite stands on the ground at the sprite node.
+    const glm::vec3 centre = sp.thisT->position() + glm::vec3(0.f, size * 0.5f, 0.f);
+    bool behind = false;
+    const glm::vec2 sc = cam.WorldToScreen(centre, &behind);
+    if (behind) return;
+    const float px = cam.PixelsPerUnitAt(centre) * size;
+    if (px < 1.f) return;
+    const Color tint = sp.spRenderer.color;
+
+    if (creep->invincible) {
+        std::vector<Vertex> v;
+        Renderer::AppendRing(v, sc, px * 0.62f, Color(140, 220, 255, Fade(200, tint.a)),
+                             std::max(1.5f, px * 0.06f));
+        r.DrawTriangles(v);
+    }
+    if (sp.spRenderer.sprite != 0) {
+        r.DrawTriangles(SpriteQuad(sc, px, sp.Mirrored(), tint), sp.spRenderer.sprite);
+    } else {
+        std::vector<Vertex> v;  // no picture: a plain disc keeps the creep visible
+        Renderer::AppendDisc(v, sc, px * 0.4f, Color(200, 200, 200).WithAlpha(tint.a));
+        r.DrawTriangles(v);
+    }
+
+    if (creep->dead) return;  // the bar and the badge go with the creep's life
+    const float barWidth = std::max(12.f, px * 0.8f);
+    const glm::vec2 barPos = sc + glm::vec2(-barWidth * 0.5f, -px * 0.5f - 6.f);
+    const float fraction = creep->fullHP > 0 ? creep->HP / creep->fullHP : 0.f;
+    DrawHPBar(r, barPos, barWidth, fraction, tint.a);
+    const bool indicatorShown =
+        creep->abIndicatorT && creep->abIndicatorT->gameObject()->activeSelf();
+    const _ZorCreepSpecial ab = IndicatedAbility(*creep);
+    if (indicatorShown && ab != _ZorCreepSpecial::None) {
+        const float radius = std::max(4.f, px * 0.14f);
+        DrawIndicator(r, barPos + glm::vec2(-radius - 2.f, 2.f), radius, ab, tint.a);
+    }
+}
+
+}  // namespace Zorvat

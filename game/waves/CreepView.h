@@ -1,0 +1,29 @@
+// Draws a creep: its sprite as a billboard (view, mirroring, tint and fade from the sprite
+// view), an HP bar, the ability indicator and the invincible shield.
+#pragma once
+#include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
+
+namespace Zorvat {
+
+class UnitCreep;
+enum class _ZorCreepSpecial : int;
+
+class CreepView : public engine::Drawable {
+  public:
+    float worldSizePerScale = 0.55f;  // world units of sprite per unit of sprite scale
+
+    void Draw(engine::Renderer& r, const engine::Camera& cam) override;
+
+    // The ability the indicator stands for, by the creep's flags (the later one wins, as the
+    // spawner picks the indicator).
+    static _ZorCreepSpecial IndicatedAbility(const UnitCreep& c);
+    static engine::Color AbilityColor(_ZorCreepSpecial ab);
+    // A textured quad; `mirrored` flips the picture left to right.
+    static std::vector<engine::Vertex> SpriteQuad(glm::vec2 centre, float size, bool mirrored,
+                                                  engine::Color tint);
+};
+
+}  // namespace Zorvat

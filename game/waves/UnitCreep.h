@@ -1,0 +1,148 @@
+// One creep on the map: walks its path, costs lives each lap, runs its wave ability, carries
+// the tower debuffs, and on death pays its bounty, fades and returns to the pool.
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/event/Event.h"
+#include "engine/nav/NavAgent.h"
+#include "game/combat/Unit.h"
+#include "game/waves/PathTD.h"
+
+namespace Zorvat {
+
+class CreepSpriteAnimation;
+class ZorFlameDebuffEffect;
+
+struct TimeLapseSnap {
+    glm::vec3 pos{0.f};
+    float HP = 0;
+    int waypointID = 0;
+
+    TimeLapseSnap() = default;
+    TimeLapseSnap(const glm::vec3& p, float h, int wp) : pos(p), HP(h), waypointID(wp) {}
+};
+
+class UnitCreep : public Unit {
+  public:
+    using NewCreepHandler = std::function<void(UnitCreep* unit)>;
+    // A creep was put into play, or an Undead creep rose again.
+    static inline engine::Event<UnitCreep*> onNewCreepE;
+
+    int isZorBoss = -1;  // element of a summoned boss; -1 for every other creep
+    const engine::ObjectTemplate* spawnUponDestroyed = nullptr;  // carried
+    int spawnUponDestroyedCount = 0;                             // carried
+    float spawnUnitHPMultiplier = 0.5f;  // share of full HP a Swarm child gets
+    int waveID = 0;
+    int lifeCost = 1;
+    int scoreValue = 1;         // carried
+    int lifeValue = 0;          // carried
+    std::vector<int> valueRsc;  // bounty; entry 0 is gold
+    bool healing = false;
+    bool fast = false;
+    bool undead = false;
+    bool mechanical = false;
+    bool regen = false;
+    bool avenger = false;
+    bool bulky = false;
+    bool swarm = false;
+    bool swarmChild = false;
+    engine::Ref<UnitCreep> swarmPartner;
+    bool swarmPartnerKilled = false;
+    bool timeLapse = false;
+    std::vector<TimeLapseSnap> timeLapseList;
+    engine::Transform* abIndicatorT = nullptr;  // the attached ability indicator
+    CreepSpriteAnimation* spAnim = nullptr;     // registers itself
+    engine::NavAgent* agent = nullptr;
+    glm::vec3 pathDynamicOffset{0.f};  // non-zero only for Swarm children
+    float rotateSpd = 10;              // carried
+    float moveSpeed = 3;               // world units per second
+    engine::Ref<PathTD> path;
+    int waypointID = 1;
+    float distFromDestination = 0;  // carried
+    float zorFastCreepSpeedMultiplier = 1;
+    bool invincible = false;
+    float healedAmount = 0;  // Regen: HP restored in this life
+    const engine::ObjectTemplate* swarmTemplate = nullptr;
+    bool resurrected = false;
+    bool timeLapsed = false;
+    // The bobbing behaviour, switched off and on; none when the template has none.
+    engine::Component* hover = nullptr;
+
+    // Tower debuff state.
+    engine::Ref<engine::GameObject> flameThrowerEff;
+    std::vector<int> flameThrowerBuffList;  // napalm stacks
+    engine::Ref<ZorFlameDebuffEffect> flameEffect;
+    bool jinxed = false;
+    engine::Ref<engine::GameObject> jinxedEff;
+    int polarBuff = 0;
+    float currentPolarBuffValue = 0;
+    engine::Ref<engine::GameObject> polarBuffEff;
+    float rootBuff1 = 0, rootBuff2 = 0;
+    float CorrosionBuff1 = 0, CorrosionBuff2 = 0;
+    float incantationBuff1 = 0, incantationBuff2 = 0;
+    engine::Ref<engine::GameObject> slowedEffObj;
+    engine::Ref<engine::GameObject> dmgAmpEffObj;
+    float muckBuff1 = 0, muckBuff2 = 0;
+    float novaBuff1 = 0, novaBuff2 = 0;
+    float windStormBuff1 = 0, windStormBuff2 = 0;
+    int fireTowerHit = 0;
+    std::vector<engine::Ref<UnitTower>> FlameThrowerTowers;
+    std::vector<engine::Ref<UnitTower>> GeyserTowerList;
+    engine::Ref<engine::GameObject> GeyserEff;
+
+    UnitCreep* GetUnitCreep() override { return this; }
+    bool IsInvincible() override { return invincible; }
+    float GetDistFromDestination() override { return distFromDestination; }
+    // The death sequence; false when the creep does not die (already dead, or rising).
+    bool Dead(Unit* killerUnit) override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    // Puts the creep into play; the spawner has set HP, speed, bounty, sprites and flags.
+    void Init(PathTD* p, int ID, int wID, int priority, UnitCreep* parentUnit);
+    void ClearCreepAbilityFlag();
+    void SetAbilityIndicator(engine::Transform* indObjT);
+    void ClearCreepAbilityIndicator();
+    // Heads for waypoint idx (a resumed match).
+    void NewWaypointID(int idx);
+    glm::vec3 GetPathDynamicOffset() const { return pathDynamicOffset; }
+    void SetPathDynamicOffset(const glm::vec3& pos) { pathDynamicOffset = pos; }
+    float GetMoveSpeed();
+    // Triggered by HP loss.
+    void Swarm();
+    void TimeLapse();
+    bool CanBeResurrect() const { return undead && !resurrected; }
+    void Resurrect();
+    // Death bursts of the Healing and Avenger abilities.
+    void ZorHealingCreep();
+    void ZorAvengerCreep(Unit* tgtTower);
+
+    // Debuff timers and their clearing.
+    // Product of the Root, Muck, Nova and WindStorm factors.
+    float GetTowerZorSpeedBuff() const;
+    void CheckZorvatBuff();
+    void ClearCreepBuff();
+
+  private:
+    void CheckWayPoint();
+    void ReachDestination();
+    glm::vec3 TargetPos() const;
+    void HeadForWaypoint();
+    void SetIndicatorVisible(bool on);
+    void RecordTimeLapseSnap();
+    engine::Routine FastRoutine();
+    engine::Routine MechanicalRoutine();
+    engine::Routine RegenRoutine();
+    engine::Routine TimeLapseRoutine();
+    engine::Routine ResurrectRoutine();
+    static engine::Ref<engine::GameObject> ClearEffect(engine::Ref<engine::GameObject> effect);
+};
+
+}  // namespace Zorvat
