@@ -3,7 +3,9 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/PlayKeys.h"
 #include "app/Window.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -13,6 +15,7 @@
 #include "game/catalogue/CatalogueDump.h"
 #include "game/content/MapData.h"
 #include "game/content/MapSceneBuilder.h"
+#include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/WaveDump.h"
@@ -38,8 +41,18 @@ bool LoadMap(const Options& o) {
         std::cerr << "zorvat: " << error << "\n";
         return false;
     }
-    engine::SceneManager::RegisterBuilder("Map", [m = *map] { BuildMapScene(m); });
-    return engine::SceneManager::LoadSceneNow("Map");
+    RegisterMatchScenes();
+    const int index = MapIndexOf(o.map);
+    std::string scene = MapSceneName(index);
+    if (scene.empty()) {
+        // A map file of its own (a mod): built like the five, under its file name.
+        scene = o.map;
+        engine::SceneManager::RegisterBuilder(scene, [m = *map] { BuildMatchScene(m, {}); });
+    }
+    Tessik::GameControl::selectedMap = index < 0 ? 0 : index;
+    if (!engine::SceneManager::LoadSceneNow(scene)) return false;
+    if (!o.headless) engine::GameObject::Create("PlayKeys")->AddComponent<PlayKeys>();
+    return true;
 }
 
 void PrintSummary(const Options& o) {
@@ -71,6 +84,7 @@ int Dump(const Options& o) {
 int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
+    if (!o.scenario.empty()) return RunScenario(o.scenario, std::cout, std::cerr);
 
     uint64_t seed = o.seed;
     if (!o.seedGiven && !o.headless && o.screenshot.empty())

@@ -1,0 +1,201 @@
+#include "app/scenario/ScenarioMatch.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/storage/Store.h"
+#include "engine/time/Time.h"
+#include "game/content/MatchSceneBuilder.h"
+#include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/ZorLogic.h"
+#include "game/core/ZorMode.h"
+#include "game/waves/SpawnManager.h"
+
+namespace Zorvat::Scenario {
+
+using Tessik::GameControl;
+
+bool ActionAvailable(Action action) {
+    switch (action) {
+        case Action::Advance:
+        case Action::TimeScale:
+        case Action::Pause:
+        case Action::Resume:
+        case Action::Cheat:
+        case Action::Snapshot:
+        case Action::Tiles:
+        case Action::NextWave:
+            return true;
+        // Waiting on the selection, the build rules and the tower panels.
+        case Action::Tap:
+        case Action::Build:
+        case Action::Upgrade:
+        case Action::Combine:
+        case Action::Sell:
+        case Action::Summon:
+            return false;
+    }
+    return false;
+}
+
+namespace {
+Json Clock() {
+    return {{"frame", engine::Time::frameCount}, {"time", engine::Time::time}};
+}
+
+void OpenStore(const Setup& s) {
+    if (s.dataDir.empty())
+        engine::Store::UseMemory();
+    else if (!engine::Store::Open(s.dataDir))
+        throw StepFailed("cannot open the store in " + s.dataDir);
+    auto& store = engine::Store::Get();
+    for (const StoreKey& k : s.storeKeys) {
+        if (const int* i = std::get_if<int>(&k.value)) store.SetInt(k.key, *i);
+        if (const float* f = std::get_if<float>(&k.value)) store.SetFloat(k.key, *f);
+        if (const auto* t = std::get_if<std::string>(&k.value)) store.SetString(k.key, *t);
+    }
+}
+
+// What the play-setup screen writes before it loads a map.
+void ChooseMatch(const Setup& s) {
+    ZorMode::ResetState();
+    ZorLogic::ResetState();
+    ZorMode::enableOverride = false;
+    ZorMode::SetMode(static_cast<int>(s.mode));
+    ZorMode::SetDifficulty(static_cast<int>(s.difficulty));
+    ZorMode::SetChaosMode(s.chaos);
+    ZorMode::SetRandomMode(s.random);
+    ZorMode::SetRushMode(s.rush);
+    ZorMode::SetDevMode(s.devMode);
+    ZorMode::campaign = s.campaign > 0 ? s.campaign : -1;
+    GameControl::selectedMap = s.mapIndex;
+    GameControl::enableSaveLoad = s.resume;
+    GameControl::gameDuration = 0.f;
+}
+}  // namespace
+
+Json ScenarioMatch::SetUp() {
+    const Setup& s = script_.setup;
+    engine::Engine::Reset();
+    engine::Log::Clear();
+    OpenStore(s);
+    engine::Random::InitState(s.seed);
+    ChooseMatch(s);
+
+    MatchSceneValues values;
+    values.gameMode = s.mode;
+    values.devMode = s.devMode;
+    values.playerLife = s.lives;
+    RegisterMatchScenes(values);
+    journal_.Start();
+    const std::string scene = MapSceneName(s.mapIndex);
+    if (!engine::SceneManager::LoadSceneNow(scene) || !GameControl::instance)
+        throw StepFailed("the map scene " + scene + " did not build");
+    engine::Engine::StepHeadless();  // the first frame: every object's Start
+
+    Json line = {{"do", "setup"}};
+    line.update(Clock());
+    line["scene"] = scene;
+    line["map"] = s.map.name;
+    line["mode"] = GameModeName(ZorMode::GetMode());
+    line["difficulty"] = ZorMode::GetBasicDifficulty();
+    line["seed"] = s.seed;
+    return line;
+}
+
+bool ScenarioMatch::UntilHolds(const std::string& until) const {
+    if (until == "gameOver") return GameControl::IsGameOver();
+    if (until == "gameOverEvent") return journal_.gameOverCount > 0;
+    return false;
+}
+
+Json ScenarioMatch::Advance(const Step& step) {
+    const double start = engine::Time::time;
+    bool stopped = false;
+    if (step.frames > 0) {
+        for (int i = 0; i < step.frames && !stopped; ++i) {
+            engine::Engine::StepHeadless();
+            stopped = !step.until.empty() && UntilHolds(step.until);
+        }
+    } else if (step.until.empty()) {
+        engine::Engine::AdvanceGameSeconds(step.seconds);
+    } else {
+        // Frame by frame, as AdvanceGameSeconds does, checking the condition after each.
+        const double end = start + step.seconds - 1e-9;
+        do {
+            engine::Engine::StepHeadless();
+            stopped = UntilHolds(step.until);
+        } while (!stopped && engine::Time::timeScale > 0.f && engine::Time::time < end);
+    }
+    Json line = Clock();
+    line["advanced"] = engine::Time::time - start;
+    if (!step.until.empty()) line["stopped"] = stopped;
+    return line;
+}
+
+void ScenarioMatch::ApplyCheat(const Cheat& c) {
+    GameControl* ctl = GameControl::instance;
+    if (!ctl) throw StepFailed("there is no match controller");
+    if (c.gold) Tessik::ResourceManager::SetResourceVal({*c.gold});
+    if (c.lives) ctl->playerLife = *c.lives;
+    if (c.mana) ctl->mana = *c.mana;
+    if (c.startMana) ctl->startMana = *c.startMana;
+    for (int i = 0; i < kElementCount; ++i)
+        if (const auto& level = c.elements[static_cast<size_t>(i)])
+            ZorLogic::SetPlayerElementProgress(i, *level);
+}
+
+Json ScenarioMatch::Perform(const Step& step) {
+    Json line = {{"do", step.name}};
+    switch (step.action) {
+        case Action::Advance:
+            line.update(Advance(step));
+            break;
+        case Action::TimeScale:
+            engine::Time::timeScale = step.value;
+            break;
+        case Action::Pause:
+            GameControl::PauseGame();
+            break;
+        case Action::Resume:
+            GameControl::ResumeGame();
+            break;
+        case Action::NextWave:
+            SpawnManager::Spawn();
+            line["currentWaveID"] = SpawnManager::GetCurrentWaveID();
+            break;
+        case Action::Cheat:
+            ApplyCheat(step.cheat);
+            break;
+        case Action::Snapshot:
+            if (!step.label.empty()) line["label"] = step.label;
+            line.update(Snapshot(journal_));
+            break;
+        case Action::Tiles:
+            line["platforms"] = TileList(script_.setup.map);
+            break;
+        default:
+            // Refused while checking the script; reaching here is a runner bug.
+            throw StepFailed("action \"" + step.name + "\" is not available yet");
+    }
+    if (!line.contains("frame")) line.update(Clock());
+    return line;
+}
+
+Json ScenarioMatch::Summary() const {
+    Json line = {{"done", true}};
+    line.update(Clock());
+    line["steps"] = script_.steps.size();
+    line["gameOverEvents"] = journal_.gameOverCount;
+    return line;
+}
+
+void ScenarioMatch::TearDown() {
+    journal_.Stop();
+    engine::Engine::Reset();
+    if (!script_.setup.dataDir.empty()) engine::Store::Close();
+}
+
+}  // namespace Zorvat::Scenario

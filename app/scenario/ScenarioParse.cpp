@@ -1,0 +1,278 @@
+// Reading and checking a scenario script, all of it before anything runs.
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+
+#include "app/scenario/ScenarioScript.h"
+#include "game/content/AssetPath.h"
+#include "game/content/MatchSceneBuilder.h"
+#include "game/core/BaseElement.h"
+
+namespace Zorvat::Scenario {
+namespace {
+using nlohmann::json;
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw ScriptError(what);
+}
+
+std::string Quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+int WholeNumber(const json& v, const std::string& field, int min, int max) {
+    if (!v.is_number_integer()) Fail("field " + Quote(field) + " must be a whole number");
+    const long long n = v.get<long long>();
+    if (n < min || n > max)
+        Fail("field " + Quote(field) + " must be between " + std::to_string(min) + " and " +
+             std::to_string(max));
+    return static_cast<int>(n);
+}
+
+bool Flag(const json& v, const std::string& field) {
+    if (!v.is_boolean()) Fail("field " + Quote(field) + " must be true or false");
+    return v.get<bool>();
+}
+
+std::string Text(const json& v, const std::string& field) {
+    if (!v.is_string()) Fail("field " + Quote(field) + " must be a string");
+    return v.get<std::string>();
+}
+
+// Index of `s` in `names`, else a failure listing them.
+template <typename Names>
+int OneOf(const json& v, const std::string& field, const Names& names) {
+    const std::string s = v.is_string() ? v.get<std::string>() : "";
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (s == names[i]) return static_cast<int>(i);
+        list += (i ? ", " : "") + std::string(names[i]);
+    }
+    Fail("field " + Quote(field) + " must be one of " + list);
+}
+
+void OnlyKeys(const json& obj, const std::set<std::string>& allowed) {
+    for (const auto& [key, value] : obj.items())
+        if (key != "comment" && !allowed.count(key)) Fail("unknown field " + Quote(key));
+}
+
+int Element(const json& v, const std::string& field) {
+    return OneOf(v, field, kBaseElementNames);
+}
+
+void ReadMap(const json& v, Setup& s) {
+    int index = -1;
+    if (v.is_number_integer())
+        index = WholeNumber(v, "map", 0, kMapCount - 1);
+    else if (v.is_string())
+        index = MapIndexOf(v.get<std::string>());
+    if (index < 0)
+        Fail(
+            "field \"map\" must be a map index 0..4, a map name (grove, lava, ruins, spiral, "
+            "ice) or a map scene name");
+    s.mapIndex = index;
+    std::string error;
+    auto map = MapData::LoadFile(AssetPath("maps/" + MapFileName(index) + ".json"), &error);
+    if (!map) Fail("map " + MapFileName(index) + ": " + error);
+    s.map = std::move(*map);
+}
+
+void ReadStoreKeys(const json& v, Setup& s) {
+    if (!v.is_object()) Fail("field \"storeKeys\" must be an object of key: value");
+    for (const auto& [key, value] : v.items()) {
+        if (value.is_number_integer())
+            s.storeKeys.push_back({key, value.get<int>()});
+        else if (value.is_number())
+            s.storeKeys.push_back({key, value.get<float>()});
+        else if (value.is_string())
+            s.storeKeys.push_back({key, value.get<std::string>()});
+        else
+            Fail("store key " + Quote(key) + " must hold a number or a string");
+    }
+}
+
+Setup ReadSetup(const json& v) {
+    if (!v.is_object()) Fail("must be an object");
+    OnlyKeys(v, {"map", "mode", "difficulty", "chaos", "random", "rush", "devMode", "campaign",
+                 "seed", "dataDir", "memoryStore", "storeKeys", "lives", "resume"});
+    Setup s;
+    ReadMap(v.contains("map") ? v["map"] : json(0), s);
+    static const std::array<const char*, 2> kModes = {"Classic", "Express"};
+    static const std::array<const char*, 5> kDifficulties = {"Easy", "Normal", "Hard", "VeryHard",
+                                                             "Insane"};
+    if (v.contains("mode")) s.mode = static_cast<_GameMode>(OneOf(v["mode"], "mode", kModes));
+    if (v.contains("difficulty"))
+        s.difficulty =
+            static_cast<_Difficulty>(OneOf(v["difficulty"], "difficulty", kDifficulties));
+    if (v.contains("chaos")) s.chaos = Flag(v["chaos"], "chaos");
+    if (v.contains("random")) s.random = Flag(v["random"], "random");
+    if (v.contains("rush")) s.rush = Flag(v["rush"], "rush");
+    if (v.contains("devMode")) s.devMode = Flag(v["devMode"], "devMode");
+    if (v.contains("campaign")) s.campaign = WholeNumber(v["campaign"], "campaign", 0, 3);
+    if (v.contains("seed")) {
+        if (!v["seed"].is_number_unsigned()) Fail("field \"seed\" must be a whole number >= 0");
+        s.seed = v["seed"].get<uint64_t>();
+    }
+    if (v.contains("dataDir")) s.dataDir = Text(v["dataDir"], "dataDir");
+    if (v.contains("memoryStore") && Flag(v["memoryStore"], "memoryStore") && !s.dataDir.empty())
+        Fail("\"memoryStore\" and \"dataDir\" exclude each other");
+    if (v.contains("storeKeys")) ReadStoreKeys(v["storeKeys"], s);
+    if (v.contains("lives")) s.lives = WholeNumber(v["lives"], "lives", 1, 1000000);
+    if (v.contains("resume")) s.resume = Flag(v["resume"], "resume");
+    return s;
+}
+
+Cheat ReadCheat(const json& v) {
+    OnlyKeys(v, {"do", "gold", "lives", "mana", "startMana", "elements"});
+    Cheat c;
+    constexpr int kBig = 100000000;
+    if (v.contains("gold")) c.gold = WholeNumber(v["gold"], "gold", 0, kBig);
+    if (v.contains("lives")) c.lives = WholeNumber(v["lives"], "lives", 0, kBig);
+    if (v.contains("mana")) c.mana = WholeNumber(v["mana"], "mana", 0, kBig);
+    if (v.contains("startMana")) c.startMana = WholeNumber(v["startMana"], "startMana", 0, kBig);
+    if (v.contains("elements")) {
+        const json& e = v["elements"];
+        if (!e.is_object()) Fail("field \"elements\" must be an object of element: level");
+        for (const auto& [name, level] : e.items())
+            c.elements[static_cast<size_t>(Element(json(name), "elements"))] =
+                WholeNumber(level, "elements." + name, 0, 3);
+    }
+    if (!c.gold && !c.lives && !c.mana && !c.startMana &&
+        std::none_of(c.elements.begin(), c.elements.end(), [](auto& l) { return l.has_value(); }))
+        Fail("a cheat must set at least one of gold, lives, mana, startMana, elements");
+    return c;
+}
+
+void ReadAdvance(const json& v, Step& s) {
+    OnlyKeys(v, {"do", "seconds", "frames", "until"});
+    if (v.contains("seconds") == v.contains("frames"))
+        Fail("advance needs exactly one of \"seconds\" and \"frames\"");
+    if (v.contains("seconds")) {
+        if (!v["seconds"].is_number() || v["seconds"].get<double>() <= 0.0)
+            Fail("field \"seconds\" must be a number above 0");
+        s.seconds = v["seconds"].get<double>();
+    } else {
+        s.frames = WholeNumber(v["frames"], "frames", 1, 100000000);
+    }
+    if (v.contains("until")) {
+        static const std::array<const char*, 2> kUntil = {"gameOver", "gameOverEvent"};
+        s.until = kUntil[static_cast<size_t>(OneOf(v["until"], "until", kUntil))];
+    }
+}
+
+void ReadTap(const json& v, const Setup& setup, Step& s) {
+    OnlyKeys(v, {"do", "platform", "tile", "tower"});
+    if (v.contains("tower")) {
+        if (v.contains("platform") || v.contains("tile"))
+            Fail("tap takes either \"tower\" or \"platform\" and \"tile\"");
+        s.tower = WholeNumber(v["tower"], "tower", 0, 1000000000);
+        return;
+    }
+    if (!v.contains("platform") || !v.contains("tile"))
+        Fail("tap needs \"platform\" and \"tile\", or \"tower\"");
+    const auto& plats = setup.map.platforms;
+    s.platform = WholeNumber(v["platform"], "platform", 0, static_cast<int>(plats.size()) - 1);
+    const MapPlatform& p = plats[static_cast<size_t>(s.platform)];
+    s.tile = WholeNumber(v["tile"], "tile", 0, p.columns * p.rows - 1);
+}
+
+const std::map<std::string, Action>& ActionNames() {
+    static const std::map<std::string, Action> names = {
+        {"advance", Action::Advance},   {"timeScale", Action::TimeScale},
+        {"pause", Action::Pause},       {"resume", Action::Resume},
+        {"nextWave", Action::NextWave}, {"tap", Action::Tap},
+        {"build", Action::Build},       {"upgrade", Action::Upgrade},
+        {"combine", Action::Combine},   {"sell", Action::Sell},
+        {"summon", Action::Summon},     {"cheat", Action::Cheat},
+        {"snapshot", Action::Snapshot}, {"tiles", Action::Tiles}};
+    return names;
+}
+
+Step ReadStep(const json& v, const Setup& setup) {
+    if (!v.is_object()) Fail("must be an object with a \"do\" field");
+    if (!v.contains("do") || !v["do"].is_string()) Fail("missing the action field \"do\"");
+    Step s;
+    s.name = v["do"].get<std::string>();
+    const auto it = ActionNames().find(s.name);
+    if (it == ActionNames().end()) Fail("unknown action " + Quote(s.name));
+    s.action = it->second;
+    switch (s.action) {
+        case Action::Advance:
+            ReadAdvance(v, s);
+            break;
+        case Action::TimeScale:
+            OnlyKeys(v, {"do", "value"});
+            if (!v.contains("value") || !v["value"].is_number() || v["value"].get<double>() < 0.0 ||
+                v["value"].get<double>() > 100.0)
+                Fail("field \"value\" must be a number from 0 to 100");
+            s.value = v["value"].get<float>();
+            break;
+        case Action::Tap:
+            ReadTap(v, setup, s);
+            break;
+        case Action::Build:
+            OnlyKeys(v, {"do", "id"});
+            if (!v.contains("id")) Fail("build needs the build ID \"id\" (0..8)");
+            s.buildId = WholeNumber(v["id"], "id", 0, 8);
+            break;
+        case Action::Combine:
+        case Action::Summon:
+            OnlyKeys(v, {"do", "element"});
+            if (!v.contains("element")) Fail(s.name + " needs an \"element\"");
+            s.element = Element(v["element"], "element");
+            break;
+        case Action::Cheat:
+            s.cheat = ReadCheat(v);
+            break;
+        case Action::Snapshot:
+            OnlyKeys(v, {"do", "label"});
+            if (v.contains("label")) s.label = Text(v["label"], "label");
+            break;
+        default:
+            OnlyKeys(v, {"do"});
+            break;
+    }
+    if (!ActionAvailable(s.action)) Fail("action " + Quote(s.name) + " is not available yet");
+    return s;
+}
+}  // namespace
+
+std::optional<Script> ParseScript(const std::string& text, std::string* error) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        if (error) *error = std::string("not valid JSON: ") + e.what();
+        return std::nullopt;
+    }
+    Script script;
+    std::string where = "script";
+    try {
+        if (!root.is_object()) Fail("must be an object with \"setup\" and \"steps\"");
+        OnlyKeys(root, {"setup", "steps", "comment"});
+        where = "setup";
+        script.setup = ReadSetup(root.contains("setup") ? root["setup"] : json::object());
+        where = "script";
+        if (!root.contains("steps") || !root["steps"].is_array())
+            Fail("field \"steps\" must be a list of steps");
+        const json& steps = root["steps"];
+        for (size_t i = 0; i < steps.size(); ++i) {
+            where = "step " + std::to_string(i + 1);
+            Step s = ReadStep(steps[i], script.setup);
+            s.number = static_cast<int>(i + 1);
+            script.steps.push_back(std::move(s));
+        }
+    } catch (const ScriptError& e) {
+        if (error) *error = where + ": " + e.what();
+        return std::nullopt;
+    }
+    return script;
+}
+
+}  // namespace Zorvat::Scenario

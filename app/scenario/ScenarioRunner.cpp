@@ -1,0 +1,58 @@
+#include "app/scenario/ScenarioRunner.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/scenario/ScenarioMatch.h"
+
+namespace Zorvat::App {
+namespace {
+// One output line: the step number first, then what the step reports.
+std::string Line(int step, const Scenario::Json& body) {
+    Scenario::Json line = {{"step", step}};
+    line.update(body);
+    return line.dump();
+}
+}  // namespace
+
+int RunScenarioText(const std::string& text, const std::string& label, std::ostream& out,
+                    std::ostream& err) {
+    std::string error;
+    const auto script = Scenario::ParseScript(text, &error);
+    if (!script) {
+        err << "scenario " << label << ": " << error << "\n";
+        return 2;
+    }
+    Scenario::ScenarioMatch match(*script);
+    int status = 0;
+    int stepNumber = 0;
+    try {
+        out << Line(0, match.SetUp()) << "\n";
+        for (const Scenario::Step& step : script->steps) {
+            stepNumber = step.number;
+            out << Line(step.number, match.Perform(step)) << "\n";
+        }
+        out << match.Summary().dump() << "\n";
+    } catch (const std::exception& e) {
+        const std::string where = stepNumber ? "step " + std::to_string(stepNumber) : "setup";
+        err << "scenario " << label << ": " << where << ": " << e.what() << "\n";
+        out << Line(stepNumber, Scenario::Json{{"error", e.what()}}) << "\n";
+        status = 1;
+    }
+    out.flush();
+    match.TearDown();
+    return status;
+}
+
+int RunScenario(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::ifstream in(path);
+    if (!in) {
+        err << "scenario " << path << ": cannot open the file\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return RunScenarioText(text.str(), path, out, err);
+}
+
+}  // namespace Zorvat::App

@@ -1,0 +1,90 @@
+// A scenario script read into memory: how the match is set up and the steps to run on it. The
+// format is described in docs/scenario.md.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/content/MapData.h"
+#include "game/core/Difficulty.h"
+#include "game/core/GameModeEnum.h"
+
+namespace Zorvat::Scenario {
+
+struct StoreKey {
+    std::string key;
+    std::variant<int, float, std::string> value;
+};
+
+struct Setup {
+    int mapIndex = 0;
+    MapData map;  // read while checking, so that tile and platform numbers can be checked too
+    _GameMode mode = _GameMode::Classic;
+    _Difficulty difficulty = _Difficulty::VeryHard;
+    bool chaos = false;
+    bool random = false;
+    bool rush = false;
+    bool devMode = false;
+    int campaign = 0;  // campaign level 1..3, 0 for none
+    uint64_t seed = 1;
+    std::string dataDir;  // empty: an in-memory store
+    std::vector<StoreKey> storeKeys;
+    int lives = 10;       // the scene's starting lives
+    bool resume = false;  // enable save and load, as the front-end does before it loads a map
+};
+
+enum class Action {
+    Advance,
+    TimeScale,
+    Pause,
+    Resume,
+    NextWave,
+    Tap,
+    Build,
+    Upgrade,
+    Combine,
+    Sell,
+    Summon,
+    Cheat,
+    Snapshot,
+    Tiles,
+};
+
+// Test hooks: values written straight into the match, bypassing the game's rules.
+struct Cheat {
+    std::optional<int> gold, lives, mana, startMana;
+    std::array<std::optional<int>, 6> elements;  // by _BaseElement
+};
+
+struct Step {
+    int number = 0;  // 1-based, as error messages name it
+    Action action = Action::Advance;
+    std::string name;  // the action as written
+    double seconds = -1;
+    int frames = -1;
+    std::string until;             // advance: stop early when this holds
+    float value = 1;               // timeScale
+    int platform = -1, tile = -1;  // tap a tile
+    int tower = -1;                // tap a tower (its instance id)
+    int buildId = -1;
+    int element = -1;  // combine, summon (_BaseElement)
+    std::string label;
+    Cheat cheat;
+};
+
+struct Script {
+    Setup setup;
+    std::vector<Step> steps;
+};
+
+// Reads and checks a whole script. On failure returns nothing and `error` names the step (or
+// "setup") and the problem.
+std::optional<Script> ParseScript(const std::string& text, std::string* error);
+
+// Actions that the game cannot perform yet; a script that uses one is refused up front.
+bool ActionAvailable(Action action);
+
+}  // namespace Zorvat::Scenario

@@ -1,0 +1,285 @@
+#include "app/scenario/ScenarioSnapshot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "game/build/BuildManager.h"
+#include "game/core/BaseElement.h"
+#include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/ZorLogic.h"
+#include "game/persistence/ZorScoreManager.h"
+#include "game/towers/UnitTower.h"
+#include "game/waves/SpawnManager.h"
+#include "game/waves/UnitCreep.h"
+
+namespace Zorvat::Scenario {
+namespace {
+
+using Tessik::GameControl;
+
+// Tokens of our subscriptions, so Stop removes only what Start added.
+struct Tokens {
+    int message = 0, gameOver = 0, gameWon = 0, life = 0, mana = 0, interest = 0;
+    int newWave = 0, waveCleared = 0, enableSpawn = 0, beatWave = 0;
+};
+Tokens tokens;
+
+Json Vec(const glm::vec3& v) {
+    return Json::array({v.x, v.y, v.z});
+}
+
+const char* StateName(Tessik::_GameState s) {
+    switch (s) {
+        case Tessik::_GameState::Play:
+            return "Play";
+        case Tessik::_GameState::Pause:
+            return "Pause";
+        case Tessik::_GameState::Over:
+            return "Over";
+    }
+    return "?";
+}
+
+Json Score(const GameScore& g) {
+    return {{"score", g.score},         {"worthBonus", g.worthBonus}, {"speedMul", g.speedMul},
+            {"bossBonus", g.bossBonus}, {"totalScore", g.totalScore}, {"towerValue", g.towerValue},
+            {"goldValue", g.goldValue}};
+}
+
+void Note(Journal* j, Json event) {
+    event["frame"] = engine::Time::frameCount;
+    j->events.push_back(std::move(event));
+}
+}  // namespace
+
+void Journal::Start() {
+    tokens.message =
+        GameControl::onGameMessageE.Subscribe([this](std::string m) { messages.push_back(m); });
+    tokens.gameOver = GameControl::onGameOverE.Subscribe([this](bool win) {
+        ++gameOverCount;
+        Note(this, {{"event", "gameOver"}, {"win", win}});
+    });
+    tokens.gameWon = GameControl::onGameWonE.Subscribe([this](const GameResult& r) {
+        Note(this, {{"event", "gameResult"}, {"lastWave", r.LastWave}, {"score", r.Score}});
+    });
+    tokens.life = GameControl::onLifeE.Subscribe([this](int v) {
+        Note(this, {{"event", "life"}, {"value", v}});
+    });
+    tokens.mana = GameControl::onManaE.Subscribe([this](int v) {
+        Note(this, {{"event", "mana"}, {"value", v}});
+    });
+    tokens.interest = GameControl::onInterestE.Subscribe([this] {
+        Note(this, {{"event", "interest"}});
+    });
+}
+
+void Journal::Stop() {
+    GameControl::onGameMessageE.Unsubscribe(tokens.message);
+    GameControl::onGameOverE.Unsubscribe(tokens.gameOver);
+    GameControl::onGameWonE.Unsubscribe(tokens.gameWon);
+    GameControl::onLifeE.Unsubscribe(tokens.life);
+    GameControl::onManaE.Unsubscribe(tokens.mana);
+    GameControl::onInterestE.Unsubscribe(tokens.interest);
+    SpawnManager::onNewWaveE.Unsubscribe(tokens.newWave);
+    SpawnManager::onWaveClearedE.Unsubscribe(tokens.waveCleared);
+    SpawnManager::onEnableSpawnE.Unsubscribe(tokens.enableSpawn);
+    SpawnManager::onBeatWaveE.Unsubscribe(tokens.beatWave);
+    tokens = {};
+}
+
+Json Journal::TakeMessages() {
+    Json out = messages;
+    messages.clear();
+    return out;
+}
+
+Json Journal::TakeEvents() {
+    Json out = std::move(events);
+    events = Json::array();
+    return out;
+}
+
+Json Journal::TakeLog() {
+    Json out = Json::array();
+    for (const engine::LogLine& l : engine::Log::Lines())
+        out.push_back(
+            {{"level", l.level == engine::LogLevel::Info ? "info" : "warning"}, {"text", l.text}});
+    engine::Log::Clear();
+    return out;
+}
+
+Json ControllerState() {
+    const GameControl* c = GameControl::instance;
+    if (!c) return nullptr;
+    return {{"campaignID", c->campaignID},
+            {"extraCreepHP", c->extraCreepHP},
+            {"gameMode", GameModeName(c->gameMode)},
+            {"devMode", c->devMode},
+            {"gameStarted", c->gameStarted},
+            {"gameState", StateName(c->gameState)},
+            {"playerWon", c->playerWon},
+            {"levelID", c->levelID},
+            {"capLife", c->capLife},
+            {"playerLifeCap", c->playerLifeCap},
+            {"playerLife", c->playerLife},
+            {"enableLifeGen", c->enableLifeGen},
+            {"lifeRegenRate", c->lifeRegenRate},
+            {"mana", c->mana},
+            {"startMana", c->startMana},
+            {"sellTowerRefundRatio", c->sellTowerRefundRatio},
+            {"resetTargetAfterShoot", c->resetTargetAfterShoot},
+            {"nextScene", c->nextScene},
+            {"mainMenu", c->mainMenu},
+            {"loadAudioManager", c->loadAudioManager},
+            {"timeStep", c->timeStep},
+            {"interestTimer", c->interestTimer},
+            {"interestDuration", c->interestDuration},
+            {"interestGained", c->interestGained},
+            {"HasLostALife", c->HasLostALife},
+            {"gameScoreInstance", Score(c->gameScoreInstance)},
+            {"enableSaveLoad", GameControl::enableSaveLoad},
+            {"TrickeryClones", GameControl::TrickeryClones},
+            {"ActiveTowerCount", GameControl::ActiveTowerCount},
+            {"TowerMaxCount", GameControl::TowerMaxCount},
+            {"gameDuration", GameControl::gameDuration},
+            {"maskTower", GameControl::maskTower},
+            {"maskCreep", GameControl::maskCreep}};
+}
+
+Json WaveState(const Wave& w) {
+    return {{"waveID", w.waveID},
+            {"subWaves", w.subWaveList.size()},
+            {"activeUnitCount", w.activeUnitCount},
+            {"spawned", w.spawned},
+            {"cleared", w.cleared},
+            {"spawnTime", w.spawnTime},
+            {"spawnedTime", w.spawnedTime},
+            {"spawnCount", w.spawnCount},
+            {"killCount", w.killCount},
+            {"cleanWave", w.cleanWave},
+            {"specialAB", static_cast<int>(w.specialAB)},
+            {"manaGain", w.manaGain},
+            {"rscGainList", w.rscGainList},
+            {"subWaveSpawnedCount", w.subWaveSpawnedCount}};
+}
+
+Json SpawnState() {
+    const SpawnManager* s = SpawnManager::instance;
+    if (!s) return nullptr;
+    Json waves = Json::array();
+    for (const Wave& w : s->waveList) waves.push_back(WaveState(w));
+    return {{"currentWaveID", s->currentWaveID},
+            {"spawning", s->spawning},
+            {"activeUnitCount", s->activeUnitCount},
+            {"totalSpawnCount", s->totalSpawnCount},
+            {"waveClearedCount", s->waveClearedCount},
+            {"liveCreeps", SpawnManager::allCreepList.size()},
+            {"pauseDuration", s->pauseDuration},
+            {"skipped", s->skipped},
+            {"timeUntilNextWave", s->timeUntilNextWave},
+            {"spawnCD", s->spawnCD},
+            {"waveList", waves}};
+}
+
+Json CreepStates() {
+    Json out = Json::array();
+    // The live-creep registry, in spawn order.
+    for (const engine::Ref<UnitCreep>& ref : SpawnManager::allCreepList) {
+        UnitCreep* c = ref.Get();
+        if (!c) continue;
+        out.push_back({{"instanceID", c->instanceID},
+                       {"name", c->gameObject()->name},
+                       {"waveID", c->waveID},
+                       {"HP", c->HP},
+                       {"fullHP", c->fullHP},
+                       {"dead", c->dead},
+                       {"position", Vec(c->transform()->position())},
+                       {"waypointID", c->waypointID},
+                       {"lifeCost", c->lifeCost},
+                       {"isZorBoss", c->isZorBoss},
+                       {"abilities",
+                        {{"healing", c->healing},
+                         {"fast", c->fast},
+                         {"undead", c->undead},
+                         {"mechanical", c->mechanical},
+                         {"regen", c->regen},
+                         {"avenger", c->avenger},
+                         {"bulky", c->bulky},
+                         {"swarm", c->swarm},
+                         {"swarmChild", c->swarmChild},
+                         {"timeLapse", c->timeLapse},
+                         {"resurrected", c->resurrected},
+                         {"timeLapsed", c->timeLapsed}}},
+                       {"invincible", c->invincible},
+                       {"moveSpeed", c->moveSpeed},
+                       {"speed", c->GetMoveSpeed()},
+                       {"stunned", c->stunned},
+                       {"stunDuration", c->stunDuration},
+                       {"debuffs",
+                        {{"rootBuff", {c->rootBuff1, c->rootBuff2}},
+                         {"CorrosionBuff", {c->CorrosionBuff1, c->CorrosionBuff2}},
+                         {"incantationBuff", {c->incantationBuff1, c->incantationBuff2}},
+                         {"muckBuff", {c->muckBuff1, c->muckBuff2}},
+                         {"novaBuff", {c->novaBuff1, c->novaBuff2}},
+                         {"windStormBuff", {c->windStormBuff1, c->windStormBuff2}},
+                         {"polarBuff", c->polarBuff},
+                         {"jinxed", c->jinxed},
+                         {"napalmStacks", c->flameThrowerBuffList.size()}}}});
+    }
+    return out;
+}
+
+Json TowerStates() {
+    Json out = Json::array();
+    for (const UnitTower* t : Tessik::BuildManager::GetTowerList()) {
+        if (!t) continue;
+        out.push_back({{"instanceID", t->instanceID},
+                       {"name", t->gameObject()->name},
+                       {"type", static_cast<int>(t->type)},
+                       {"level", t->level},
+                       {"zorList", t->zorList},
+                       {"HP", t->HP},
+                       {"position", Vec(t->transform()->position())}});
+    }
+    return out;
+}
+
+Json ElementLevels() {
+    Json out = Json::object();
+    for (int i = 0; i < kElementCount; ++i)
+        out[std::string(BaseElementName(i))] = ZorLogic::GetPlayerElementProgress(i);
+    return out;
+}
+
+Json Snapshot(Journal& journal) {
+    return {{"frame", engine::Time::frameCount},
+            {"time", engine::Time::time},
+            {"timeScale", engine::Time::timeScale},
+            {"controller", ControllerState()},
+            {"gold", Tessik::ResourceManager::GetResourceValue(0)},
+            {"mana", GameControl::GetMana()},
+            {"startMana", GameControl::GetStartMana()},
+            {"elements", ElementLevels()},
+            {"spawn", SpawnState()},
+            {"creeps", CreepStates()},
+            {"towers", TowerStates()},
+            {"score", ZorScoreManager::GetScore()},
+            {"messages", journal.TakeMessages()},
+            {"events", journal.TakeEvents()},
+            {"log", Journal::TakeLog()}};
+}
+
+Json TileList(const MapData& map) {
+    Json out = Json::array();
+    for (size_t i = 0; i < map.platforms.size(); ++i) {
+        Json tiles = Json::array();
+        for (const glm::vec3& c : map.platforms[i].TileCenters())
+            tiles.push_back(Json::array({c.x, c.z}));
+        out.push_back({{"platform", i}, {"tiles", tiles}});
+    }
+    return out;
+}
+
+}  // namespace Zorvat::Scenario
