@@ -42,6 +42,8 @@ void AttackInstance::Process() {
                                  ? base * tower->blacksmithBuffMultiplier
                                  : 0.0f;
 
+    // The creep's amplifiers (GetIncantationDamageAddition, GetCorrosionDamageAddition of
+    // base) are not on the creep yet; until they are, both parts are 0.
     float incantation = 0;
     float corrosion = 0;
 
@@ -52,9 +54,11 @@ void AttackInstance::Process() {
     const bool sameTarget = tgt && tower->lastTargetAttacked.Get() == tgt;
     switch (tower->type) {
         case _TowerType::Atom:
+            // The tower's IncreaseAtom / ResetAtom follow here once the abilities exist.
             if (isMainTarget && sameTarget) damage = ApplyDamageMethod(*tower, damage, attack);
             break;
         case _TowerType::Light:
+            // The tower's IncreaseLight / ResetLight follow here once the abilities exist.
             if (sameTarget) damage = ApplyDamageMethod(*tower, damage, attack);
             break;
         default:

@@ -47,6 +47,9 @@ void DispatchMechanic(const AttackInstance& a, UnitTower* tower, UnitCreep* cree
             if (a.isMainTarget && !tower->runicOnCD) M::RunicTowerHit(tower, impact, creep);
             break;
         default:
+            // Geyser, Corrosion (with its ability sound), Muck and FlameThrower put their debuff
+            // on the creep (ApplyGeyserBuff, ApplyCorrosionBuff, ApplyMuckBuff,
+            // ApplyFlameThrowerBuff), which the creep does not carry yet.
             break;
     }
 }

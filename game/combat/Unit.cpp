@@ -74,6 +74,8 @@ void Unit::ApplyDamage(float dmg, const std::string& dmgSrc, UnitTower* /*tower*
     const bool wasDead = dead;
     DamageHP(dmg);
     bool killed = false;
+    // An Avenger creep killed here also debuffs `tower` (its ApplyAvengerDebuff), once the
+    // tower abilities exist.
     if (HP <= 0) killed = Dead(nullptr);
 
     std::string line = grey + dmgSrc + " damages " + unitName + " for " + FormatFloat(dmg) +

@@ -97,12 +97,13 @@ void CreepSpriteArt::FillSpriteManager(_CreepSpriteManager& m, engine::Renderer&
     fill(m.listE, 4);
     fill(m.listL, 5);
     fill(m.listD, 6);
-    // Per boss level the pairs of Darkness, Earth, Fire, Light, Nature, Water: back then front.
+    // Per boss level the pairs of Darkness, Earth, Fire, Light, Nature, Water: a summoned boss
+    // shows the first of a pair as its front view.
     m.listB.clear();
     for (int level = 0; level < 3; ++level)
         for (int type : {6, 4, 2, 5, 3, 1}) {
-            m.listB.push_back(Make(r, type, level * 3, false, true));
             m.listB.push_back(Make(r, type, level * 3, true, true));
+            m.listB.push_back(Make(r, type, level * 3, false, true));
         }
     m.bossF = Make(r, 0, 6, true, true);
     m.bossB = Make(r, 0, 6, false, true);

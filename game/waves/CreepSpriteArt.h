@@ -25,7 +25,8 @@ class CreepSpriteArt {
                                         int size = kSize);
     static Sprite Make(engine::Renderer& r, int type, int level, bool frontView, bool boss = false);
     // Fills every list of the sprite manager: per element the back views of levels 0..6 then
-    // the front views; the summoned bosses of levels 0..2; the bonus boss.
+    // the front views (a wave shows the second half as its front); the summoned bosses of
+    // levels 0..2, front then back per pair; the bonus boss.
     static void FillSpriteManager(_CreepSpriteManager& m, engine::Renderer& r);
 };
 

@@ -193,12 +193,88 @@ TEST(Scenario, TilesListEveryPlatformInGridOrder) {
     EXPECT_NEAR(platforms.back()["tiles"].back()[1].get<float>(), last.z, 1e-4f);
 }
 
+json ScriptJson(const std::string& name) {
+    return json::parse(Slurp(ScriptFile(name)));
+}
+
+std::vector<json> EventsNamed(const RunResult& r, const std::string& name) {
+    std::vector<json> out;
+    for (const json& l : r.lines)
+        if (l.contains("events"))
+            for (const json& e : l["events"])
+                if (e["event"] == name) out.push_back(e);
+    return out;
+}
+
+// On every map, wave 1 of Classic with no tower: the creeps walk whole laps (40 to 60 s at the
+// map's creep speed), each arrival costs one life, the tenth takes the last one, and the loss
+// sequence runs once while the creeps walk on.
+TEST(Scenario, ClassicWaveOneWithoutTowersIsLostOnEveryMap) {
+    for (const char* map : {"grove", "lava", "ruins", "spiral", "ice"}) {
+        SCOPED_TRACE(map);
+        json script = ScriptJson("classic_wave1_no_tower.json");
+        script["setup"]["map"] = map;
+        const RunResult r = RunText(script);
+        ASSERT_EQ(r.status, 0) << r.err;
+
+        const json* walking = SnapshotLabelled(r, "walking");
+        ASSERT_NE(walking, nullptr);
+        ASSERT_FALSE((*walking)["creeps"].empty());
+        for (const json& c : (*walking)["creeps"]) {
+            EXPECT_EQ(c["waveID"], 1);
+            EXPECT_EQ(c["HP"], c["fullHP"]);
+            EXPECT_GE(c["waypointID"].get<int>(), 1);
+        }
+        EXPECT_EQ((*walking)["spawn"]["currentWaveID"], 0);
+        EXPECT_EQ((*walking)["controller"]["gameStarted"], true);
+
+        const auto lives = EventsNamed(r, "life");
+        ASSERT_EQ(lives.size(), 10u);
+        for (const json& e : lives) EXPECT_EQ(e["value"], -1);
+        const double firstLap = lives.front()["frame"].get<double>() / 60.0;
+        EXPECT_GE(firstLap, 40.0);
+        EXPECT_LE(firstLap, 60.0);
+
+        const json* lost = SnapshotLabelled(r, "lost");
+        ASSERT_NE(lost, nullptr);
+        EXPECT_EQ(r.lines[4]["stopped"], true);
+        EXPECT_EQ((*lost)["controller"]["playerLife"], 0);
+        EXPECT_EQ((*lost)["controller"]["gameState"], "Over");
+        EXPECT_EQ((*lost)["controller"]["HasLostALife"], true);
+        // The state turns Over on the tenth arrival itself.
+        EXPECT_EQ((*lost)["frame"], lives.back()["frame"]);
+
+        const auto overs = EventsNamed(r, "gameOver");
+        ASSERT_EQ(overs.size(), 1u);
+        EXPECT_EQ(overs[0]["win"], false);
+        // Two seconds of game time after the last life, as the loss sequence waits.
+        EXPECT_NEAR((overs[0]["frame"].get<double>() - lives.back()["frame"].get<double>()) / 60.0,
+                    2.0, 0.1);
+
+        const json* after = SnapshotLabelled(r, "after");
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ((*after)["controller"]["playerLife"], 0);
+        EXPECT_FALSE((*after)["creeps"].empty());  // arrivals are ignored now, they walk on
+        EXPECT_EQ(r.lines.back()["gameOverEvents"], 1);
+    }
+}
+
+// The same seed and script give the same lines.
+TEST(Scenario, ReplaysAreIdentical) {
+    json script = ScriptJson("classic_wave1_no_tower.json");
+    script["setup"]["map"] = "ruins";
+    EXPECT_EQ(RunText(script).out, RunText(script).out);
+}
+
 // The real program: `zorvat --headless --scenario FILE` with the exit statuses of the runner.
 TEST(Scenario, TheBinaryRunsScriptsAndRefusesBrokenOnes) {
-    const RunResult good = RunBinary(ScriptFile("setup_and_cheats.json"));
+    const RunResult good = RunBinary(ScriptFile("classic_wave1_no_tower.json"));
     EXPECT_EQ(good.status, 0) << good.err;
     ASSERT_FALSE(good.lines.empty()) << good.out;
     EXPECT_EQ(good.lines.back()["done"], true);
+    EXPECT_EQ(good.lines.back()["gameOverEvents"], 1);
+    // The program prints what the runner prints in process.
+    EXPECT_EQ(good.out, RunText(ScriptJson("classic_wave1_no_tower.json")).out);
 
     const RunResult bad = RunBinary(ScriptFile("malformed_step.json"));
     EXPECT_EQ(bad.status, 2);

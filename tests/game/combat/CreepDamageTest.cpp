@@ -24,6 +24,8 @@ class CreepDamageTest : public CombatFixture {
     }
     void TearDown() override {
         SpawnManager::allCreepList.clear();
+        Tessik::GameControl::maskCreep = 0;
+        Tessik::GameControl::maskTower = 0;
         CombatFixture::TearDown();
     }
     static UnitCreep* Creep(float fullHP, glm::vec3 pos = {}) {
@@ -105,8 +107,6 @@ TEST_F(CreepDamageTest, GenericRangeQueryByMask) {
               (std::vector<Zorvat::Unit*>{tower}));
     EXPECT_TRUE(GetUnitWithinRange<UnitTower>({}, 1u << 31, 64.5f, 0, false).empty());
     EXPECT_TRUE(GetUnitWithinRange<Zorvat::Unit>({}, 1u << 5, 500, 0, false).empty());
-    Tessik::GameControl::maskCreep = 0;
-    Tessik::GameControl::maskTower = 0;
 }
 
 }  // namespace
