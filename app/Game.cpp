@@ -19,6 +19,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/WaveDump.h"
+#include "game/waves/SpawnManager.h"
 
 namespace Zorvat::App {
 namespace {
@@ -52,6 +53,10 @@ bool LoadMap(const Options& o) {
     Tessik::GameControl::selectedMap = index < 0 ? 0 : index;
     if (!engine::SceneManager::LoadSceneNow(scene)) return false;
     if (!o.headless) engine::GameObject::Create("PlayKeys")->AddComponent<PlayKeys>();
+    if (o.autoStart >= 0 && SpawnManager::instance) {
+        SpawnManager::instance->autoStart = true;
+        SpawnManager::instance->autoStartDelay = o.autoStart;
+    }
     return true;
 }
 

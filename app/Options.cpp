@@ -25,6 +25,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         ->check(CLI::IsMember({"Easy", "Normal", "Hard", "VeryHard", "Insane"}));
     app.add_flag("--chaos", o.chaos, "Shuffle the waves as the Chaos modifier does (--dump waves)");
     app.add_option("--scenario", o.scenario, "Run a scenario script (JSON) headless");
+    app.add_option("--autostart", o.autoStart, "Start the first wave by itself after SECONDS")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("-v,--verbose", o.verbose, "Echo the engine log to stderr");
     try {
         app.parse(argc, argv);

@@ -21,6 +21,7 @@ struct Options {
     bool chaos = false;
     std::string scenario;
     bool verbose = false;
+    float autoStart = -1.f;  // >= 0: the first wave starts by itself after this many seconds
 };
 
 // Parses argv. On --help prints usage and returns exit code 0 in `exitCode`; on a bad option
