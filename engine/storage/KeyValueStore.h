@@ -1,7 +1,6 @@
-// The persistent key-value store of the engine (specification, Overview: "Platform
-// interfaces"): integers, floats and strings under string keys, with defaults, key test and
-// key deletion, plus transactions so that writes that belong together (a match save, the
-// high-score list) land all or not at all.
+// The persistent key-value store of the engine: integers, floats and strings under string keys,
+// with defaults, key test and key deletion, plus transactions so that writes that belong
+// together (a match save, the high-score list) land all or not at all.
 //
 // Values are typed. A key holds one value of one type; writing a key with another type
 // replaces both. Reading a key with another type than it holds gives the caller's default
@@ -9,8 +8,7 @@
 //
 // Failures of the backing storage (disk full, locked file) never throw and never stop the
 // game: they are written to the engine log (engine::Log::Warning), reads then give the
-// default and writes are dropped (Failure handling: "Storage failures are written to the
-// engine log and otherwise ignored").
+// default and writes are dropped.
 //
 // All stores are used from the engine's main thread only.
 #pragma once
