@@ -18,6 +18,7 @@
 #include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/waves/PathTD.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/ZorBossManager.h"
 
@@ -49,6 +50,7 @@ void GameControl::Awake() {
     Zorvat::ZorLeaderBoard::LoadLocalList();
     ObjectPoolManager::Init();
     if (BuildManager::instance) BuildManager::instance->Init();
+    for (Zorvat::PathTD* path : engine::FindObjectsOfType<Zorvat::PathTD>()) path->Init();
 
     if (loadAudioManager) {
         if (const auto* tpl = engine::Templates::Get("AudioManager"))
