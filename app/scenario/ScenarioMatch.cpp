@@ -28,7 +28,7 @@ bool ActionAvailable(Action action) {
         case Action::Tiles:
         case Action::NextWave:
             return true;
-        // Waiting on the selection, the build rules and the tower panels.
+        // Waiting on the selection, the build rules, the tower panels and the summon panel.
         case Action::Tap:
         case Action::Build:
         case Action::Upgrade:
@@ -88,6 +88,7 @@ Json ScenarioMatch::SetUp() {
     values.gameMode = s.mode;
     values.devMode = s.devMode;
     values.playerLife = s.lives;
+    values.campaignID = s.campaign;
     RegisterMatchScenes(values);
     journal_.Start();
     const std::string scene = MapSceneName(s.mapIndex);

@@ -19,13 +19,6 @@ namespace {
 
 using Tessik::GameControl;
 
-// Tokens of our subscriptions, so Stop removes only what Start added.
-struct Tokens {
-    int message = 0, gameOver = 0, gameWon = 0, life = 0, mana = 0, interest = 0;
-    int newWave = 0, waveCleared = 0, enableSpawn = 0, beatWave = 0;
-};
-Tokens tokens;
-
 Json Vec(const glm::vec3& v) {
     return Json::array({v.x, v.y, v.z});
 }
@@ -55,38 +48,38 @@ void Note(Journal* j, Json event) {
 }  // namespace
 
 void Journal::Start() {
-    tokens.message =
+    tokens_.message =
         GameControl::onGameMessageE.Subscribe([this](std::string m) { messages.push_back(m); });
-    tokens.gameOver = GameControl::onGameOverE.Subscribe([this](bool win) {
+    tokens_.gameOver = GameControl::onGameOverE.Subscribe([this](bool win) {
         ++gameOverCount;
         Note(this, {{"event", "gameOver"}, {"win", win}});
     });
-    tokens.gameWon = GameControl::onGameWonE.Subscribe([this](const GameResult& r) {
+    tokens_.gameWon = GameControl::onGameWonE.Subscribe([this](const GameResult& r) {
         Note(this, {{"event", "gameResult"}, {"lastWave", r.LastWave}, {"score", r.Score}});
     });
-    tokens.life = GameControl::onLifeE.Subscribe([this](int v) {
+    tokens_.life = GameControl::onLifeE.Subscribe([this](int v) {
         Note(this, {{"event", "life"}, {"value", v}});
     });
-    tokens.mana = GameControl::onManaE.Subscribe([this](int v) {
+    tokens_.mana = GameControl::onManaE.Subscribe([this](int v) {
         Note(this, {{"event", "mana"}, {"value", v}});
     });
-    tokens.interest = GameControl::onInterestE.Subscribe([this] {
+    tokens_.interest = GameControl::onInterestE.Subscribe([this] {
         Note(this, {{"event", "interest"}});
     });
 }
 
 void Journal::Stop() {
-    GameControl::onGameMessageE.Unsubscribe(tokens.message);
-    GameControl::onGameOverE.Unsubscribe(tokens.gameOver);
-    GameControl::onGameWonE.Unsubscribe(tokens.gameWon);
-    GameControl::onLifeE.Unsubscribe(tokens.life);
-    GameControl::onManaE.Unsubscribe(tokens.mana);
-    GameControl::onInterestE.Unsubscribe(tokens.interest);
-    SpawnManager::onNewWaveE.Unsubscribe(tokens.newWave);
-    SpawnManager::onWaveClearedE.Unsubscribe(tokens.waveCleared);
-    SpawnManager::onEnableSpawnE.Unsubscribe(tokens.enableSpawn);
-    SpawnManager::onBeatWaveE.Unsubscribe(tokens.beatWave);
-    tokens = {};
+    GameControl::onGameMessageE.Unsubscribe(tokens_.message);
+    GameControl::onGameOverE.Unsubscribe(tokens_.gameOver);
+    GameControl::onGameWonE.Unsubscribe(tokens_.gameWon);
+    GameControl::onLifeE.Unsubscribe(tokens_.life);
+    GameControl::onManaE.Unsubscribe(tokens_.mana);
+    GameControl::onInterestE.Unsubscribe(tokens_.interest);
+    SpawnManager::onNewWaveE.Unsubscribe(tokens_.newWave);
+    SpawnManager::onWaveClearedE.Unsubscribe(tokens_.waveCleared);
+    SpawnManager::onEnableSpawnE.Unsubscribe(tokens_.enableSpawn);
+    SpawnManager::onBeatWaveE.Unsubscribe(tokens_.beatWave);
+    tokens_ = {};
 }
 
 Json Journal::TakeMessages() {

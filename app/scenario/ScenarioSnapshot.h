@@ -21,6 +21,13 @@ struct Journal {
     Json TakeMessages();
     Json TakeEvents();
     static Json TakeLog();
+
+  private:
+    // Our subscriptions, so Stop removes only what Start added.
+    struct Tokens {
+        int message = 0, gameOver = 0, gameWon = 0, life = 0, mana = 0, interest = 0;
+        int newWave = 0, waveCleared = 0, enableSpawn = 0, beatWave = 0;
+    } tokens_;
 };
 
 Json ControllerState();

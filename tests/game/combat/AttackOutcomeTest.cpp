@@ -102,6 +102,8 @@ struct MissCase {
     const char* line;
 };
 
+void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name; }
+
 class AttackMissTable : public AttackOutcomeTest, public ::testing::WithParamInterface<MissCase> {};
 
 TEST_P(AttackMissTable, NoDamageAndADeveloperLine) {

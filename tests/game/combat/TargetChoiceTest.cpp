@@ -23,6 +23,9 @@ struct ChoiceCase {
     int expected;
 };
 
+// Cases print by name, so test listings stay readable and stable.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
 class TargetChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(TargetChoiceTable, PicksByPriority) {

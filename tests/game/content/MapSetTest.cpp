@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <set>
@@ -40,4 +41,19 @@ TEST(MapSet, EveryMapIndexHasAPlayableMap) {
     EXPECT_EQ(Zorvat::MapSceneName(0), "Zorvat_level_Original");
     EXPECT_EQ(Zorvat::MapSceneName(4), "Zorvat_level_5");
     EXPECT_EQ(Zorvat::MapIndexOf("Zorvat_MainMenu"), -1);
+}
+
+// A folder named by $ZORVAT_ASSETS wins over every other place.
+TEST(MapSet, AssetsFolderFromTheEnvironmentComesFirst) {
+    const char* old = std::getenv("ZORVAT_ASSETS");
+    const std::string saved = old ? old : "";
+    setenv("ZORVAT_ASSETS", "/elsewhere/assets", 1);
+    EXPECT_EQ(Zorvat::AssetPath("maps/ice.json"), "/elsewhere/assets/maps/ice.json");
+    if (old)
+        setenv("ZORVAT_ASSETS", saved.c_str(), 1);
+    else
+        unsetenv("ZORVAT_ASSETS");
+    // Without it, a folder that really holds the maps.
+    std::string error;
+    EXPECT_TRUE(Zorvat::MapData::LoadFile(Zorvat::AssetPath("maps/ice.json"), &error)) << error;
 }
