@@ -1,10 +1,12 @@
 #include "game/waves/SpawnManager.h"
 
 #include "engine/time/Time.h"
+#include "game/catalogue/CatalogueQueries.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorMode.h"
 #include "game/waves/PathTD.h"
+#include "game/waves/UnitCreep.h"
 #include "game/waves/ZorSpawnInfo.h"
 
 namespace Zorvat {
@@ -13,6 +15,13 @@ using Tessik::GameControl;
 
 void SpawnManager::Awake() {
     instance = this;
+    // The catalogue's damage hooks (Nature, Laser, Hail) count creeps through this query.
+    Assets::TowerDefinitions::CatalogueQueries::creepsWithinRange = [](const glm::vec3& pos,
+                                                                       float range) {
+        std::vector<Unit*> units;
+        for (UnitCreep* c : GetCreepWithinRange(pos, range, 0.f, false)) units.push_back(c);
+        return units;
+    };
 }
 
 void SpawnManager::OnEnable() {
@@ -36,7 +45,9 @@ void SpawnManager::Update() {
 }
 
 void SpawnManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    Assets::TowerDefinitions::CatalogueQueries::creepsWithinRange = nullptr;
 }
 
 engine::Routine SpawnManager::AutoStartRoutine() {

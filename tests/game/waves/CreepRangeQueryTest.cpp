@@ -1,6 +1,7 @@
 // The live-creep range query: 75 game units of slack, 3D distance, dead creeps skipped.
 #include <vector>
 
+#include "game/catalogue/CatalogueQueries.h"
 #include "tests/game/waves/WaveFixture.h"
 
 namespace {
@@ -54,6 +55,18 @@ TEST_F(CreepRangeQueryTest, ANewSceneStartsWithAnEmptyRegistry) {
     BootWaves();
     EXPECT_TRUE(SpawnManager::allCreepList.empty());
     EXPECT_TRUE(SpawnManager::GetCreepWithinRange(glm::vec3(0), 1e6f, 0, false).empty());
+}
+
+// The catalogue's damage hooks count creeps through the same query while a match runs.
+TEST_F(CreepRangeQueryTest, TheCatalogueCountsCreepsThroughTheQuery) {
+    using Assets::TowerDefinitions::CatalogueQueries;
+    BootWaves();
+    UnitCreep* a = PlaceCreep(glm::vec3(0, 0, 0));
+    PlaceCreep(glm::vec3(50, 0, 0));
+    EXPECT_EQ(CatalogueQueries::CreepsWithinRange(glm::vec3(0), 100),
+              (std::vector<Zorvat::Unit*>{a}));
+    engine::Engine::Reset();  // the match ends: the hook goes with it
+    EXPECT_TRUE(CatalogueQueries::CreepsWithinRange(glm::vec3(0), 1e6f).empty());
 }
 
 }  // namespace
