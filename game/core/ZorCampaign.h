@@ -6,6 +6,9 @@
 
 namespace Zorvat {
 
+struct Wave;
+struct SubWave;
+
 class ZorCampaign {
   public:
     static inline int level = 0;
@@ -15,6 +18,9 @@ class ZorCampaign {
     // Gold, picks, the towers allowed and the first element of a level.
     static void SetupCampaign(int lvl);
     static int GetStartingWaveID();
+    // The campaign's waves: a wave numbered waveID (not waveID + 1) with one sub-wave.
+    static Wave GetWave(int waveID);
+    static SubWave GetSubWave(int waveID);
     // Whether clearing the wave with this index finishes the level; a negative index means
     // the current wave.
     static bool IsAllWaveCleared(int waveIdx);

@@ -10,6 +10,7 @@
 #include "game/core/ExpressModeTemplate.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameMode.h"
+#include "game/core/ZorCampaign.h"
 #include "game/core/ZorMode.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/waves/BossAbilityTable.h"
@@ -58,8 +59,7 @@ Wave ZorSpawnInfo::GetWave(int waveID) {
 }
 
 Wave ZorSpawnInfo::_GetWave(int waveID) {
-    // Waiting for the campaign's own waves (ZorCampaign::GetWave); until then a campaign match
-    // is given the regular waves of its index.
+    if (ZorMode::InCampaign()) return ZorCampaign::GetWave(waveID);
     const int lastIndex = ZorMode::InExpressMode() ? 29 : 54;
     const int index = std::min(waveID, lastIndex);
     const int number = waveID + 1;
