@@ -124,6 +124,7 @@ void ReadTheme(const json& root, MapData& m) {
     m.theme.accent = Colour(Need(t, "accent", "theme"), "theme.accent");
     m.theme.foliage =
         t.contains("foliage") ? Colour(t["foliage"], "theme.foliage") : m.theme.ground.Scaled(0.6f);
+    if (t.contains("lake")) m.theme.lake = Colour(t["lake"], "theme.lake");
 }
 
 void ReadDecor(const json& root, MapData& m) {
@@ -132,6 +133,16 @@ void ReadDecor(const json& root, MapData& m) {
     if (d.contains("trees")) m.trees = Integer(d["trees"], "decor.trees");
     if (d.contains("seed")) m.decorSeed = static_cast<unsigned>(Integer(d["seed"], "decor.seed"));
     if (m.trees < 0) throw FieldError("decor.trees", "must not be negative");
+    if (!d.contains("lakes")) return;
+    const json& lakes = d["lakes"];
+    if (!lakes.is_array()) throw FieldError("decor.lakes", "must be an array");
+    for (size_t i = 0; i < lakes.size(); ++i) {
+        const std::string at = "decor.lakes[" + std::to_string(i) + "]";
+        const glm::vec2 c = Pair(Need(lakes[i], "centre", at), at + ".centre");
+        MapLake lake{{c.x, 0.f, c.y}, Number(Need(lakes[i], "radius", at), at + ".radius")};
+        if (lake.radius <= 0.f) throw FieldError(at + ".radius", "must be positive");
+        m.lakes.push_back(lake);
+    }
 }
 }  // namespace
 

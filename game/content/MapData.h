@@ -33,6 +33,12 @@ struct MapCameraBounds {
     float startPitch = 55.f;  // degrees below the horizon
 };
 
+// A pool of water, lava or ice drawn on the ground; trees keep clear of it.
+struct MapLake {
+    glm::vec3 centre{0.f};
+    float radius = 1.f;
+};
+
 struct MapTheme {
     engine::Color ground{90, 140, 62};
     engine::Color path{185, 143, 92};
@@ -40,6 +46,7 @@ struct MapTheme {
     engine::Color grid{110, 116, 98};
     engine::Color accent{240, 210, 100};
     engine::Color foliage{47, 94, 43};
+    engine::Color lake{70, 120, 170};
 };
 
 struct MapData {
@@ -54,6 +61,7 @@ struct MapData {
     MapCameraBounds camera;
     MapTheme theme;
     int trees = 0;  // decorative, placed by the map view from `decorSeed`
+    std::vector<MapLake> lakes;
     unsigned decorSeed = 1;
 
     // Spawn, every waypoint, then back to the loop point: the route of one lap.

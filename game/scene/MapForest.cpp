@@ -24,6 +24,8 @@ constexpr float kSpread = 14.f;  // trees reach this far past the camera bounds
 
 bool MapForest::Blocked(const MapData& map, const glm::vec3& p, float radius) {
     if (map.DistanceToPath(p) < map.pathWidth * 0.5f + radius + 0.6f) return true;
+    for (const MapLake& lake : map.lakes)
+        if (glm::length(p - lake.centre) < lake.radius + radius + 0.6f) return true;
     for (const MapPlatform& pl : map.platforms) {
         // Distance test in the platform's own frame.
         const float a = glm::radians(-pl.yaw);

@@ -72,6 +72,10 @@ void MapView::Draw(engine::Renderer& r, const engine::Camera& cam) {
     // Line widths follow the zoom, measured at the focus of the view.
     const float px = cam.PixelsPerUnitAt(cam.target);
     DrawGround(b, map_);
+    for (const MapLake& lake : map_.lakes) {
+        b.GroundDisc(lake.centre, lake.radius + 0.6f, map_.theme.lake.Scaled(0.7f));
+        b.GroundDisc(lake.centre, lake.radius, map_.theme.lake);
+    }
     DrawPath(b, map_, px);
     for (const MapPlatform& p : map_.platforms) DrawPlatform(b, p, map_.theme, px);
     b.Flush(r);

@@ -125,3 +125,32 @@ TEST(MapData, BrokenFilesNameTheFileAndTheField) {
     j["camera"]["zoom"] = {50, 20};
     EXPECT_NE(ParseError(j).find("camera.zoom"), std::string::npos);
 }
+
+// Lakes are read with their centre and radius, stay off the path and the tiles, and a bad one
+// names its field.
+TEST(MapData, LakesAreReadAndKeptClearOfPathAndTiles) {
+    for (const std::string& name : MapNames()) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const auto map = MapData::Load(name, &error);
+        ASSERT_TRUE(map.has_value()) << error;
+        for (const Zorvat::MapLake& lake : map->lakes) {
+            EXPECT_GT(map->DistanceToPath(lake.centre), lake.radius + map->pathWidth * 0.5f);
+            for (const glm::vec3& t : map->AllTileCenters())
+                EXPECT_GT(glm::length(t - lake.centre), lake.radius + MapData::kTileSize);
+        }
+    }
+    auto j = GroveJson();
+    j["decor"]["lakes"] = {{{"centre", {3, -4}}, {"radius", 2.5}}};
+    std::string error;
+    const auto map = MapData::Parse(j.dump(), "lake.json", &error);
+    ASSERT_TRUE(map.has_value()) << error;
+    ASSERT_EQ(map->lakes.size(), 1u);
+    EXPECT_EQ(map->lakes[0].centre, glm::vec3(3, 0, -4));
+    EXPECT_FLOAT_EQ(map->lakes[0].radius, 2.5f);
+
+    j["decor"]["lakes"][0]["radius"] = 0;
+    EXPECT_NE(ParseError(j).find("decor.lakes[0].radius"), std::string::npos);
+    j["decor"]["lakes"] = {{{"radius", 2}}};
+    EXPECT_NE(ParseError(j).find("decor.lakes[0].centre"), std::string::npos);
+}
