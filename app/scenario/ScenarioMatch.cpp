@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioMatch.h"
 
+#include "app/scenario/ScenarioBuild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -27,10 +28,10 @@ bool ActionAvailable(Action action) {
         case Action::Snapshot:
         case Action::Tiles:
         case Action::NextWave:
-            return true;
-        // Waiting on the selection, the build rules, the tower panels and the summon panel.
         case Action::Tap:
         case Action::Build:
+            return true;
+        // Waiting on the tower panels and the summon panel.
         case Action::Upgrade:
         case Action::Combine:
         case Action::Sell:
@@ -167,12 +168,19 @@ Json ScenarioMatch::Perform(const Step& step) {
             SpawnManager::Spawn();
             line["currentWaveID"] = SpawnManager::GetCurrentWaveID();
             break;
+        case Action::Tap:
+            line.update(step.tower >= 0 ? TapTower(step.tower)
+                                        : TapTile(script_.setup.map, step.platform, step.tile));
+            break;
+        case Action::Build:
+            line.update(Build(step.buildId));
+            break;
         case Action::Cheat:
             ApplyCheat(step.cheat);
             break;
         case Action::Snapshot:
             if (!step.label.empty()) line["label"] = step.label;
-            line.update(Snapshot(journal_));
+            line.update(Snapshot(journal_, script_.setup.map));
             break;
         case Action::Tiles:
             line["platforms"] = TileList(script_.setup.map);

@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioSnapshot.h"
 
+#include "app/scenario/ScenarioBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -224,17 +225,19 @@ Json CreepStates() {
     return out;
 }
 
-Json TowerStates() {
+Json TowerStates(const MapData& map) {
     Json out = Json::array();
-    for (const UnitTower* t : Tessik::BuildManager::GetTowerList()) {
-        if (!t) continue;
+    for (const UnitTower* t : Tessik::BuildManager::GetAllTowerList()) {
+        const glm::vec3 pos = t->transform()->position();
         out.push_back({{"instanceID", t->instanceID},
                        {"name", t->gameObject()->name},
-                       {"type", static_cast<int>(t->type)},
+                       {"type", std::string(TowerTypeName(t->type))},
+                       {"typeID", static_cast<int>(t->type)},
                        {"level", t->level},
                        {"zorList", t->zorList},
                        {"HP", t->HP},
-                       {"position", Vec(t->transform()->position())}});
+                       {"position", Vec(pos)},
+                       {"tile", TileAt(map, pos)}});
     }
     return out;
 }
@@ -246,7 +249,7 @@ Json ElementLevels() {
     return out;
 }
 
-Json Snapshot(Journal& journal) {
+Json Snapshot(Journal& journal, const MapData& map) {
     return {{"frame", engine::Time::frameCount},
             {"time", engine::Time::time},
             {"timeScale", engine::Time::timeScale},
@@ -257,7 +260,7 @@ Json Snapshot(Journal& journal) {
             {"elements", ElementLevels()},
             {"spawn", SpawnState()},
             {"creeps", CreepStates()},
-            {"towers", TowerStates()},
+            {"towers", TowerStates(map)},
             {"score", ZorScoreManager::GetScore()},
             {"messages", journal.TakeMessages()},
             {"events", journal.TakeEvents()},

@@ -33,10 +33,11 @@ struct Journal {
 Json ControllerState();
 Json SpawnState();
 Json CreepStates();
-Json TowerStates();
+// Every tower on the map, with the tile it stands on.
+Json TowerStates(const MapData& map);
 Json ElementLevels();
 // Everything above plus gold, mana, score, time, and the journal since the last snapshot.
-Json Snapshot(Journal& journal);
+Json Snapshot(Journal& journal, const MapData& map);
 // The tile centres of every platform, [x, z] pairs in the build grid's order.
 Json TileList(const MapData& map);
 

@@ -4,14 +4,10 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "engine/physics/Shapes.h"  // Ray: one type for camera rays and ray casts
 #include "engine/render/Color.h"
 
 namespace engine {
-
-struct Ray {
-    glm::vec3 origin{0.f};
-    glm::vec3 direction{0.f, 0.f, 1.f};  // normalised
-};
 
 class Camera {
   public:

@@ -1,12 +1,20 @@
-// The build grid and the list of towers of a match. So far the tower list and the start-up
-// hooks the match controller calls; placement comes with the build rules.
+// The build grid and the towers of a match: the tower templates, the buildable list, the
+// previews, building on the selected build points, and the list of every tower on the map.
 #pragma once
-#include <vector>
-
+#include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/event/Event.h"
+
+namespace engine {
+struct ObjectTemplate;
+class Transform;
+}  // namespace engine
 
 namespace Zorvat {
 class UnitTower;
@@ -15,26 +23,94 @@ class UnitTower;
 namespace Tessik {
 
 using Zorvat::UnitTower;
+class PlatformTD;
 
 class BuildManager : public engine::Component {
-public:
-    static inline BuildManager* instance = nullptr;
-    // Every tower on the map, in build order; clones included.
+  public:
+    enum class _CursorIndicatorMode : int { All = 0, ValidOnly = 1, None = 2 };
+
+    // Build IDs 0..8, in the order the build buttons offer them.
+    static constexpr int kBuildIDCount = 9;
+    static constexpr int kSamplesPerID = 10;
+
+    using NewTowerHandler = engine::Event<UnitTower*>::Handler;
+    // Raised after a build with the template tower of the built type.
+    static inline engine::Event<UnitTower*> onNewTowerE;
+
+    // Every registered template, in registration order; a template's `index` is its position.
+    std::vector<engine::Ref<UnitTower>> towerTemplateList;
+    std::vector<int> unavailableTowerIDList;
+    // The buildable templates; the build ID is the position here.
     std::vector<engine::Ref<UnitTower>> towerList;
+    static inline float _gridSize = 1.5f;
+    float gridSize = 1.5f;
+    std::vector<engine::Ref<PlatformTD>> buildPlatforms;
+    bool AutoAdjustTextureToGrid = true;
+    _CursorIndicatorMode cursorIndicatorMode = _CursorIndicatorMode::All;
+    bool autoSearchForPlatform = false;
+    // Every tower on the map, in the order they appeared; clones included.
+    std::vector<engine::Ref<UnitTower>> allTowerList;
+    static inline BuildManager* instance = nullptr;
+    int towerCount = 0;
+    std::vector<engine::Ref<UnitTower>> towerListDB;
+    uint32_t maskPlatformTower = 0;
+    bool initPlatform = false;
+    std::vector<engine::Ref<UnitTower>> sampleArrow, sampleCannon, sampleWater, sampleFire,
+        sampleNature, sampleEarth, sampleLight, sampleDarkness, samplePeriodic;
+    std::vector<engine::Ref<UnitTower>> sampleTowerList;
+    int currentSampleID = -1;
 
     void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    // At the first frame: the previews.
+    void Start() override;
+    void OnDestroy() override;
 
-    void Init() {}
-    static std::vector<UnitTower*> GetTowerList();
-    // Registers a tower already placed in the scene.
+    // Start-up, called by the match controller: the tower templates, then the platforms.
+    void Init();
+
+    static std::string BuildTower(int ID);
+    // Registers a tower placed in the scene beforehand: snapped to its tile, numbered, not
+    // charged and not constructed.
     static void PreBuildTower(UnitTower* tower);
+    // A tower recreated by the match save, with its saved instance id.
+    static void PlaceTower_ZorSave(UnitTower* tower, int ID);
+    static void AddTemplate(UnitTower* tower);
+    static UnitTower* GetTowerTemplate(int idx);
+    // The object template a registered tower template is instantiated from.
+    static const engine::ObjectTemplate* GetTowerObjectTemplate(const UnitTower* tower);
+    static std::vector<UnitTower*> GetAllTowerList();
+    static void AddTower(UnitTower* tower);
+    static void RemoveTower(UnitTower* tower);
     // Towers within `range` game units of `pos` (and at least `rangeMin` when it is positive),
     // in list order.
     static std::vector<UnitTower*> GetTowerWithinRange(const glm::vec3& pos, float range,
                                                        float rangeMin);
+    // A free tile near `origin`; (0, 99999, 0) when none lies within ten rings.
+    static glm::vec3 GetNearestBuildPoint(const glm::vec3& origin);
+    // Centre of the tile of platform `platformT` that contains `hitPos`.
+    static glm::vec3 GetTilePos(const engine::Transform* platformT, const glm::vec3& hitPos);
+    static std::vector<UnitTower*> GetTowerListDB();
+    static std::vector<UnitTower*> GetTowerList();
+    static int GetTowerListCount();
+    // The first preview of build ID `ID`; nothing for an ID outside 0..8.
+    static UnitTower* GetSampleTower(int ID);
+    static void ShowSampleTower(int ID);
+    static void ClearSampleTower();
+    static int GetTowerCount();
+    static float GetGridSize();
+
+    // The previews of build ID `ID`, or nothing for an ID outside 0..8.
+    std::vector<engine::Ref<UnitTower>>* SampleList(int ID);
+
+  private:
+    void InitTower();
+    void InitPlatform();
+    void CreateSampleTowers();
+    // Numbers a new tower and applies the catalogue; it joins `allTowerList` on the way.
+    void RegisterTower(UnitTower* tower, int id);
+
+    // Parallel to `towerTemplateList`: what each template is instantiated from.
+    std::vector<const engine::ObjectTemplate*> towerObjectTemplates_;
 };
 
 }  // namespace Tessik

@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/build/BuildManager.h"
+#include "game/build/PlatformTD.h"
+#include "game/build/SelectionControl.h"
 #include "game/content/AssetPath.h"
 #include "game/content/MapSceneBuilder.h"
 #include "game/core/GameControl.h"
@@ -43,6 +45,7 @@ void CreatePlatforms(const MapData& map, engine::GameObject& buildManager) {
         go->transform().localScale = {p.columns * MapData::kTileSize, 1.f,
                                       p.rows * MapData::kTileSize};
         go->AddComponent<engine::BoxCollider>()->size = {1.f, 0.2f, 1.f};
+        go->AddComponent<Tessik::PlatformTD>();
     }
 }
 
@@ -96,8 +99,9 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
 
     // Managers that the controller reaches at its creation wake before it.
     auto* build = engine::GameObject::Create("BuildManager");
-    build->AddComponent<Tessik::BuildManager>();
+    build->AddComponent<Tessik::BuildManager>()->autoSearchForPlatform = true;
     CreatePlatforms(map, *build);
+    engine::GameObject::Create("SelectionControl")->AddComponent<SelectionControl>();
     auto* spawn = engine::GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
     spawn->creepTemplate = creep;
     spawn->defaultPath = engine::Ref<PathTD>(path);

@@ -10,6 +10,7 @@
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
+#include "game/build/PlatformTD.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Rounding.h"
 #include "game/core/ZorLogic.h"
@@ -49,7 +50,11 @@ void GameControl::Awake() {
     ZorLogic::Init(static_cast<int>(gameMode) + (devMode ? 2 : 0));
     Zorvat::ZorLeaderBoard::LoadLocalList();
     ObjectPoolManager::Init();
-    if (BuildManager::instance) BuildManager::instance->Init();
+    if (BuildManager::instance) {
+        BuildManager::instance->Init();
+        for (const auto& platform : BuildManager::instance->buildPlatforms)
+            if (platform) platform->Init();
+    }
     for (Zorvat::PathTD* path : engine::FindObjectsOfType<Zorvat::PathTD>()) path->Init();
 
     if (loadAudioManager) {

@@ -24,7 +24,7 @@ void GameControl::RegisterScenePlacedTowers() {
 
 void GameControl::SetTypes(int) {
     std::vector<int> types;
-    for (UnitTower* t : BuildManager::GetTowerList())
+    for (UnitTower* t : BuildManager::GetAllTowerList())
         if (std::find(types.begin(), types.end(), t->damageType) == types.end())
             types.push_back(t->damageType);
     if (onTowerTypeAddedE.HasSubscribers()) onTowerTypeAddedE.Raise(types);
@@ -32,7 +32,7 @@ void GameControl::SetTypes(int) {
 
 int GameControl::GetPlayerNetWorth() {
     int worth = ResourceManager::GetResourceValue(0);
-    for (UnitTower* t : BuildManager::GetTowerList()) {
+    for (UnitTower* t : BuildManager::GetAllTowerList()) {
         if (t->isClone) continue;
         const std::vector<int> value = t->GetSellValue();
         if (!value.empty()) worth += value[0];
@@ -42,7 +42,7 @@ int GameControl::GetPlayerNetWorth() {
 
 int GameControl::GetAllTowerSellValue() {
     int total = 0;
-    for (UnitTower* t : BuildManager::GetTowerList()) {
+    for (UnitTower* t : BuildManager::GetAllTowerList()) {
         const std::vector<int> value = t->GetSellValue();
         if (!value.empty()) total += value[0];
     }
@@ -63,7 +63,7 @@ void GameControl::CheckAchievements() {
     r.Networth = GetPlayerNetWorth();
     r.Interest = instance->interestGained;
     r.HasLostALife = instance->HasLostALife;
-    for (UnitTower* t : BuildManager::GetTowerList()) {
+    for (UnitTower* t : BuildManager::GetAllTowerList()) {
         const int type = static_cast<int>(t->type);
         if (std::find(r.TowerTypes.begin(), r.TowerTypes.end(), type) == r.TowerTypes.end())
             r.TowerTypes.push_back(type);

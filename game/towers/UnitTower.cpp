@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "game/build/BuildManager.h"
 #include "game/catalogue/TowerUtility.h"
 #include "game/core/Rounding.h"
 #include "game/core/ZorMode.h"
@@ -22,6 +24,24 @@ void UnitTower::Awake() {
     isTower = true;
     gameObject()->layer = kTowerLayer;
     Unit::Awake();
+}
+
+void UnitTower::InitTower(int id) {
+    dead = false;
+    stunned = false;
+    fullHP = defaultHP;
+    HP = defaultHP;
+    instanceID = id;
+    Tessik::BuildManager::AddTower(this);
+    // Read before the catalogue is applied: the template's own type and level.
+    value = {TowerUtility::GetCost(level, type), type == _TowerType::Periodic ? 1 : 0};
+    // The target scan, the turret routine, the ability routines and the choice of shoot object
+    // start here once the tower's firing is in.
+}
+
+void UnitTower::SetAsSampleTower(UnitTower* /*tpl*/) {
+    isSampleTower = true;
+    transform()->SetPosition({0.f, 9999.f, 0.f});
 }
 
 float UnitTower::GetDamage() {

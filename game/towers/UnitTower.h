@@ -115,6 +115,12 @@ class UnitTower : public Unit {
     int GetLevel() override { return level; }
     int GetAttackCounter() const { return attackCounter; }
 
+    // Initialises a freshly created tower with its instance id; the catalogue is applied after.
+    void InitTower(int id);
+    // Marks the instance a hidden preview of `tpl` and parks it out of sight.
+    void SetAsSampleTower(UnitTower* tpl);
+    bool IsSampleTower() const { return isSampleTower; }
+
     float GetBuildDuration() const;
     // Resource lists: index 0 is gold.
     std::vector<int> GetCost() const;

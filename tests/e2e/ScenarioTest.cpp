@@ -281,3 +281,56 @@ TEST(Scenario, TheBinaryRunsScriptsAndRefusesBrokenOnes) {
     EXPECT_NE(bad.err.find("step 3: unknown action \"build_tower\""), std::string::npos) << bad.err;
     EXPECT_TRUE(bad.out.empty()) << bad.out;
 }
+
+// A touch on a Grove tile selects its centre; building an Arrow there charges its 75 gold and
+// the snapshot shows the tower on that tile.
+TEST(Scenario, TapAndBuildPutATowerOnTheTile) {
+    const RunResult r = RunText(ScriptJson("grove_build_arrow.json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 7u);
+    EXPECT_EQ(r.lines[1]["result"], "Select a Build Point First");
+    EXPECT_EQ(r.lines[1]["gold"], 250);
+
+    const auto map = Zorvat::MapData::LoadFile(Zorvat::AssetPath("maps/grove.json"), nullptr);
+    ASSERT_TRUE(map.has_value());
+    const glm::vec3 tile = map->platforms[0].TileCenters()[5];
+    const json& tap = r.lines[2];
+    EXPECT_EQ(tap["isBuildPoint"], true);
+    EXPECT_EQ(tap["select"], true);
+    ASSERT_EQ(tap["buildPoints"].size(), 1u);
+    EXPECT_NEAR(tap["buildPoints"][0][0].get<float>(), tile.x, 1e-4f);
+    EXPECT_NEAR(tap["buildPoints"][0][1].get<float>(), tile.z, 1e-4f);
+
+    const json& build = r.lines[3];
+    EXPECT_EQ(build["result"], "");
+    EXPECT_EQ(build["gold"], 175);
+    EXPECT_TRUE(build["buildPoints"].empty());
+    EXPECT_EQ(build["selectedTowers"], json::array({1}));
+
+    const json* built = SnapshotLabelled(r, "built");
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ((*built)["gold"], 175);
+    ASSERT_EQ((*built)["towers"].size(), 1u);
+    const json& tower = (*built)["towers"][0];
+    EXPECT_EQ(tower["instanceID"], 1);
+    EXPECT_EQ(tower["type"], "Arrow");
+    EXPECT_EQ(tower["level"], 1);
+    EXPECT_EQ(tower["tile"], json({{"platform", 0}, {"tile", 5}}));
+    EXPECT_NEAR(tower["position"][0].get<float>(), tile.x, 1e-4f);
+    EXPECT_NEAR(tower["position"][2].get<float>(), tile.z, 1e-4f);
+    EXPECT_EQ((*built)["controller"]["ActiveTowerCount"], 1);
+    EXPECT_EQ((*built)["controller"]["TowerMaxCount"], 1);
+
+    // The built tower was selected; touching it again lets it go.
+    EXPECT_EQ(r.lines[5]["isTower"], true);
+    EXPECT_EQ(r.lines[5]["tower"], 1);
+    EXPECT_EQ(r.lines[5]["select"], false);
+}
+
+TEST(Scenario, TappingATowerThatIsNotThereFailsTheStep) {
+    const RunResult r =
+        RunText({{"setup", MatchSetup()}, {"steps", {{{"do", "tap"}, {"tower", 3}}}}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("step 1: there is no tower with instance id 3"), std::string::npos)
+        << r.err;
+}

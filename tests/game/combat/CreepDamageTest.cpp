@@ -93,7 +93,7 @@ TEST_F(CreepDamageTest, GenericRangeQueryByMask) {
     auto* manager =
         engine::GameObject::Create("BuildManager")->AddComponent<Tessik::BuildManager>();
     auto* tower = Make<UnitTower>("tower", {1, 0, 0});
-    manager->towerList.emplace_back(tower);
+    manager->allTowerList.emplace_back(tower);
     UnitCreep* near = Creep(10, {1, 0, 0});
     UnitCreep* far = Creep(10, {4, 0, 0});
     SpawnManager::allCreepList.emplace_back(near);

@@ -17,7 +17,7 @@ class TowerRangeQueryTest : public CombatFixture {
     }
     UnitTower* Tower(float x) {
         auto* t = Make<UnitTower>("tower", {x, 0, 0});
-        manager->towerList.emplace_back(t);
+        manager->allTowerList.emplace_back(t);
         return t;
     }
     BuildManager* manager = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/build/BuildManager.h"
+#include "game/build/PlatformTD.h"
 #include "game/content/AssetPath.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/scene/MapView.h"
@@ -43,8 +44,12 @@ TEST_F(MatchSceneBuilderTest, EachMapSceneBuildsItsMatch) {
         EXPECT_EQ(paths[0]->GetWPPos(3), map->waypoints[3]);
 
         ASSERT_NE(Tessik::BuildManager::instance, nullptr);
-        const auto& platforms = Tessik::BuildManager::instance->transform()->children();
+        // The build manager's other children are the hidden tower previews.
+        std::vector<engine::Transform*> platforms;
+        for (engine::Transform* child : Tessik::BuildManager::instance->transform()->children())
+            if (child->gameObject()->GetComponent<Tessik::PlatformTD>()) platforms.push_back(child);
         ASSERT_EQ(platforms.size(), map->platforms.size());
+        ASSERT_EQ(Tessik::BuildManager::instance->buildPlatforms.size(), map->platforms.size());
         for (size_t p = 0; p < platforms.size(); ++p) {
             EXPECT_EQ(platforms[p]->gameObject()->layer, Tessik::GameControl::kLayerPlatform);
             EXPECT_EQ(platforms[p]->position(), map->platforms[p].centre);
