@@ -1,0 +1,88 @@
+// Desktop controls: a click on a tile selects it, a number key builds there, Space calls a wave.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/PlayKeys.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/build/BuildManager.h"
+#include "game/build/SelectionControl.h"
+#include "game/content/MatchSceneBuilder.h"
+#include "game/towers/UnitTower.h"
+#include "game/waves/SpawnManager.h"
+#include "tests/game/MatchFixture.h"
+
+namespace {
+
+class PlayKeysTest : public MatchFixture {
+  protected:
+    std::vector<SDL_Event> queued;
+    void SetUp() override {
+        MatchFixture::SetUp();
+        engine::Engine::pollInput = [this] {
+            for (const SDL_Event& e : queued) engine::Input::HandleEvent(e);
+            queued.clear();
+        };
+        Zorvat::RegisterMatchScenes();
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(0)));
+        engine::GameObject::Create("PlayKeys")->AddComponent<Zorvat::App::PlayKeys>();
+        Frames(2);
+    }
+    void TearDown() override {
+        engine::Engine::pollInput = nullptr;
+        MatchFixture::TearDown();
+    }
+    void Frame(std::vector<SDL_Event> events) {
+        queued = std::move(events);
+        Frames(1);
+    }
+    static SDL_Event Button(Uint32 type, glm::vec2 p) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(p.x);
+        e.button.y = static_cast<int>(p.y);
+        return e;
+    }
+    static SDL_Event Key(SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        return e;
+    }
+};
+
+TEST_F(PlayKeysTest, ClickATileThenPressOneBuildsAnArrowThere) {
+    const auto map = Zorvat::MapData::Load("grove", nullptr);
+    ASSERT_TRUE(map.has_value());
+    ASSERT_NE(engine::Camera::main, nullptr);
+    const glm::vec3 tile = map->AllTileCenters().at(5);
+    bool behind = false;
+    const glm::vec2 at = engine::Camera::main->WorldToScreen(tile, &behind);
+    ASSERT_FALSE(behind);
+    Frame({Button(SDL_MOUSEBUTTONDOWN, at)});
+    Frame({Button(SDL_MOUSEBUTTONUP, at)});
+    ASSERT_EQ(Zorvat::SelectionControl::GetBuildPointCount(), 1);
+    EXPECT_LT(glm::length(Zorvat::SelectionControl::GetBuildPointList()[0] - tile), 0.01f);
+
+    const int gold = Gold();
+    Frame({Key(SDLK_1)});
+    const auto towers = Tessik::BuildManager::GetAllTowerList();
+    ASSERT_EQ(towers.size(), 1u);
+    EXPECT_LT(glm::length(towers[0]->transform()->position() - tile), 0.01f);
+    EXPECT_LT(Gold(), gold);
+
+    // With no tile selected the key builds nothing and says why.
+    std::vector<std::string> messages;
+    Tessik::GameControl::onGameMessageE.Subscribe([&](std::string m) { messages.push_back(m); });
+    Frame({Key(SDLK_2)});
+    EXPECT_EQ(Tessik::BuildManager::GetAllTowerList().size(), 1u);
+    EXPECT_EQ(messages, std::vector<std::string>{"Select a Build Point First"});
+
+    Frame({Key(SDLK_SPACE)});
+    EXPECT_EQ(Zorvat::SpawnManager::GetCurrentWaveID(), 0);
+}
+
+}  // namespace
