@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
+#include "engine/physics/Layers.h"
 #include "game/core/GameModeEnum.h"
 #include "game/persistence/GameScore.h"
 #include "game/meta/GameResult.h"
@@ -77,9 +78,13 @@ public:
     static inline uint32_t maskCreep = 0;
 
     // Layer numbers of the scene's layer table.
-    static constexpr int kLayerCreep = 31, kLayerCreepF = 30, kLayerTower = 29,
-                         kLayerShootObject = 28, kLayerPlatform = 27, kLayerTerrain = 26,
-                         kLayerUI = 5;
+    static constexpr int kLayerCreep = engine::Layers::kCreep;
+    static constexpr int kLayerCreepF = engine::Layers::kFlyingCreep;
+    static constexpr int kLayerTower = engine::Layers::kTower;
+    static constexpr int kLayerShootObject = engine::Layers::kShootObject;
+    static constexpr int kLayerPlatform = engine::Layers::kBuildPlatform;
+    static constexpr int kLayerTerrain = engine::Layers::kTerrain;
+    static constexpr int kLayerUI = engine::Layers::kInterface;
 
     void Awake() override;
     void Start() override;

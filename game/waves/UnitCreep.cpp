@@ -9,14 +9,13 @@
 
 namespace Zorvat {
 namespace {
-constexpr int kLayerCreep = 31;
 constexpr float kWaypointReach = 0.25f;  // world units
 }  // namespace
 
 void UnitCreep::Awake() {
     Unit::Awake();
     isCreep = true;
-    thisObj->layer = kLayerCreep;
+    thisObj->layer = Tessik::GameControl::kLayerCreep;
     if (!thisObj->GetComponent<engine::Collider>()) thisObj->AddComponent<engine::SphereCollider>();
     agent = thisObj->GetComponent<engine::NavAgent>();
     if (!agent) agent = thisObj->AddComponent<engine::NavAgent>();
