@@ -25,10 +25,10 @@
 
 namespace Tessik {
 
+using Zorvat::ObjectPoolManager;
+using Zorvat::SpawnManager;
 using Zorvat::ZorLogic;
 using Zorvat::ZorMode;
-using Zorvat::SpawnManager;
-using Zorvat::ObjectPoolManager;
 
 void GameControl::ResetMatchCounters() {
     TrickeryClones = 0;
@@ -50,12 +50,12 @@ void GameControl::Awake() {
     ZorLogic::Init(static_cast<int>(gameMode) + (devMode ? 2 : 0));
     Zorvat::ZorLeaderBoard::LoadLocalList();
     ObjectPoolManager::Init();
-    if (BuildManager::instance) {
-        BuildManager::instance->Init();
+    // Build manager, then the paths, then the platforms in list order.
+    if (BuildManager::instance) BuildManager::instance->Init();
+    for (Zorvat::PathTD* path : engine::FindObjectsOfType<Zorvat::PathTD>()) path->Init();
+    if (BuildManager::instance)
         for (const auto& platform : BuildManager::instance->buildPlatforms)
             if (platform) platform->Init();
-    }
-    for (Zorvat::PathTD* path : engine::FindObjectsOfType<Zorvat::PathTD>()) path->Init();
 
     if (loadAudioManager) {
         if (const auto* tpl = engine::Templates::Get("AudioManager"))
@@ -67,8 +67,7 @@ void GameControl::Awake() {
     const bool anyModifier = ZorMode::InChaosMode() || ZorMode::InRandomMode() ||
                              ZorMode::InRushMode() || ZorMode::InDevMode();
     if (!anyModifier && engine::Store::Get().GetInt("ZorTutorial", 1) == 1) {
-        const char* name =
-            ZorMode::InExpressMode() ? "UITutorial_Express" : "UITutorial_Classic";
+        const char* name = ZorMode::InExpressMode() ? "UITutorial_Express" : "UITutorial_Classic";
         if (const auto* tpl = engine::Templates::Get(name)) engine::Instantiate(tpl);
     }
     engine::Time::timeScale = 1.f;
@@ -96,16 +95,30 @@ void GameControl::DisplayMessage(const std::string& msg) {
     if (onGameMessageE.HasSubscribers()) onGameMessageE.Raise(msg);
 }
 
-int GameControl::GetCampaignID() { return instance ? instance->campaignID : 0; }
-int GameControl::GetLevelID() { return instance ? instance->levelID : 0; }
-bool GameControl::IsGameStarted() { return instance && instance->gameStarted; }
-bool GameControl::IsGameOver() { return instance && instance->gameState == _GameState::Over; }
-_GameState GameControl::GetGameState() { return instance ? instance->gameState : _GameState::Play; }
+int GameControl::GetCampaignID() {
+    return instance ? instance->campaignID : 0;
+}
+int GameControl::GetLevelID() {
+    return instance ? instance->levelID : 0;
+}
+bool GameControl::IsGameStarted() {
+    return instance && instance->gameStarted;
+}
+bool GameControl::IsGameOver() {
+    return instance && instance->gameState == _GameState::Over;
+}
+_GameState GameControl::GetGameState() {
+    return instance ? instance->gameState : _GameState::Play;
+}
 void GameControl::PlayerHasWon() {
     if (instance) instance->playerWon = true;
 }
-bool GameControl::HasPlayerWon() { return instance && instance->playerWon; }
-int GameControl::GetPlayerLife() { return instance ? instance->playerLife : 0; }
+bool GameControl::HasPlayerWon() {
+    return instance && instance->playerWon;
+}
+int GameControl::GetPlayerLife() {
+    return instance ? instance->playerLife : 0;
+}
 void GameControl::SetPlayerLife(int val) {
     if (instance) instance->playerLife = val;
 }
@@ -116,13 +129,20 @@ int GameControl::GetPlayerLifeCap() {
 void GameControl::GainLife(int value) {
     if (!instance) return;
     instance->playerLife += value;
-    if (instance->capLife) instance->playerLife = std::min(instance->playerLife, GetPlayerLifeCap());
+    if (instance->capLife)
+        instance->playerLife = std::min(instance->playerLife, GetPlayerLifeCap());
     if (onLifeE.HasSubscribers()) onLifeE.Raise(value);
 }
 
-int GameControl::GetMana() { return instance ? instance->mana : 0; }
-int GameControl::GetStartMana() { return instance ? instance->startMana : 0; }
-int GameControl::GetTotalMana() { return GetMana() + GetStartMana(); }
+int GameControl::GetMana() {
+    return instance ? instance->mana : 0;
+}
+int GameControl::GetStartMana() {
+    return instance ? instance->startMana : 0;
+}
+int GameControl::GetTotalMana() {
+    return GetMana() + GetStartMana();
+}
 
 void GameControl::SetMana(int val) {
     if (!instance) return;
@@ -161,12 +181,18 @@ engine::Routine GameControl::RandomPickRoutine() {
     ZorMode::GetRandomPicks(SpawnManager::GetCurrentWaveID());
 }
 
-bool GameControl::ResetTargetAfterShoot() { return !instance || instance->resetTargetAfterShoot; }
+bool GameControl::ResetTargetAfterShoot() {
+    return !instance || instance->resetTargetAfterShoot;
+}
 void GameControl::SetInterestTimer(float val) {
     if (instance) instance->interestTimer = val;
 }
-float GameControl::GetInterestTimer() { return instance ? instance->interestTimer : 0.f; }
-float GameControl::GetInterestDuration() { return instance ? instance->interestDuration : 0.f; }
+float GameControl::GetInterestTimer() {
+    return instance ? instance->interestTimer : 0.f;
+}
+float GameControl::GetInterestDuration() {
+    return instance ? instance->interestDuration : 0.f;
+}
 
 void GameControl::OnUnitReachDestination(int lifeCost) {
     if (!instance || instance->gameState == _GameState::Over) return;
@@ -180,10 +206,16 @@ void GameControl::OnUnitReachDestination(int lifeCost) {
     }
 }
 
-void GameControl::SetTowerMaxCount() { TowerMaxCount = std::max(TowerMaxCount, ActiveTowerCount); }
+void GameControl::SetTowerMaxCount() {
+    TowerMaxCount = std::max(TowerMaxCount, ActiveTowerCount);
+}
 
-float GameControl::GetGameDuration() { return gameDuration; }
-void GameControl::SetGameDuration(float dur) { gameDuration = dur; }
+float GameControl::GetGameDuration() {
+    return gameDuration;
+}
+void GameControl::SetGameDuration(float dur) {
+    gameDuration = dur;
+}
 
 void GameControl::StartGame() {
     if (!instance) return;

@@ -1,17 +1,17 @@
 // The controller of one running match: state, lives, mana, interest, clock, the end sequences
 // and scene changes out of the match.
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
 #include "engine/physics/Layers.h"
+#include "game/catalogue/TowerType.h"
 #include "game/core/GameModeEnum.h"
-#include "game/persistence/GameScore.h"
 #include "game/meta/GameResult.h"
+#include "game/persistence/GameScore.h"
 
 namespace Zorvat {
 class UnitCreep;
@@ -24,7 +24,7 @@ using Zorvat::UnitCreep;
 enum class _GameState : int { Play = 0, Pause = 1, Over = 2 };
 
 class GameControl : public engine::Component {
-public:
+  public:
     // Scene values (constructor defaults).
     int campaignID = 0;
     bool extraCreepHP = false;
@@ -118,7 +118,7 @@ public:
     // The arrival rule for a creep of the given life cost.
     static void OnUnitReachDestination(int lifeCost);
     static void SetTowerMaxCount();
-    static void SetTypes(int towerType);
+    static void SetTypes(Assets::TowerDefinitions::_TowerType type);
     static void CheckAchievements();
     static int GetPlayerNetWorth();
     static int GetAllTowerSellValue();
@@ -131,6 +131,11 @@ public:
     static void ResumeGame();
     static uint32_t TowerMask() { return maskTower; }
     static uint32_t CreepMask() { return maskCreep; }
+    // The component T of every creep (creep mask) or tower (tower mask) within range, in game
+    // units; any other mask finds nothing. Defined in GameControlQueries.h.
+    template <typename T>
+    static std::vector<T*> GetUnitWithinRange(const glm::vec3& pos, uint32_t mask, float range,
+                                              float rangeMin, bool debug);
     static void LoadNextScene();
     static void LoadMainMenu();
     static void RestartScene();
@@ -142,7 +147,7 @@ public:
     // Resets the per-match counters (also done at every controller creation).
     static void ResetMatchCounters();
 
-private:
+  private:
     static void RegisterScenePlacedTowers();
     engine::Routine InterestRoutine();
     engine::Routine LossSequence();

@@ -14,11 +14,10 @@
 
 namespace Tessik {
 
-// The component T of every unit the query finds; ranges in game units. Units without a T are
-// left out.
+// Units without a T are left out.
 template <typename T>
-std::vector<T*> GetUnitWithinRange(const glm::vec3& pos, uint32_t mask, float range, float rangeMin,
-                                   bool debug) {
+std::vector<T*> GameControl::GetUnitWithinRange(const glm::vec3& pos, uint32_t mask, float range,
+                                                float rangeMin, bool debug) {
     std::vector<T*> out;
     auto collect = [&out](const auto& units) {
         for (auto* unit : units)

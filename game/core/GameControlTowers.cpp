@@ -22,7 +22,7 @@ void GameControl::RegisterScenePlacedTowers() {
     for (UnitTower* t : engine::FindObjectsOfType<UnitTower>()) BuildManager::PreBuildTower(t);
 }
 
-void GameControl::SetTypes(int) {
+void GameControl::SetTypes(Assets::TowerDefinitions::_TowerType) {
     std::vector<int> types;
     for (UnitTower* t : BuildManager::GetAllTowerList())
         if (std::find(types.begin(), types.end(), t->damageType) == types.end())

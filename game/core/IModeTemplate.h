@@ -1,6 +1,7 @@
 // The wave design of one game mode, as GameMode.SetupGame and the wave composition use it.
 #pragma once
 #include "game/core/GameConfiguration.h"
+#include "game/waves/Wave.h"
 
 namespace Assets::GameModes {
 
@@ -17,8 +18,12 @@ class IModeTemplate {
     virtual int GetDelay(int waveId, int difficulty) const = 0;
     virtual float GetWaveHp(int waveId) const = 0;
     virtual int GetStartMana() const = 0;
-    // The mana a wave with this number carries once the mode's rule has run over manaGain;
-    // SetMana(Wave) applies it to the wave record.
+    // The same wave with the mode's mana rule applied to its manaGain, by its number.
+    Zorvat::Wave SetMana(Zorvat::Wave currentWave) const {
+        currentWave.manaGain = GetManaGain(currentWave.waveID, currentWave.manaGain);
+        return currentWave;
+    }
+    // The mana a wave with this number carries once the mode's rule has run over manaGain.
     virtual int GetManaGain(int waveNumber, int manaGain) const = 0;
     virtual int CalculateBounty(float bountyMultiplier, int waveId) const = 0;
 };

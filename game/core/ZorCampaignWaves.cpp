@@ -37,10 +37,8 @@ SubWave ZorCampaign::GetSubWave(int waveID) {
 }
 
 Wave ZorCampaign::GetWave(int waveID) {
-    Wave wave(waveID, GetSubWave(waveID));
     if (!mode) mode = std::make_shared<Assets::GameModes::ClassicModeTemplate>();
-    wave.manaGain = mode->GetManaGain(wave.waveID, wave.manaGain);
-    return wave;
+    return mode->SetMana(Wave(waveID, GetSubWave(waveID)));
 }
 
 }  // namespace Zorvat

@@ -100,13 +100,13 @@ TEST_F(CreepDamageTest, GenericRangeQueryByMask) {
     SpawnManager::allCreepList.emplace_back(far);
 
     // 64.5 game units: the creeps' query reaches 1 + 75/64.5 world units, the towers' 1.
-    using Tessik::GetUnitWithinRange;
-    EXPECT_EQ(GetUnitWithinRange<UnitCreep>({}, 1u << 31, 64.5f, 0, false),
+    using Tessik::GameControl;
+    EXPECT_EQ(GameControl::GetUnitWithinRange<UnitCreep>({}, 1u << 31, 64.5f, 0, false),
               (std::vector<UnitCreep*>{near}));
-    EXPECT_EQ(GetUnitWithinRange<Zorvat::Unit>({}, 1u << 29, 64.5f, 0, false),
+    EXPECT_EQ(GameControl::GetUnitWithinRange<Zorvat::Unit>({}, 1u << 29, 64.5f, 0, false),
               (std::vector<Zorvat::Unit*>{tower}));
-    EXPECT_TRUE(GetUnitWithinRange<UnitTower>({}, 1u << 31, 64.5f, 0, false).empty());
-    EXPECT_TRUE(GetUnitWithinRange<Zorvat::Unit>({}, 1u << 5, 500, 0, false).empty());
+    EXPECT_TRUE(GameControl::GetUnitWithinRange<UnitTower>({}, 1u << 31, 64.5f, 0, false).empty());
+    EXPECT_TRUE(GameControl::GetUnitWithinRange<Zorvat::Unit>({}, 1u << 5, 500, 0, false).empty());
 }
 
 }  // namespace

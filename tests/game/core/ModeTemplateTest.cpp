@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/core/ClassicModeTemplate.h"
 #include "game/core/ExpressModeTemplate.h"
+#include "game/waves/Wave.h"
 
 namespace {
 
@@ -204,6 +205,30 @@ TEST(ModeTemplateTest, ExpressManaEveryThirdWaveBelowThirty) {
     EXPECT_EQ(express.GetStartMana(), 2);
     ASSERT_FALSE(engine::Log::Lines().empty());
     EXPECT_EQ(engine::Log::Lines().front().text, "SetMana  3");
+}
+
+TEST(ModeTemplateTest, SetManaOnAWaveTouchesOnlyItsMana) {
+    Zorvat::Wave wave(10, Zorvat::SubWave{});
+    wave.manaGain = 2;
+    wave.scoreGain = 300;
+    wave.rscGainList = {7, 0};
+    const Zorvat::Wave classic = ClassicModeTemplate().SetMana(wave);
+    EXPECT_EQ(classic.manaGain, 3);
+    EXPECT_EQ(classic.waveID, 10);
+    EXPECT_EQ(classic.scoreGain, 300);
+    EXPECT_EQ(classic.rscGainList, (std::vector<int>{7, 0}));
+    EXPECT_EQ(wave.manaGain, 2);  // the caller's wave is left as it was
+
+    wave.waveID = 55;
+    EXPECT_EQ(ClassicModeTemplate().SetMana(wave).manaGain, 2);
+
+    engine::Log::Clear();
+    wave.waveID = 27;
+    EXPECT_EQ(ExpressModeTemplate().SetMana(wave).manaGain, 1);
+    ASSERT_EQ(engine::Log::Lines().size(), 1u);
+    EXPECT_EQ(engine::Log::Lines().front().text, "SetMana  27");
+    wave.waveID = 28;
+    EXPECT_EQ(ExpressModeTemplate().SetMana(wave).manaGain, 2);
 }
 
 }  // namespace
