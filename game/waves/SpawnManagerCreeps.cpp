@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -207,17 +208,19 @@ void SpawnManager::_OnUnitCleared(UnitCreep* creep) {
 void SpawnManager::ClearWave(Wave& wave) {
     wave.cleared = true;
     waveClearedCount += 1;
+    // A listener below may start a wave and move the list: keep what the clear still needs.
+    const int waveID = wave.waveID;
+    const int manaGain = wave.manaGain;
+    const std::vector<int> rscGain = wave.rscGainList;
     // Wave 55 is the last regular Classic wave; the boss waves go on after it.
-    if (wave.waveID == 55) GameControl::PlayerHasWon();
+    if (waveID == 55) GameControl::PlayerHasWon();
     // Waiting for the scoring rules: ZorScoreManager::WaveCleared(wave.cleanWave,
     // wave.spawnCount - wave.killCount, now - wave.spawnedTime - pauseDuration).
-    Tessik::ResourceManager::GainResource(wave.rscGainList);
+    Tessik::ResourceManager::GainResource(rscGain);
     if (onBeatWaveE.HasSubscribers()) onBeatWaveE.Raise(GameControl::GetGameDuration());
-    GameControl::GainMana(wave.manaGain);
-    if (spawnLimit == _SpawnLimit::Infinite) {
-        const int waveID = wave.waveID;
+    GameControl::GainMana(manaGain);
+    if (spawnLimit == _SpawnLimit::Infinite)
         std::erase_if(waveList, [waveID](const Wave& w) { return w.waveID == waveID; });
-    }
     if (onWaveClearedE.HasSubscribers()) onWaveClearedE.Raise();
 
     if (!_AllWavesDone()) {

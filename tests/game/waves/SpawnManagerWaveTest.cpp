@@ -130,6 +130,29 @@ TEST_F(SpawnManagerWaveTest, AClearGrantsTheWaveRewardsAndRaisesItsEvents) {
     }
 }
 
+TEST_F(SpawnManagerWaveTest, AListenerCallingTheNextWaveDuringAClearLeavesOnlyTheNewWave) {
+    BootWaves();
+    SpawnManager::SetCurrentWaveID(3);
+    SpawnWholeWave();  // wave 5 pays a mana point when cleared
+    bool called = false;
+    SpawnManager::onBeatWaveE.Subscribe([&](float) {
+        if (called) return;
+        called = true;
+        SpawnManager::Spawn();
+    });
+    const int mana = Tessik::GameControl::GetMana();
+
+    KillAll(CreepsOfWave(5));
+    ASSERT_TRUE(called);
+    EXPECT_EQ(Tessik::GameControl::GetMana() - mana, 1);
+    ASSERT_EQ(Spawner().waveList.size(), 1u);
+    EXPECT_EQ(OldestWave().waveID, 6);
+    EXPECT_FALSE(OldestWave().cleared);
+    Seconds(16);
+    EXPECT_EQ(OldestWave().spawnCount, 30);
+    EXPECT_TRUE(OldestWave().spawned);
+}
+
 TEST_F(SpawnManagerWaveTest, AClearCountsDownToTheNextWaveAndEnablesTheButton) {
     for (bool allowSkip : {true, false}) {
         SCOPED_TRACE(allowSkip);
