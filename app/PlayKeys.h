@@ -1,7 +1,11 @@
 // Desktop controls of a match until the in-match interface exists: a click selects a build
 // tile or a tower, keys 1 to 9 build the basic towers on the selected tiles, Space calls the
-// next wave, P pauses and resumes. Selected tiles are outlined.
+// next wave, P pauses and resumes. Selected tiles are outlined, and a status line shows lives,
+// gold, wave and mana with the latest game message.
 #pragma once
+#include <string>
+
+#include "engine/event/Event.h"
 #include "engine/render/Drawable.h"
 
 namespace Zorvat::App {
@@ -9,8 +13,19 @@ namespace Zorvat::App {
 class PlayKeys : public engine::Drawable {
   public:
     PlayKeys() { order = 100; }
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void Draw(engine::Renderer& r, const engine::Camera& cam) override;
+
+    // The status line as drawn, e.g. "Lives 10   Gold 250   Wave 0   Mana 0 + 1".
+    static std::string StatusLine();
+    const std::string& message() const { return message_; }
+
+  private:
+    engine::Event<std::string>::Token messageToken_ = 0;
+    std::string message_;
+    double messageUntil_ = 0;  // real time, so messages fade while paused too
 };
 
 }  // namespace Zorvat::App

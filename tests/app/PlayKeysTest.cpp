@@ -19,6 +19,7 @@ namespace {
 class PlayKeysTest : public MatchFixture {
   protected:
     std::vector<SDL_Event> queued;
+    Zorvat::App::PlayKeys* keys = nullptr;
     void SetUp() override {
         MatchFixture::SetUp();
         engine::Engine::pollInput = [this] {
@@ -27,7 +28,7 @@ class PlayKeysTest : public MatchFixture {
         };
         Zorvat::RegisterMatchScenes();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(0)));
-        engine::GameObject::Create("PlayKeys")->AddComponent<Zorvat::App::PlayKeys>();
+        keys = engine::GameObject::Create("PlayKeys")->AddComponent<Zorvat::App::PlayKeys>();
         Frames(2);
     }
     void TearDown() override {
@@ -80,9 +81,13 @@ TEST_F(PlayKeysTest, ClickATileThenPressOneBuildsAnArrowThere) {
     Frame({Key(SDLK_2)});
     EXPECT_EQ(Tessik::BuildManager::GetAllTowerList().size(), 1u);
     EXPECT_EQ(messages, std::vector<std::string>{"Select a Build Point First"});
+    EXPECT_EQ(keys->message(), "Select a Build Point First");
+    EXPECT_EQ(Zorvat::App::PlayKeys::StatusLine(),
+              "Lives 10   Gold " + std::to_string(Gold()) + "   Wave 0   Mana 0 + 1");
 
     Frame({Key(SDLK_SPACE)});
     EXPECT_EQ(Zorvat::SpawnManager::GetCurrentWaveID(), 0);
+    EXPECT_NE(Zorvat::App::PlayKeys::StatusLine().find("Wave 1 "), std::string::npos);
 }
 
 }  // namespace
