@@ -21,7 +21,9 @@ engine::GameObject* CreateMapForest(const MapData& map) {
 
 engine::GameObject* CreateCameraRig(const MapData& map) {
     auto* go = engine::GameObject::Create("CameraRig");
-    go->AddComponent<CameraRig>(map.camera);
+    // Clearing to the ground colour means no screen corner is ever left bare, even where the
+    // ground quad is cut at the near plane.
+    go->AddComponent<CameraRig>(map.camera)->camera.background = map.theme.ground;
     return go;
 }
 
