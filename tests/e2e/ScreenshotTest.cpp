@@ -28,9 +28,11 @@ TEST(ScreenshotE2E, WindowedGameShowsTheGroveMap) {
     std::filesystem::remove(png);
     // The X and D-Bus client libraries keep some memory to the end of the process, which the
     // leak checker of a sanitizer build would report; our own leaks show in the headless tests.
-    const std::string cmd = std::string("timeout 120 env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "
-                                        "-s \"-screen 0 1280x720x24\" ") +
-                            ZORVAT_BINARY + " --screenshot " + png + " --frames 30 2>/dev/null";
+    const std::string cmd = std::string(
+                                "timeout 120 env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "
+                                "-s \"-screen 0 1280x720x24\" ") +
+                            ZORVAT_BINARY + " --memory-store --screenshot " + png +
+                            " --frames 30 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     SDL_Surface* raw = IMG_Load(png.c_str());
