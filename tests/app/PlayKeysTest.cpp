@@ -12,6 +12,7 @@
 #include "game/content/MatchSceneBuilder.h"
 #include "game/towers/UnitTower.h"
 #include "game/waves/SpawnManager.h"
+#include "tests/SdlEvents.h"
 #include "tests/game/MatchFixture.h"
 
 namespace {
@@ -39,20 +40,8 @@ class PlayKeysTest : public MatchFixture {
         queued = std::move(events);
         Frames(1);
     }
-    static SDL_Event Button(Uint32 type, glm::vec2 p) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(p.x);
-        e.button.y = static_cast<int>(p.y);
-        return e;
-    }
-    static SDL_Event Key(SDL_Keycode k) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = k;
-        return e;
-    }
+    static SDL_Event Button(Uint32 type, glm::vec2 p) { return TestEvents::Button(type, p); }
+    static SDL_Event Key(SDL_Keycode k) { return TestEvents::Key(SDL_KEYDOWN, k); }
 };
 
 TEST_F(PlayKeysTest, ClickATileThenPressOneBuildsAnArrowThere) {

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/content/MapData.h"
 #include "game/scene/CameraRig.h"
+#include "tests/SdlEvents.h"
 
 using Zorvat::CameraRig;
 
@@ -39,33 +40,10 @@ class CameraRigTest : public ::testing::Test {
         queued_ = std::move(events);
         engine::Engine::StepHeadless(1);
     }
-    static SDL_Event Button(Uint32 type, glm::vec2 p) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(p.x);
-        e.button.y = static_cast<int>(p.y);
-        return e;
-    }
-    static SDL_Event Motion(glm::vec2 p) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<int>(p.x);
-        e.motion.y = static_cast<int>(p.y);
-        return e;
-    }
-    static SDL_Event Key(Uint32 type, SDL_Keycode k) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.sym = k;
-        return e;
-    }
-    static SDL_Event Wheel(int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = y;
-        return e;
-    }
+    static SDL_Event Button(Uint32 type, glm::vec2 p) { return TestEvents::Button(type, p); }
+    static SDL_Event Motion(glm::vec2 p) { return TestEvents::Motion(p); }
+    static SDL_Event Key(Uint32 type, SDL_Keycode k) { return TestEvents::Key(type, k); }
+    static SDL_Event Wheel(int y) { return TestEvents::Wheel(y); }
 
     CameraRig* rig_ = nullptr;
     std::vector<SDL_Event> queued_;
