@@ -50,7 +50,7 @@ void OpenStore(const Setup& s) {
     if (s.dataDir.empty())
         engine::Store::UseMemory();
     else if (!engine::Store::Open(s.dataDir))
-        throw StepFailed("cannot open the store in " + s.dataDir);
+        throw StepFailed(engine::Store::Problem());
     auto& store = engine::Store::Get();
     for (const StoreKey& k : s.storeKeys) {
         if (const int* i = std::get_if<int>(&k.value)) store.SetInt(k.key, *i);

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "app/scenario/ScenarioScript.h"
-#include "game/content/AssetPath.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/BaseElement.h"
 
@@ -78,7 +77,7 @@ void ReadMap(const json& v, Setup& s) {
             "ice) or a map scene name");
     s.mapIndex = index;
     std::string error;
-    auto map = MapData::LoadFile(AssetPath("maps/" + MapFileName(index) + ".json"), &error);
+    auto map = MapData::Load(MapFileName(index), &error);
     if (!map) Fail("map " + MapFileName(index) + ": " + error);
     s.map = std::move(*map);
 }
