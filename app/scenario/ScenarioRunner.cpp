@@ -27,12 +27,13 @@ int RunScenarioText(const std::string& text, const std::string& label, std::ostr
     int status = 0;
     int stepNumber = 0;
     try {
-        out << Line(0, match.SetUp()) << "\n";
+        // Flushed line by line, so a long script shows its progress as it runs.
+        out << Line(0, match.SetUp()) << std::endl;
         for (const Scenario::Step& step : script->steps) {
             stepNumber = step.number;
-            out << Line(step.number, match.Perform(step)) << "\n";
+            out << Line(step.number, match.Perform(step)) << std::endl;
         }
-        out << match.Summary().dump() << "\n";
+        out << match.Summary().dump() << std::endl;
     } catch (const std::exception& e) {
         const std::string where = stepNumber ? "step " + std::to_string(stepNumber) : "setup";
         err << "scenario " << label << ": " << where << ": " << e.what() << "\n";
