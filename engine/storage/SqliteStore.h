@@ -58,6 +58,7 @@ class SqliteStore final : public KeyValueStore {
     const std::string& Path() const { return path_; }
 
     bool HasKey(const std::string& key) const override;
+    std::vector<std::string> Keys(const std::string& prefix) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
@@ -83,6 +84,7 @@ class SqliteStore final : public KeyValueStore {
         kSavepoint,
         kRelease,
         kRollbackTo,
+        kKeys,
         kStmtCount
     };
 

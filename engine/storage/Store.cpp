@@ -90,6 +90,10 @@ void Store::SetProblemHandler(std::function<void(const std::string&)> handler) {
     g_handler = std::move(handler);
 }
 
+void Store::Use(std::unique_ptr<KeyValueStore> store) {
+    Replace(std::move(store), "");
+}
+
 void Store::UseMemory() {
     Replace(std::make_unique<MemoryStore>(), "");
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/storage/KeyValueStore.h"
@@ -32,6 +33,8 @@ class Store {
     // (the app prints it; the message display can show it). Kept across Open and Close.
     static void SetProblemHandler(std::function<void(const std::string&)> handler);
     static void UseMemory();  // a fresh, empty MemoryStore
+    // Puts a given store in place (tests: a store that fails on purpose).
+    static void Use(std::unique_ptr<KeyValueStore> store);
     static void Close();      // closes the current store; Get() then falls back to memory
 
     static bool IsPersistent();     // a store file is open
