@@ -14,6 +14,8 @@
 #include "game/content/MapSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
+#include "game/meta/AchievementAnnouncer.h"
+#include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
@@ -111,6 +113,9 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     spawn->allowSkip = true;
     spawn->autoStart = false;  // the player calls the first wave
     engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
+    auto* achievements = engine::GameObject::Create("AchievementManager");
+    achievements->AddComponent<AchievementManager>();
+    achievements->AddComponent<AchievementAnnouncer>();
 
     CreateGameControl(values);
     // After the controller, which creates the object pool the catalogue warms.

@@ -12,6 +12,8 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorMode.h"
+#include "game/persistence/ZorSave.h"
+#include "game/persistence/ZorScoreManager.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/PathTD.h"
@@ -174,7 +176,7 @@ void SpawnManager::OnUnitDestroyed(UnitCreep* unit) {
     if (!instance) return;
     // Kills count on the oldest wave, whichever wave the creep came from.
     if (!instance->waveList.empty()) instance->waveList.front().killCount += 1;
-    // Waiting for the scoring rules: ZorScoreManager::CreepKillGainScore(currentWaveID + 1).
+    ZorScoreManager::CreepKillGainScore(instance->currentWaveID + 1);
     OnUnitCleared(unit);
 }
 
@@ -214,8 +216,9 @@ void SpawnManager::ClearWave(Wave& wave) {
     const std::vector<int> rscGain = wave.rscGainList;
     // Wave 55 is the last regular Classic wave; the boss waves go on after it.
     if (waveID == 55) GameControl::PlayerHasWon();
-    // Waiting for the scoring rules: ZorScoreManager::WaveCleared(wave.cleanWave,
-    // wave.spawnCount - wave.killCount, now - wave.spawnedTime - pauseDuration).
+    ZorScoreManager::WaveCleared(
+        wave.cleanWave, wave.spawnCount - wave.killCount,
+        static_cast<float>(engine::Time::time) - wave.spawnedTime - pauseDuration);
     Tessik::ResourceManager::GainResource(rscGain);
     if (onBeatWaveE.HasSubscribers()) onBeatWaveE.Raise(GameControl::GetGameDuration());
     GameControl::GainMana(manaGain);
@@ -224,7 +227,7 @@ void SpawnManager::ClearWave(Wave& wave) {
     if (onWaveClearedE.HasSubscribers()) onWaveClearedE.Raise();
 
     if (!_AllWavesDone()) {
-        // Waiting for the match save: ZorSave::Save().
+        ZorSave::Save();
     } else if (ZorMode::InCampaign()) {
         ZorCampaign::AllWaveCleared();
     } else {
