@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: deps build play test asan-test bench format clean
+.PHONY: deps build play test asan-test bench balance format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,10 @@ asan-test: deps
 
 bench: build
 	./$(BUILD)/zorvat_bench
+
+# The bot over every map, mode and difficulty: build/balance/balance.md, .csv and lives.svg
+balance: build
+	./$(BUILD)/zorvat-balance --zorvat ./$(BUILD)/zorvat --out $(BUILD)/balance
 
 format:
 	@find app engine game tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,0 +1,46 @@
+#include "game/bot/BotPlayer.h"
+
+#include "engine/command/CommandQueue.h"
+#include "game/core/GameControl.h"
+
+namespace Zorvat {
+
+BotPlayer::BotPlayer(std::unique_ptr<BotStrategy> strategy, const MapData& map)
+    : strategy_(std::move(strategy)), board_(map) {
+    token_ = engine::CommandQueue::onAppliedE.Subscribe(
+        [this](const engine::Command& c, const nlohmann::json& answer) {
+            if (c.source != "bot") return;
+            if (answer.value("ok", false)) {
+                refusalRun_ = 0;
+            } else {
+                ++refusals;
+                worstRefusalRun = std::max(worstRefusalRun, ++refusalRun_);
+            }
+            strategy_->OnAnswer(c, answer);
+        });
+}
+
+BotPlayer::~BotPlayer() {
+    engine::CommandQueue::onAppliedE.Unsubscribe(token_);
+    engine::CommandQueue::beforeApply = nullptr;
+}
+
+void BotPlayer::Attach() {
+    engine::CommandQueue::beforeApply = [this] { Tick(); };
+}
+
+void BotPlayer::Tick() {
+    if (++frame_ % kThinkEvery != 0) return;
+    if (!Tessik::GameControl::instance || Tessik::GameControl::IsGameOver() ||
+        Tessik::GameControl::GetGameState() != Tessik::_GameState::Play)
+        return;
+    std::vector<engine::Command> wanted;
+    strategy_->Think(board_, wanted);
+    for (engine::Command& c : wanted) {
+        c.source = "bot";
+        ++commands;
+        engine::CommandQueue::Push(std::move(c));
+    }
+}
+
+}  // namespace Zorvat

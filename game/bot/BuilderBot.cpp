@@ -1,0 +1,126 @@
+#include "game/bot/BuilderBot.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "game/bot/BotBoard.h"
+#include "game/build/BuildManager.h"
+#include "game/command/MatchCommands.h"
+#include "game/towers/UnitTower.h"
+
+namespace Zorvat {
+namespace {
+constexpr int kRetryThinks = 20;  // a refused command waits this many thinks
+constexpr float kSplashBonus = 1.6f;
+
+std::string KeyOf(const engine::Command& c) { return c.name + c.args.dump(); }
+}  // namespace
+
+std::unique_ptr<BotStrategy> BotStrategy::Create(const std::string& name) {
+    if (name == "elementalist") return std::make_unique<ElementalistBot>();
+    if (name == "builder") return std::make_unique<BuilderBot>();
+    return nullptr;
+}
+
+const std::vector<std::string>& BotStrategy::Names() {
+    static const std::vector<std::string> names = {"elementalist", "builder"};
+    return names;
+}
+
+float BuilderBot::Dps(const UnitTower* t) {
+    if (!t) return 0.f;
+    const float cd = std::max(t->cooldown, 0.05f);
+    float dps = t->damage / cd;
+    if (t->aoeRadius > 0) dps *= kSplashBonus;
+    return dps;
+}
+
+bool BuilderBot::Blocked(const std::string& key) const {
+    auto it = blockedUntil_.find(key);
+    return it != blockedUntil_.end() && it->second > thinks_;
+}
+
+void BuilderBot::AddBuildOptions(BotBoard& board, std::vector<Option>& options) {
+    auto* bm = Tessik::BuildManager::instance;
+    if (!bm) return;
+    const std::vector<glm::vec3> free = board.FreeTiles();
+    if (free.empty()) return;
+    for (int id = 0; id < static_cast<int>(bm->towerList.size()); ++id) {
+        if (std::find(bm->unavailableTowerIDList.begin(), bm->unavailableTowerIDList.end(), id) !=
+            bm->unavailableTowerIDList.end())
+            continue;
+        const UnitTower* tpl = Tessik::BuildManager::GetSampleTower(id);
+        if (!tpl) tpl = bm->towerList[static_cast<size_t>(id)].Get();
+        if (!tpl) continue;
+        const std::vector<int> cost = tpl->GetCost();
+        if (cost.empty() || cost[0] <= 0) continue;
+        const float range = tpl->range / 64.5f;
+        // The free tile that sees the most of the path.
+        const glm::vec3* best = nullptr;
+        float bestCover = 0.f;
+        for (const glm::vec3& tile : free) {
+            const float cover = board.Coverage(tile, range);
+            if (cover > bestCover) {
+                bestCover = cover;
+                best = &tile;
+            }
+        }
+        if (!best) continue;
+        Option o{MatchCommands::Build(id, {{best->x, best->z}}), cost[0],
+                 Dps(tpl) * bestCover / static_cast<float>(cost[0])};
+        if (!Blocked(KeyOf(o.command))) options.push_back(std::move(o));
+    }
+}
+
+void BuilderBot::AddUpgradeOptions(BotBoard& board, std::vector<Option>& options) {
+    for (UnitTower* t : BotBoard::Towers()) {
+        if (t->IsInConstruction()) continue;
+        const UnitTower* next = t->nextLevelTower.Get();
+        if (!next) continue;
+        const std::vector<int> cost = t->GetUpgradeCost();
+        if (cost.empty() || cost[0] <= 0) continue;
+        const float cover = board.Coverage(t->transform()->position(), next->range / 64.5f);
+        const float gain = Dps(next) * cover - Dps(t) * board.Coverage(t->transform()->position(),
+                                                                        t->range / 64.5f);
+        if (gain <= 0) continue;
+        Option o{MatchCommands::Upgrade(t->instanceID), cost[0],
+                 gain / static_cast<float>(cost[0])};
+        if (!Blocked(KeyOf(o.command))) options.push_back(std::move(o));
+    }
+}
+
+void BuilderBot::AddOptions(BotBoard& board, std::vector<Option>& options) {
+    AddBuildOptions(board, options);
+    AddUpgradeOptions(board, options);
+}
+
+void BuilderBot::FreeMoves(BotBoard& board, std::vector<engine::Command>& out) {
+    // The map is clear: the next wave comes now rather than after the countdown, once there
+    // is something to meet it with.
+    if (!BotBoard::WaveInProgress() && !BotBoard::Towers().empty() &&
+        !Blocked(KeyOf(MatchCommands::NextWave())))
+        out.push_back(MatchCommands::NextWave());
+    (void)board;
+}
+
+void BuilderBot::Think(BotBoard& board, std::vector<engine::Command>& out) {
+    ++thinks_;
+    if (awaiting_) return;  // the last commands' answers come first
+    FreeMoves(board, out);
+    std::vector<Option> options;
+    AddOptions(board, options);
+    if (!options.empty()) {
+        // Best value first; ties to the option found first.
+        auto best = std::max_element(options.begin(), options.end(),
+                                     [](const Option& a, const Option& b) { return a.value < b.value; });
+        if (BotBoard::Gold() >= best->cost) out.push_back(best->command);
+    }
+    awaiting_ = !out.empty();
+}
+
+void BuilderBot::OnAnswer(const engine::Command& c, const nlohmann::json& answer) {
+    awaiting_ = false;
+    if (!answer.value("ok", false)) blockedUntil_[KeyOf(c)] = thinks_ + kRetryThinks;
+}
+
+}  // namespace Zorvat
