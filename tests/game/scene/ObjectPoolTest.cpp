@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/core/MatchReset.h"
 
 using engine::GameObject;
 using Zorvat::ObjectPoolManager;
@@ -18,11 +19,13 @@ class ObjectPoolTest : public ::testing::Test {
     int made = 0;
     void SetUp() override {
         engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
         tpl = engine::Templates::Register("PoolProbe", [this](GameObject&) { ++made; });
         ObjectPoolManager::Init();
     }
     void TearDown() override {
         engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
         engine::Templates::Clear();
     }
     Zorvat::Pool& PoolOf() { return ObjectPoolManager::instance->poolList.at(0); }
