@@ -7,6 +7,7 @@
 #include "engine/storage/Store.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
+#include "game/core/MatchReset.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
 
@@ -17,8 +18,7 @@ bool StartMatch(const MatchChoice& c) {
     engine::Log::Clear();
     engine::Store::UseMemory();
     engine::Random::InitState(c.seed);
-    ZorMode::ResetState();
-    ZorLogic::ResetState();
+    ResetMatchStatics();
     ZorMode::enableOverride = false;
     ZorMode::SetMode(static_cast<int>(c.mode));
     ZorMode::SetDifficulty(c.difficulty);
