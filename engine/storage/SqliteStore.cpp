@@ -33,6 +33,7 @@ constexpr const char* kSql[] = {
     /* kSavepoint  */ "SAVEPOINT zorvat_tx",
     /* kRelease    */ "RELEASE zorvat_tx",
     /* kRollbackTo */ "ROLLBACK TO zorvat_tx",
+    /* kKeys       */ "SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key",
 };
 
 enum class OpenStatus { Ok, Corrupt, Transient };
@@ -348,6 +349,21 @@ void SqliteStore::Write(const std::string& key, const StoredValue& value) {
     }
     const int rc = Run(kUpsert);
     if (rc != SQLITE_OK) WriteFailed("write", key, rc);
+}
+
+std::vector<std::string> SqliteStore::Keys(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    sqlite3_stmt* st = stmts_[kKeys];
+    sqlite3_bind_text(st, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_TRANSIENT);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        keys.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) Warn("key listing", prefix, rc);
+    return keys;
 }
 
 bool SqliteStore::HasKey(const std::string& key) const {

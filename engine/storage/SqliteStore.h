@@ -39,6 +39,7 @@ public:
     const std::string& Path() const { return path_; }
 
     bool HasKey(const std::string& key) const override;
+    std::vector<std::string> Keys(const std::string& prefix) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
@@ -64,6 +65,7 @@ private:
         kSavepoint,
         kRelease,
         kRollbackTo,
+        kKeys,
         kStmtCount
     };
 

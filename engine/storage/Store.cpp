@@ -59,6 +59,8 @@ bool Store::Open(const std::string& dataDir) {
 
 void Store::UseMemory() { Replace(std::make_unique<MemoryStore>(), ""); }
 
+void Store::Use(std::unique_ptr<KeyValueStore> store) { Replace(std::move(store), ""); }
+
 void Store::Close() { Replace(nullptr, ""); }
 
 bool Store::IsPersistent() { return g_store != nullptr && !g_path.empty(); }

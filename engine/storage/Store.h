@@ -8,6 +8,7 @@
 // Get() must not be kept across them.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/storage/KeyValueStore.h"
@@ -24,6 +25,8 @@ public:
     // On failure logs a warning, uses a fresh MemoryStore and returns false.
     static bool Open(const std::string& dataDir = "");
     static void UseMemory();  // a fresh, empty MemoryStore
+    // Puts a given store in place (tests: a store that fails on purpose).
+    static void Use(std::unique_ptr<KeyValueStore> store);
     static void Close();      // closes the current store; Get() then falls back to memory
 
     static bool IsPersistent();    // a store file is open

@@ -14,7 +14,10 @@
 #include "game/content/MapSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
+#include "game/meta/AchievementAnnouncer.h"
+#include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/towers/ZorShootObjectManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
@@ -110,8 +113,13 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     spawn->allowSkip = true;
     spawn->autoStart = false;  // the player calls the first wave
     engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
+    auto* achievements = engine::GameObject::Create("AchievementManager");
+    achievements->AddComponent<AchievementManager>();
+    achievements->AddComponent<AchievementAnnouncer>();
 
     CreateGameControl(values);
+    // After the controller, which creates the object pool the catalogue warms.
+    engine::GameObject::Create("ShootObjectManager")->AddComponent<ZorShootObjectManager>();
     engine::GameObject::Create("CreepSprites")->AddComponent<_CreepSpriteManager>();
     // The wave composition reads the mode the controller has just settled.
     engine::GameObject::Create("SpawnInfo")->AddComponent<ZorSpawnInfo>();
