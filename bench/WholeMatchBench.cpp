@@ -46,11 +46,13 @@ void BM_WholeMatchBot(benchmark::State& state) {
         while (!over && !Tessik::GameControl::HasPlayerWon() && engine::Time::time < 6 * 3600.0) {
             const auto f0 = Clock::now();
             engine::Engine::Step(engine::Engine::kHeadlessFrame);
-            frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - f0).count());
+            frameMicros.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - f0).count());
         }
         wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         gameSeconds = engine::Time::time;
-        waves = Zorvat::SpawnManager::instance ? Zorvat::SpawnManager::instance->waveClearedCount : 0;
+        waves =
+            Zorvat::SpawnManager::instance ? Zorvat::SpawnManager::instance->waveClearedCount : 0;
         Tessik::GameControl::onGameOverE.Unsubscribe(token);
         engine::Engine::Reset();
     }
@@ -58,8 +60,9 @@ void BM_WholeMatchBot(benchmark::State& state) {
     auto at = [&](double q) {
         return frameMicros.empty()
                    ? 0.0
-                   : frameMicros[std::min(frameMicros.size() - 1,
-                                          static_cast<size_t>(q * static_cast<double>(frameMicros.size())))];
+                   : frameMicros[std::min(
+                         frameMicros.size() - 1,
+                         static_cast<size_t>(q * static_cast<double>(frameMicros.size())))];
     };
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

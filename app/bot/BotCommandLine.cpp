@@ -9,7 +9,9 @@
 
 namespace Zorvat::App {
 
-bool WantsBotMatch(const Options& o) { return !o.bot.empty() || !o.replay.empty(); }
+bool WantsBotMatch(const Options& o) {
+    return !o.bot.empty() || !o.replay.empty();
+}
 
 int RunBotCommandLine(const Options& o) {
     if (o.bot == "list") {
@@ -32,7 +34,8 @@ int RunBotCommandLine(const Options& o) {
     }
     b.choice.mapIndex = *map;
     b.choice.mode = ParseGameMode(o.mode).value_or(_GameMode::Classic);
-    b.choice.difficulty = static_cast<int>(ParseDifficulty(o.difficulty).value_or(_Difficulty::VeryHard));
+    b.choice.difficulty =
+        static_cast<int>(ParseDifficulty(o.difficulty).value_or(_Difficulty::VeryHard));
     b.choice.chaos = o.chaos;
     b.choice.random = o.random;
     b.choice.rush = o.rush;

@@ -85,8 +85,8 @@ class MatchDriver {
     }
 
     bool Done() const {
-        return diverged_ || GameControl::HasPlayerWon() || ended_ ||
-               MatchCommands::quitRequested || engine::Time::time >= o_.maxGameSeconds;
+        return diverged_ || GameControl::HasPlayerWon() || ended_ || MatchCommands::quitRequested ||
+               engine::Time::time >= o_.maxGameSeconds;
     }
 
     // The result line (or the divergence); the exit status.

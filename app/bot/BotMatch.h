@@ -10,11 +10,11 @@ namespace Zorvat::App {
 
 struct BotMatchOptions {
     MatchChoice choice;
-    std::string bot;     // strategy name (ignored when replaying)
-    std::string record;  // replay file to write, or ""
-    std::string replay;  // replay file to play back, or ""
+    std::string bot;                     // strategy name (ignored when replaying)
+    std::string record;                  // replay file to write, or ""
+    std::string replay;                  // replay file to play back, or ""
     double maxGameSeconds = 6 * 3600.0;  // a match that runs longer ends as lost
-    bool quiet = false;                   // no wave lines, only the result line
+    bool quiet = false;                  // no wave lines, only the result line
 };
 
 // Exit status: 0 played to the end, 1 a replay that diverged or a match that did not start,

@@ -15,7 +15,9 @@ constexpr const char* kFormat = "zorvat-replay";
 constexpr long long kMaxFileBytes = 64ll << 20;  // a week of play is far smaller
 constexpr const char* kDifficulties[] = {"Easy", "Normal", "Hard", "VeryHard", "Insane"};
 
-std::string Cut(const std::string& s) { return s.size() > 80 ? s.substr(0, 77) + "..." : s; }
+std::string Cut(const std::string& s) {
+    return s.size() > 80 ? s.substr(0, 77) + "..." : s;
+}
 
 // Reads a header field of a given JSON type, or explains what is wrong with it.
 template <typename T>
@@ -42,7 +44,8 @@ bool ParseHeader(const Json& h, ReplayFile& r, std::string& why) {
     if (format != kFormat) return why = "not a replay file (format \"" + Cut(format) + "\")", false;
     if (!Field(h, "version", version, why)) return false;
     if (version != kReplayVersion)
-        return why = "replay version " + std::to_string(version) + " is not supported (this game reads version " +
+        return why = "replay version " + std::to_string(version) +
+                     " is not supported (this game reads version " +
                      std::to_string(kReplayVersion) + ")",
                false;
     if (!Field(h, "map", map, why) || !Field(h, "mode", mode, why) ||
@@ -62,8 +65,7 @@ bool ParseHeader(const Json& h, ReplayFile& r, std::string& why) {
     return true;
 }
 
-bool ParseRecord(const Json& j, ReplayFile& r, int64_t& lastFrame, bool& ended,
-                 std::string& why) {
+bool ParseRecord(const Json& j, ReplayFile& r, int64_t& lastFrame, bool& ended, std::string& why) {
     if (!j.is_object()) return why = "a record is not a JSON object", false;
     if (ended) return why = "records after the end record", false;
     int64_t frame = 0;
@@ -108,7 +110,9 @@ bool ParseRecord(const Json& j, ReplayFile& r, int64_t& lastFrame, bool& ended,
 }
 }  // namespace
 
-std::string MapNameOf(int mapIndex) { return MapFileName(mapIndex); }
+std::string MapNameOf(int mapIndex) {
+    return MapFileName(mapIndex);
+}
 
 std::optional<int> MapIndexByName(const std::string& name) {
     for (int i = 0; i < kMapCount; ++i)
@@ -138,7 +142,8 @@ std::optional<ReplayFile> ReadReplay(const std::string& path, std::string* error
         Json j = Json::parse(line, nullptr, false);
         if (j.is_discarded()) return fail("line " + std::to_string(number) + ": not valid JSON");
         std::string why;
-        const bool ok = number == 1 ? ParseHeader(j, r, why) : ParseRecord(j, r, lastFrame, ended, why);
+        const bool ok =
+            number == 1 ? ParseHeader(j, r, why) : ParseRecord(j, r, lastFrame, ended, why);
         if (!ok) return fail("line " + std::to_string(number) + ": " + why);
     }
     if (number == 0) return fail("is empty");
@@ -181,7 +186,8 @@ void ReplayWriter::Wave(const WaveCheck& w) {
 
 void ReplayWriter::Close(int64_t frames) {
     if (!out_) return;
-    out_ << Json{{"end", true}, {"frames", frames}, {"commands", commands_}, {"waves", waves_}}.dump()
+    out_ << Json{{"end", true}, {"frames", frames}, {"commands", commands_}, {"waves", waves_}}
+                .dump()
          << "\n";
     out_.close();
 }

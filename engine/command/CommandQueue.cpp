@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void CommandQueue::Push(Command c) { pending_.push_back(std::move(c)); }
+void CommandQueue::Push(Command c) {
+    pending_.push_back(std::move(c));
+}
 
 nlohmann::json CommandQueue::ApplyNow(Command c, int64_t frame) {
     c.frame = frame;

@@ -13,8 +13,8 @@
 namespace engine {
 
 struct Command {
-    int64_t frame = 0;       // the frame it is (or was) applied on; 0: the next frame
-    std::string name;        // what to do, e.g. "build"
+    int64_t frame = 0;  // the frame it is (or was) applied on; 0: the next frame
+    std::string name;   // what to do, e.g. "build"
     nlohmann::json args = nlohmann::json::object();
     std::string source = "player";  // who asked: "player", "script", "bot" or "replay"
 };

@@ -52,10 +52,18 @@ float BotBoard::Coverage(const glm::vec3& point, float range) {
     return metres;
 }
 
-int BotBoard::Gold() { return Tessik::ResourceManager::GetResourceValue(0); }
-int BotBoard::Lives() { return Tessik::GameControl::GetPlayerLife(); }
-int BotBoard::Mana() { return Tessik::GameControl::GetMana(); }
-int BotBoard::Wave() { return SpawnManager::GetCurrentWaveID() + 1; }
+int BotBoard::Gold() {
+    return Tessik::ResourceManager::GetResourceValue(0);
+}
+int BotBoard::Lives() {
+    return Tessik::GameControl::GetPlayerLife();
+}
+int BotBoard::Mana() {
+    return Tessik::GameControl::GetMana();
+}
+int BotBoard::Wave() {
+    return SpawnManager::GetCurrentWaveID() + 1;
+}
 
 bool BotBoard::WaveInProgress() {
     return SpawnManager::instance &&

@@ -24,7 +24,7 @@ class BotBoard {
     static int Gold();
     static int Lives();
     static int Mana();
-    static int Wave();  // 1-based number of the latest wave called, 0 before the first
+    static int Wave();             // 1-based number of the latest wave called, 0 before the first
     static bool WaveInProgress();  // creeps on the map, or a wave still spawning
     static std::vector<UnitTower*> Towers();  // towers on the map, not sold, not clones
 

@@ -10,11 +10,13 @@ BotPlayer::BotPlayer(std::unique_ptr<BotStrategy> strategy, const MapData& map)
     token_ = engine::CommandQueue::onAppliedE.Subscribe(
         [this](const engine::Command& c, const nlohmann::json& answer) {
             if (c.source != "bot") return;
+            // Runs are counted per command: the same ask refused again and again.
+            const std::string key = c.name + c.args.dump();
             if (answer.value("ok", false)) {
-                refusalRun_ = 0;
+                refusalRuns_.erase(key);
             } else {
                 ++refusals;
-                worstRefusalRun = std::max(worstRefusalRun, ++refusalRun_);
+                worstRefusalRun = std::max(worstRefusalRun, ++refusalRuns_[key]);
             }
             strategy_->OnAnswer(c, answer);
         });

@@ -2,7 +2,9 @@
 // queues commands, exactly as a person's clicks would be; it reads every answer. It is no
 // scene object, so watching it changes nothing in the match.
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 
 #include "game/bot/BotBoard.h"
 #include "game/bot/BotStrategy.h"
@@ -25,14 +27,14 @@ class BotPlayer {
     const BotStrategy& strategy() const { return *strategy_; }
     int commands = 0;         // commands asked
     int refusals = 0;         // of them refused
-    int worstRefusalRun = 0;  // the longest run of refusals in a row
+    int worstRefusalRun = 0;  // the most times one command was refused in a row
 
   private:
     std::unique_ptr<BotStrategy> strategy_;
     BotBoard board_;
     int token_ = 0;
     int frame_ = 0;
-    int refusalRun_ = 0;
+    std::map<std::string, int> refusalRuns_;
 };
 
 }  // namespace Zorvat

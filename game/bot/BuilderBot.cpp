@@ -1,19 +1,35 @@
 #include "game/bot/BuilderBot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Transform.h"
 #include "game/bot/BotBoard.h"
 #include "game/build/BuildManager.h"
 #include "game/command/MatchCommands.h"
+#include "game/core/ZorLogic.h"
+#include "game/core/ZorMode.h"
 #include "game/towers/UnitTower.h"
 
 namespace Zorvat {
 namespace {
-constexpr int kRetryThinks = 20;  // a refused command waits this many thinks
+constexpr int kRetryThinks = 10;  // a refused command first waits this many thinks
+constexpr int kRefusalsForGood = 3;
 constexpr float kSplashBonus = 1.6f;
+constexpr float kSaveUpFactor = 1.5f;
 
-std::string KeyOf(const engine::Command& c) { return c.name + c.args.dump(); }
+// What the build buttons offer now: element towers of owned elements, the periodic tower with
+// all six (the bot reads it off the buttons, as a player does).
+bool BuildAvailable(const UnitTower& tpl) {
+    if (tpl.type == Assets::TowerDefinitions::_TowerType::Periodic) {
+        for (int e = 0; e < 6; ++e)
+            if (ZorLogic::GetPlayerElementProgress(e) < 1) return false;
+        return ZorMode::allowPeriodicTower;
+    }
+    for (int number : tpl.zorList)
+        if (ZorLogic::GetPlayerElementProgress(number - 1) < 1) return false;
+    return tpl.zorList.empty() || ZorMode::allowElementTower;
+}
 }  // namespace
 
 std::unique_ptr<BotStrategy> BotStrategy::Create(const std::string& name) {
@@ -36,8 +52,9 @@ float BuilderBot::Dps(const UnitTower* t) {
 }
 
 bool BuilderBot::Blocked(const std::string& key) const {
-    auto it = blockedUntil_.find(key);
-    return it != blockedUntil_.end() && it->second > thinks_;
+    auto it = refused_.find(key);
+    return it != refused_.end() &&
+           (it->second.retryThink > thinks_ || it->second.retryWave > BotBoard::Wave());
 }
 
 void BuilderBot::AddBuildOptions(BotBoard& board, std::vector<Option>& options) {
@@ -49,9 +66,10 @@ void BuilderBot::AddBuildOptions(BotBoard& board, std::vector<Option>& options) 
         if (std::find(bm->unavailableTowerIDList.begin(), bm->unavailableTowerIDList.end(), id) !=
             bm->unavailableTowerIDList.end())
             continue;
+        const UnitTower* listed = bm->towerList[static_cast<size_t>(id)].Get();
+        if (!listed || !BuildAvailable(*listed)) continue;
         const UnitTower* tpl = Tessik::BuildManager::GetSampleTower(id);
-        if (!tpl) tpl = bm->towerList[static_cast<size_t>(id)].Get();
-        if (!tpl) continue;
+        if (!tpl) tpl = listed;
         const std::vector<int> cost = tpl->GetCost();
         if (cost.empty() || cost[0] <= 0) continue;
         const float range = tpl->range / 64.5f;
@@ -80,8 +98,8 @@ void BuilderBot::AddUpgradeOptions(BotBoard& board, std::vector<Option>& options
         const std::vector<int> cost = t->GetUpgradeCost();
         if (cost.empty() || cost[0] <= 0) continue;
         const float cover = board.Coverage(t->transform()->position(), next->range / 64.5f);
-        const float gain = Dps(next) * cover - Dps(t) * board.Coverage(t->transform()->position(),
-                                                                        t->range / 64.5f);
+        const float gain = Dps(next) * cover -
+                           Dps(t) * board.Coverage(t->transform()->position(), t->range / 64.5f);
         if (gain <= 0) continue;
         Option o{MatchCommands::Upgrade(t->instanceID), cost[0],
                  gain / static_cast<float>(cost[0])};
@@ -109,18 +127,32 @@ void BuilderBot::Think(BotBoard& board, std::vector<engine::Command>& out) {
     FreeMoves(board, out);
     std::vector<Option> options;
     AddOptions(board, options);
-    if (!options.empty()) {
-        // Best value first; ties to the option found first.
-        auto best = std::max_element(options.begin(), options.end(),
-                                     [](const Option& a, const Option& b) { return a.value < b.value; });
-        if (BotBoard::Gold() >= best->cost) out.push_back(best->command);
+    // The best option affordable now, unless a clearly better one is within twice the gold
+    // held: then it saves up. Ties go to the option found first.
+    const int gold = BotBoard::Gold();
+    const Option* now = nullptr;
+    const Option* soon = nullptr;
+    for (const Option& o : options) {
+        if (o.cost <= gold && (!now || o.value > now->value)) now = &o;
+        if (o.cost <= 2 * gold && (!soon || o.value > soon->value)) soon = &o;
     }
+    const bool saveUp = soon && soon != now && (!now || soon->value > kSaveUpFactor * now->value);
+    if (now && !saveUp) out.push_back(now->command);
     awaiting_ = !out.empty();
 }
 
 void BuilderBot::OnAnswer(const engine::Command& c, const nlohmann::json& answer) {
     awaiting_ = false;
-    if (!answer.value("ok", false)) blockedUntil_[KeyOf(c)] = thinks_ + kRetryThinks;
+    const std::string key = KeyOf(c);
+    if (answer.value("ok", false)) {
+        refused_.erase(key);
+        return;
+    }
+    Refusal& r = refused_[key];
+    ++r.run;
+    r.retryThink = thinks_ + (kRetryThinks << std::min(r.run, 6));
+    // Three refusals in a row: the bot misreads this command, so it stops asking.
+    if (r.run >= kRefusalsForGood) r.retryWave = std::numeric_limits<int>::max();
 }
 
 }  // namespace Zorvat

@@ -16,6 +16,7 @@ class BuilderBot : public BotStrategy {
     std::string Name() const override { return "builder"; }
     void Think(BotBoard& board, std::vector<engine::Command>& out) override;
     void OnAnswer(const engine::Command& c, const nlohmann::json& answer) override;
+    static std::string KeyOf(const engine::Command& c) { return c.name + c.args.dump(); }
 
   protected:
     struct Option {
@@ -35,8 +36,14 @@ class BuilderBot : public BotStrategy {
 
     int thinks_ = 0;
     bool awaiting_ = false;
-    // A refused command is not asked again for a while: key -> think count it may be retried.
-    std::map<std::string, int> blockedUntil_;
+    // A refused command waits before it is asked again, longer each time; after three
+    // refusals in a row it is not asked again. Key: the command and its arguments.
+    struct Refusal {
+        int run = 0;         // refusals in a row
+        int retryThink = 0;  // asked again from this think on
+        int retryWave = 0;   // ... and not before this wave
+    };
+    std::map<std::string, Refusal> refused_;
 };
 
 class ElementalistBot : public BuilderBot {

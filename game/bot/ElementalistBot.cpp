@@ -27,7 +27,9 @@ bool BossOnMap() {
 }
 
 // The wave a summon of the next level of an element needs, as the summon rules ask.
-int WaveNeeded(int progress) { return progress >= 2 ? 15 : progress >= 1 ? 6 : 0; }
+int WaveNeeded(int progress) {
+    return progress >= 2 ? 15 : progress >= 1 ? 6 : 0;
+}
 
 bool IsBasic(const UnitTower* t) {
     return t->type == _TowerType::Arrow || t->type == _TowerType::Cannon;
@@ -53,7 +55,7 @@ void ElementalistBot::FreeMoves(BotBoard& board, std::vector<engine::Command>& o
         if (pick < 0 || progress < ZorLogic::GetPlayerElementProgress(pick)) pick = e;
     }
     const engine::Command c = MatchCommands::Summon(pick);
-    if (pick >= 0 && !Blocked(c.name + c.args.dump())) out.push_back(c);
+    if (pick >= 0 && !Blocked(KeyOf(c))) out.push_back(c);
 }
 
 void ElementalistBot::AddOptions(BotBoard& board, std::vector<Option>& options) {
@@ -63,11 +65,11 @@ void ElementalistBot::AddOptions(BotBoard& board, std::vector<Option>& options) 
         const float cover = board.Coverage(t->transform()->position(), t->range / 64.5f);
         for (int number : ZorLogic::GetElementOption(t->zorList)) {
             const engine::Command c = MatchCommands::Combine(t->instanceID, number - 1);
-            if (Blocked(c.name + c.args.dump())) continue;
+            if (Blocked(KeyOf(c))) continue;
             if (IsBasic(t) && t->zorList.empty() && !t->upgradedWithElement) {
                 // An element upgrade triples the damage.
-                options.push_back({c, kCombineGoldPerElement,
-                                   2.f * Dps(t) * cover / kCombineGoldPerElement});
+                options.push_back(
+                    {c, kCombineGoldPerElement, 2.f * Dps(t) * cover / kCombineGoldPerElement});
                 continue;
             }
             if (t->zorList.empty() || t->zorList.size() > 2) continue;
@@ -76,9 +78,9 @@ void ElementalistBot::AddOptions(BotBoard& board, std::vector<Option>& options) 
             const UnitTower* tpl = TemplateOf(ZorLogic::GetTowerType(list));
             const std::vector<int> cost = t->GetCombineCost();
             if (!tpl || cost.empty() || cost[0] <= 0) continue;
-            const float gain = Dps(tpl) * board.Coverage(t->transform()->position(),
-                                                         tpl->range / 64.5f) -
-                               Dps(t) * cover;
+            const float gain =
+                Dps(tpl) * board.Coverage(t->transform()->position(), tpl->range / 64.5f) -
+                Dps(t) * cover;
             if (gain > 0) options.push_back({c, cost[0], gain / static_cast<float>(cost[0])});
         }
     }

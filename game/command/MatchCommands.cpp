@@ -8,6 +8,9 @@
 #include "game/command/TowerActions.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/ZorLogic.h"
+#include "game/core/ZorMode.h"
+#include "game/towers/UnitTower.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/ZorBossManager.h"
 
@@ -16,18 +19,45 @@ namespace {
 using Json = nlohmann::json;
 using Tessik::GameControl;
 
-Json Refused(const std::string& reason) { return {{"ok", false}, {"reason", reason}}; }
+Json Refused(const std::string& reason) {
+    return {{"ok", false}, {"reason", reason}};
+}
 
-bool Playing() { return GameControl::GetGameState() == Tessik::_GameState::Play; }
+bool Playing() {
+    return GameControl::GetGameState() == Tessik::_GameState::Play;
+}
 
 int IntArg(const Json& args, const char* key, int fallback) {
     auto it = args.find(key);
     return it != args.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
+// A build button is tappable when the mode allows its kind and the player owns its element
+// (the periodic tower: all six elements).
+std::string BuildButtonRefusal(const UnitTower& tpl) {
+    if (tpl.type == Assets::TowerDefinitions::_TowerType::Periodic) {
+        if (!ZorMode::allowPeriodicTower) return "the periodic tower is not allowed in this match";
+        for (int e = 0; e < 6; ++e)
+            if (ZorLogic::GetPlayerElementProgress(e) < 1)
+                return "the periodic tower needs all six elements";
+        return "";
+    }
+    if (tpl.zorList.empty()) return "";
+    if (!ZorMode::allowElementTower) return "element towers are not allowed in this match";
+    for (int number : tpl.zorList)
+        if (ZorLogic::GetPlayerElementProgress(number - 1) < 1)
+            return "the tower's element is not owned yet";
+    return "";
+}
+
 Json ApplyBuild(const Json& args) {
     const int id = IntArg(args, "id", -1);
-    if (id < 0 || id >= Tessik::BuildManager::kBuildIDCount) return Refused("unknown build id");
+    auto* bm = Tessik::BuildManager::instance;
+    if (!bm || id < 0 || id >= static_cast<int>(bm->towerList.size()) ||
+        !bm->towerList[static_cast<size_t>(id)])
+        return Refused("unknown build id");
+    if (std::string why = BuildButtonRefusal(*bm->towerList[static_cast<size_t>(id)]); !why.empty())
+        return Refused(why);
     std::vector<glm::vec3> points;
     if (auto it = args.find("points"); it != args.end() && it->is_array()) {
         for (const Json& p : *it) {
@@ -78,7 +108,9 @@ Json ApplyTimeScale(const Json& args) {
 
 bool MatchCommands::quitRequested = false;
 
-void MatchCommands::Install() { engine::CommandQueue::handler = &MatchCommands::Apply; }
+void MatchCommands::Install() {
+    engine::CommandQueue::handler = &MatchCommands::Apply;
+}
 
 Json MatchCommands::Apply(const engine::Command& c) {
     // The game messages a command raises are part of its answer.
@@ -138,25 +170,37 @@ engine::Command MatchCommands::Build(int buildID,
     for (auto [x, z] : points) pts.push_back(Json::array({x, z}));
     return {0, "build", {{"id", buildID}, {"points", pts}}};
 }
-engine::Command MatchCommands::Upgrade(int tower) { return {0, "upgrade", {{"tower", tower}}}; }
+engine::Command MatchCommands::Upgrade(int tower) {
+    return {0, "upgrade", {{"tower", tower}}};
+}
 engine::Command MatchCommands::Combine(int tower, int element) {
     return {0, "combine", {{"tower", tower}, {"element", element}}};
 }
-engine::Command MatchCommands::Sell(int tower) { return {0, "sell", {{"tower", tower}}}; }
+engine::Command MatchCommands::Sell(int tower) {
+    return {0, "sell", {{"tower", tower}}};
+}
 engine::Command MatchCommands::Summon(int element) {
     return {0, "summon", {{"element", element}}};
 }
-engine::Command MatchCommands::NextWave() { return {0, "nextWave", Json::object()}; }
-engine::Command MatchCommands::Pause() { return {0, "pause", Json::object()}; }
-engine::Command MatchCommands::Resume() { return {0, "resume", Json::object()}; }
+engine::Command MatchCommands::NextWave() {
+    return {0, "nextWave", Json::object()};
+}
+engine::Command MatchCommands::Pause() {
+    return {0, "pause", Json::object()};
+}
+engine::Command MatchCommands::Resume() {
+    return {0, "resume", Json::object()};
+}
 engine::Command MatchCommands::TimeScale(float scale) {
     return {0, "timeScale", {{"value", scale}}};
 }
-engine::Command MatchCommands::Quit() { return {0, "quit", Json::object()}; }
+engine::Command MatchCommands::Quit() {
+    return {0, "quit", Json::object()};
+}
 
 const std::vector<std::string>& MatchCommands::Names() {
-    static const std::vector<std::string> names = {"build",    "upgrade", "combine", "sell",
-                                                   "summon",   "nextWave", "pause",  "resume",
+    static const std::vector<std::string> names = {"build",     "upgrade",  "combine", "sell",
+                                                   "summon",    "nextWave", "pause",   "resume",
                                                    "timeScale", "quit"};
     return names;
 }

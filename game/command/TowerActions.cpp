@@ -16,7 +16,9 @@ using Tessik::GameControl;
 using Tessik::ResourceManager;
 using _TowerType = Assets::TowerDefinitions::_TowerType;
 
-Json Refused(const std::string& reason) { return {{"ok", false}, {"reason", reason}}; }
+Json Refused(const std::string& reason) {
+    return {{"ok", false}, {"reason", reason}};
+}
 
 UnitTower* FindTower(int id) {
     for (UnitTower* t : BuildManager::GetAllTowerList())

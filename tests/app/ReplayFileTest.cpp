@@ -75,30 +75,64 @@ TEST_F(ReplayFiles, BadFilesAreRefusedWithTheirLine) {
     } cases[] = {
         {"empty", "", "is empty"},
         {"not json", "hello\n", "line 1: not valid JSON"},
-        {"other format", R"({"format":"movie","version":1})" "\n", "line 1: not a replay file"},
+        {"other format",
+         R"({"format":"movie","version":1})"
+         "\n",
+         "line 1: not a replay file"},
         {"other version",
-         R"({"format":"zorvat-replay","version":2,"map":"grove"})" "\n" + end + "\n",
+         R"({"format":"zorvat-replay","version":2,"map":"grove"})"
+         "\n" +
+             end + "\n",
          "line 1: replay version 2 is not supported (this game reads version 1)"},
         {"field missing",
-         R"({"format":"zorvat-replay","version":1,"map":"grove","mode":"Classic"})" "\n",
+         R"({"format":"zorvat-replay","version":1,"map":"grove","mode":"Classic"})"
+         "\n",
          "line 1: field \"difficulty\" is missing"},
         {"unknown map",
-         R"({"format":"zorvat-replay","version":1,"map":"../x","mode":"Classic","difficulty":"Easy","chaos":false,"random":false,"rush":false,"seed":1,"bot":""})" "\n",
+         R"({"format":"zorvat-replay","version":1,"map":"../x","mode":"Classic","difficulty":"Easy","chaos":false,"random":false,"rush":false,"seed":1,"bot":""})"
+         "\n",
          "line 1: unknown map \"../x\""},
-        {"cut short", kHeader + "\n" + R"({"frame":3,"command":"nextWave"})" "\n",
+        {"cut short",
+         kHeader + "\n" +
+             R"({"frame":3,"command":"nextWave"})"
+             "\n",
          "is cut short (no end record)"},
-        {"truncated line", kHeader + "\n" + R"({"frame":3,"comm)" "\n" + end + "\n",
+        {"truncated line",
+         kHeader + "\n" +
+             R"({"frame":3,"comm)"
+             "\n" +
+             end + "\n",
          "line 2: not valid JSON"},
-        {"backwards", kHeader + "\n" + R"({"frame":9,"command":"nextWave"})" "\n" +
-                          R"({"frame":3,"command":"pause"})" "\n" + end + "\n",
+        {"backwards",
+         kHeader + "\n" +
+             R"({"frame":9,"command":"nextWave"})"
+             "\n" +
+             R"({"frame":3,"command":"pause"})"
+             "\n" +
+             end + "\n",
          "line 3: frames go backwards"},
-        {"unknown command", kHeader + "\n" + R"({"frame":3,"command":"cheat"})" "\n" + end + "\n",
+        {"unknown command",
+         kHeader + "\n" +
+             R"({"frame":3,"command":"cheat"})"
+             "\n" +
+             end + "\n",
          "line 2: unknown command \"cheat\""},
-        {"wrong type", kHeader + "\n" + R"({"frame":"3","command":"pause"})" "\n" + end + "\n",
+        {"wrong type",
+         kHeader + "\n" +
+             R"({"frame":"3","command":"pause"})"
+             "\n" +
+             end + "\n",
          "line 2: field \"frame\" has the wrong type"},
-        {"counts differ", kHeader + "\n" + R"({"frame":3,"command":"pause"})" "\n" + end + "\n",
+        {"counts differ",
+         kHeader + "\n" +
+             R"({"frame":3,"command":"pause"})"
+             "\n" +
+             end + "\n",
          "the end record counts 0 commands and 0 waves, the file holds 1 and 0"},
-        {"after the end", kHeader + "\n" + end + "\n" + R"({"frame":30,"command":"pause"})" "\n",
+        {"after the end",
+         kHeader + "\n" + end + "\n" +
+             R"({"frame":30,"command":"pause"})"
+             "\n",
          "line 3: records after the end record"},
     };
     for (const auto& c : cases) {

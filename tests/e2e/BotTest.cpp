@@ -63,11 +63,12 @@ TEST_F(BotRuns, PlaysAWholeMatchAndReadsTheAnswers) {
     EXPECT_LE(last["worstRefusalRun"].get<int>(), 3) << "it does not insist on refused commands";
     const auto sums = Checksums(lines);
     EXPECT_EQ(static_cast<int>(sums.size()), last["waves"].get<int>());
-    for (const json& j : lines)
-        if (j.contains("wave"))
-            for (const char* key : {"lives", "gold", "mana", "elements", "towers", "kills",
-                                    "leaks", "score", "checksum"})
-                EXPECT_TRUE(j.contains(key)) << key;
+    for (const json& j : lines) {
+        if (!j.contains("wave")) continue;
+        for (const char* key :
+             {"lives", "gold", "mana", "elements", "towers", "kills", "leaks", "score", "checksum"})
+            EXPECT_TRUE(j.contains(key)) << key;
+    }
 }
 
 TEST_F(BotRuns, SameSeedSameChecksumsAndReplaysMatch) {
@@ -115,7 +116,8 @@ TEST_F(BotRuns, SameSeedSameChecksumsAndReplaysMatch) {
 
 TEST_F(BotRuns, BadInputIsRefused) {
     const std::string damaged = (dir / "damaged.zr").string();
-    std::ofstream(damaged) << R"({"format":"zorvat-replay","version":1})" << "\n{";
+    std::ofstream(damaged) << R"({"format":"zorvat-replay","version":1})"
+                           << "\n{";
     const struct {
         std::string args, message;
     } cases[] = {

@@ -55,8 +55,8 @@ std::string Csv(const std::vector<Row>& rows) {
     std::ostringstream out;
     out << "map,mode,difficulty,matches,failed,win_rate,mean_waves,mean_score,leaks_per_wave\n";
     for (const Row& r : rows)
-        out << r.map << "," << r.mode << "," << r.difficulty << "," << r.matches << ","
-            << r.failed << "," << Fixed(r.matches ? double(r.wins) / r.matches : 0, 3) << ","
+        out << r.map << "," << r.mode << "," << r.difficulty << "," << r.matches << "," << r.failed
+            << "," << Fixed(r.matches ? double(r.wins) / r.matches : 0, 3) << ","
             << Fixed(r.meanWaves, 2) << "," << Fixed(r.meanScore, 1) << ","
             << Fixed(r.leaksPerWave, 3) << "\n";
     return out.str();
@@ -92,10 +92,11 @@ std::string LivesChart(const std::vector<Run>& runs) {
         for (int l : r.livesByWave) maxLives = std::max(maxLives, l);
     }
     std::ostringstream svg;
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
-        << height << "\" font-family=\"sans-serif\" font-size=\"11\">\n"
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+        << "\" font-family=\"sans-serif\" font-size=\"11\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
-        << "<text x=\"" << margin << "\" y=\"20\" font-size=\"14\">Mean lives after each "
+        << "<text x=\"" << margin
+        << "\" y=\"20\" font-size=\"14\">Mean lives after each "
            "cleared wave</text>\n";
     for (size_t d = 0; d < kDifficulties.size(); ++d)
         svg << "<text x=\"" << 300 + d * 90 << "\" y=\"20\" fill=\"" << kDifficultyColours[d]
@@ -104,8 +105,8 @@ std::string LivesChart(const std::vector<Run>& runs) {
         for (size_t ci = 0; ci < maps.size(); ++ci) {
             const double x0 = margin + ci * pw, y0 = margin + mi * ph;
             const double w = pw - 30, h = ph - 40;
-            svg << "<g><rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << w
-                << "\" height=\"" << h << "\" fill=\"#f6f6f6\" stroke=\"#999\"/>\n"
+            svg << "<g><rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << w << "\" height=\""
+                << h << "\" fill=\"#f6f6f6\" stroke=\"#999\"/>\n"
                 << "<text x=\"" << x0 << "\" y=\"" << y0 + h + 14 << "\">" << maps[ci] << ", "
                 << modes[mi] << " (waves 1-" << maxWaves << ", lives 0-" << maxLives
                 << ")</text>\n";

@@ -27,8 +27,8 @@ Child Spawn(const std::string& zorvat, const Run& r, size_t index) {
     c.run = index;
     if (pipe(pipeFd) != 0) return c;
     const std::string seed = std::to_string(r.seed);
-    std::vector<std::string> args = {zorvat,   "--headless", "--bot",        r.bot,
-                                     "--map",  r.map,        "--mode",       r.mode,
+    std::vector<std::string> args = {zorvat,         "--headless", "--bot",  r.bot,
+                                     "--map",        r.map,        "--mode", r.mode,
                                      "--difficulty", r.difficulty, "--seed", seed};
     c.pid = fork();
     if (c.pid == 0) {
@@ -103,7 +103,8 @@ void RunAll(const std::string& zorvat, std::vector<Run>& runs, int jobs) {
             waitpid(live[i].pid, &status, 0);
             Run& r = runs[live[i].run];
             r.ok = ReadOutput(live[i].output, r);
-            if (!r.ok) r.error = "no result (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
+            if (!r.ok)
+                r.error = "no result (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
             ++done;
             std::cerr << "\rbalance: " << done << "/" << runs.size() << " matches" << std::flush;
             live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));

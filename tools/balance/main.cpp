@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
     app.add_option("--zorvat", zorvat, "The game's binary")->check(CLI::ExistingFile);
     app.add_option("--out", out, "Folder of the report");
     app.add_option("--bot", bot, "Strategy that plays");
-    app.add_option("--seeds", seeds, "Seeds per map, mode and difficulty")->check(CLI::Range(1, 100));
-    app.add_option("--jobs", jobs, "Matches at once (default: every core)")->check(CLI::Range(1, 256));
+    app.add_option("--seeds", seeds, "Seeds per map, mode and difficulty")
+        ->check(CLI::Range(1, 100));
+    app.add_option("--jobs", jobs, "Matches at once (default: every core)")
+        ->check(CLI::Range(1, 256));
     app.add_option("--maps", maps, "Maps to play");
     app.add_option("--modes", modes, "Modes to play");
     app.add_option("--difficulties", difficulties, "Difficulties to play");
@@ -34,7 +36,15 @@ int main(int argc, char** argv) {
     for (const auto& map : maps)
         for (const auto& mode : modes)
             for (const auto& d : difficulties)
-                for (int s = 1; s <= seeds; ++s) runs.push_back({bot, map, mode, d, s});
+                for (int s = 1; s <= seeds; ++s) {
+                    Run r;
+                    r.bot = bot;
+                    r.map = map;
+                    r.mode = mode;
+                    r.difficulty = d;
+                    r.seed = s;
+                    runs.push_back(r);
+                }
     std::cerr << "balance: " << runs.size() << " matches on " << jobs << " cores\n";
     RunAll(zorvat, runs, jobs);
 
