@@ -16,6 +16,7 @@
 #include "game/scene/CameraRig.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/ZorShootObjectManager.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
@@ -84,6 +85,8 @@ void ResetMatchStatics() {
     UnitTower::onConstructionCompleteE.Clear();
     UnitTower::onTrickedOutE.Clear();
     UnitTower::onUpdateTowerE.Clear();
+    UnitTower::onTowerFiredE.Clear();
+    ZorShootObjectManager::instance = nullptr;
 
     // build/
     BuildManager::onNewTowerE.Clear();
