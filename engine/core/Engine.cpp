@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/time/Time.h"
 
@@ -39,6 +40,7 @@ void Engine::Step(double realSeconds) {
 
     ForEachLiveComponent([](Component* c) { c->RunStartIfNeeded(); });
     ForEachLiveComponent([](Component* c) { c->Update(); });
+    HttpClient::Poll();  // completed requests resume their routines below
     Scheduler::StepFrame();
 
     // Fixed steps from an accumulator of scaled time.
@@ -81,6 +83,7 @@ void Engine::AdvanceGameSeconds(double gameSeconds) {
 void Engine::Reset() {
     SceneManager::Shutdown();
     Scheduler::Clear();
+    HttpClient::CancelAll();
     Time::Reset();
     Input::Reset();
     accumulator_ = 0.0;

@@ -15,6 +15,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/waves/SpawnManager.h"
 
@@ -27,7 +28,7 @@ struct SceneValues {
 };
 
 class MatchFixture : public ::testing::Test {
-protected:
+  protected:
     static void ResetStatics() {
         engine::Engine::Reset();
         engine::Log::Clear();
@@ -35,6 +36,7 @@ protected:
         engine::Random::InitState(12345);
         Zorvat::ZorMode::ResetState();
         Zorvat::ZorLogic::ResetState();
+        Zorvat::ZorLeaderBoard::ResetState();
         using Tessik::GameControl;
         GameControl::onGameMessageE.Clear();
         GameControl::onGameOverE.Clear();
