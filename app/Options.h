@@ -21,7 +21,9 @@ struct Options {
     bool chaos = false;
     std::string scenario;
     bool verbose = false;
-    float autoStart = -1.f;  // >= 0: the first wave starts by itself after this many seconds
+    float autoStart = -1.f;   // >= 0: the first wave starts by itself after this many seconds
+    std::string leaderboard;  // base address of the leaderboard server (default: the build's)
+    bool offline = false;     // no leaderboard traffic at all this run
 };
 
 // Parses argv. On --help prints usage and returns exit code 0 in `exitCode`; on a bad option

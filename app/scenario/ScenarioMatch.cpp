@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioMatch.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioLeaderboard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -84,6 +85,7 @@ Json ScenarioMatch::SetUp() {
     OpenStore(s);
     engine::Random::InitState(s.seed);
     ChooseMatch(s);
+    SetUpLeaderboard(s);
 
     MatchSceneValues values;
     values.gameMode = s.mode;
@@ -114,6 +116,7 @@ bool ScenarioMatch::UntilHolds(const std::string& until) const {
 }
 
 Json ScenarioMatch::Advance(const Step& step) {
+    if (step.until == "networkIdle") return AdvanceNetworkIdle(step);
     const double start = engine::Time::time;
     bool stopped = false;
     if (step.frames > 0) {
@@ -204,6 +207,7 @@ Json ScenarioMatch::Summary() const {
 void ScenarioMatch::TearDown() {
     journal_.Stop();
     engine::Engine::Reset();
+    TearDownLeaderboard();
     if (!script_.setup.dataDir.empty()) engine::Store::Close();
 }
 
