@@ -99,12 +99,12 @@ std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string&
 }
 
 std::string Outcome(Transfer& t, CURLcode code) {
-    if (t.tooLarge) return "the answer is too large";
-    if (code != CURLE_OK)
-        return t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(code);
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     t.request->status = status;
+    if (t.tooLarge) return "the answer is too large";
+    if (code != CURLE_OK)
+        return t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(code);
     if (status < 200 || status > 299) return "HTTP status " + std::to_string(status);
     return "";
 }
