@@ -10,7 +10,6 @@
 #include "game/build/BuildManager.h"
 #include "game/build/PlatformTD.h"
 #include "game/build/SelectionControl.h"
-#include "game/content/AssetPath.h"
 #include "game/content/MapSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
@@ -132,7 +131,7 @@ void RegisterMatchScenes(const MatchSceneValues& values) {
         const std::string file = kFileNames[i];
         engine::SceneManager::RegisterBuilder(kSceneNames[i], [file, values] {
             std::string error;
-            const auto map = MapData::LoadFile(AssetPath("maps/" + file + ".json"), &error);
+            const auto map = MapData::Load(file, &error);
             if (!map) {
                 engine::Log::Warning(error);
                 return;

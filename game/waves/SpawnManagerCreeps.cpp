@@ -108,7 +108,9 @@ UnitCreep* TakeCreep(const engine::ObjectTemplate* tpl, const PathTD* path,
 engine::Routine SpawnManager::SpawnSubWave(int waveID, SubWave subWave) {
     co_await engine::Seconds(subWave.delay);
 
-    PathTD* path = subWave.path ? subWave.path.Get() : defaultPath.Get();
+    // A handle across the waits below: the path may be gone by the next creep.
+    const engine::Ref<PathTD> path = subWave.path ? subWave.path : defaultPath;
+    const bool hadPath = static_cast<bool>(path);
     if (Wave* wave = FindWave(waveID)) {
         wave->specialAB = subWave.specialAB;
         SetWaveAbilityFlag(*wave, subWave.specialAB);
@@ -118,7 +120,12 @@ engine::Routine SpawnManager::SpawnSubWave(int waveID, SubWave subWave) {
     for (int i = 0; i < subWave.count; ++i) {
         Wave* wave = FindWave(waveID);
         if (!wave) co_return;
-        UnitCreep* creep = TakeCreep(creepTemplate, path, prefix + "_" + std::to_string(i));
+        if (hadPath && !path) {
+            engine::Log::Warning("spawn: the path of wave " + std::to_string(waveID) +
+                                 " is gone; the rest of its sub-wave stays back");
+            break;
+        }
+        UnitCreep* creep = TakeCreep(creepTemplate, path.Get(), prefix + "_" + std::to_string(i));
         if (creep) {
             creep->damageType = creep->armorType = subWave.zorType;
             // The sub-wave's front sprite is the creep's back view, and the other way round.
@@ -145,7 +152,7 @@ engine::Routine SpawnManager::SpawnSubWave(int waveID, SubWave subWave) {
                 if (const engine::ObjectTemplate* tpl = IndicatorFor(*creep))
                     AttachIndicator(*creep, tpl);
 
-            creep->Init(path, totalSpawnCount, waveID, i, nullptr);
+            creep->Init(path.Get(), totalSpawnCount, waveID, i, nullptr);
             activeUnitCount += 1;
             totalSpawnCount += 1;
             // Found again: a listener of the new creep may have started a wave meanwhile.
