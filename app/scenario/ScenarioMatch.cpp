@@ -2,6 +2,7 @@
 
 #include "app/scenario/ScenarioBuild.h"
 #include "app/scenario/ScenarioPersist.h"
+#include "app/scenario/ScenarioTowers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -34,11 +35,11 @@ bool ActionAvailable(Action action) {
         case Action::Build:
         case Action::Quit:
         case Action::Store:
-            return true;
-        // Waiting on the tower panels and the summon panel.
         case Action::Upgrade:
         case Action::Combine:
         case Action::Sell:
+            return true;
+        // Waiting on the element summons.
         case Action::Summon:
             return false;
     }
@@ -150,6 +151,11 @@ Json ScenarioMatch::Perform(const Step& step) {
             break;
         case Action::Build:
             line.update(Build(step.buildId));
+            break;
+        case Action::Upgrade:
+        case Action::Combine:
+        case Action::Sell:
+            line.update(TowerAction(step));
             break;
         case Action::Cheat:
             ApplyCheat(step.cheat);

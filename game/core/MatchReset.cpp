@@ -4,6 +4,7 @@
 #include "game/build/SelectionControl.h"
 #include "game/catalogue/CatalogueQueries.h"
 #include "game/combat/Unit.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorCampaign.h"
@@ -17,6 +18,7 @@
 #include "game/scene/CameraRig.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/ZorShootObjectManager.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
@@ -61,6 +63,9 @@ void ResetMatchStatics() {
     // combat/
     Unit::onDamagedE.Clear();
 
+    // command/
+    MatchCommands::quitRequested = false;
+
     // waves/
     SpawnManager::onNewWaveE.Clear();
     SpawnManager::onWaveClearedE.Clear();
@@ -82,6 +87,8 @@ void ResetMatchStatics() {
     UnitTower::onConstructionCompleteE.Clear();
     UnitTower::onTrickedOutE.Clear();
     UnitTower::onUpdateTowerE.Clear();
+    UnitTower::onTowerFiredE.Clear();
+    ZorShootObjectManager::instance = nullptr;
 
     // build/
     BuildManager::onNewTowerE.Clear();
