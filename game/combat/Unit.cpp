@@ -8,6 +8,7 @@
 #include "game/combat/AttackInstance.h"
 #include "game/combat/CombatLog.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/towers/UnitTower.h"
 #include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
@@ -70,13 +71,19 @@ void Unit::ApplyDamage(float dmg, int dmgType, const std::string& dmgSrc, UnitTo
     ApplyDamage(dmg, dmgSrc, tower);
 }
 
-void Unit::ApplyDamage(float dmg, const std::string& dmgSrc, UnitTower* /*tower*/) {
+void Unit::ApplyDamage(float dmg, const std::string& dmgSrc, UnitTower* tower) {
     const bool wasDead = dead;
     DamageHP(dmg);
     bool killed = false;
-    // An Avenger creep killed here also debuffs `tower` (its ApplyAvengerDebuff), once the
-    // tower abilities exist.
-    if (HP <= 0) killed = Dead(nullptr);
+    if (HP <= 0) {
+        // An Avenger creep debuffs the tower whose damage took it down; damage landing on its
+        // corpse (a burn still ticking) avenges nothing more.
+        if (tower && IsCreep() && !wasDead) {
+            UnitCreep* creep = GetUnitCreep();
+            if (creep && creep->avenger) tower->ApplyAvengerDebuff();
+        }
+        killed = Dead(nullptr);
+    }
 
     std::string line = grey + dmgSrc + " damages " + unitName + " for " + FormatFloat(dmg) +
                        (wasDead ? ". Target already dead." : ". ") + endCol;
