@@ -17,6 +17,7 @@
 #include "game/content/MapSceneBuilder.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
+#include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/WaveDump.h"
 #include "game/waves/SpawnManager.h"
@@ -96,6 +97,7 @@ int Run(const Options& o) {
         seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
     if (!OpenStore(o)) engine::Log::Warning("saved data is kept in memory for this run");
+    ResetMatchStatics();
     if (!LoadMap(o)) return 2;
 
     int status = 0;

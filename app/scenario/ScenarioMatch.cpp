@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
+#include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
@@ -61,8 +62,7 @@ void OpenStore(const Setup& s) {
 
 // What the play-setup screen writes before it loads a map.
 void ChooseMatch(const Setup& s) {
-    ZorMode::ResetState();
-    ZorLogic::ResetState();
+    ResetMatchStatics();
     ZorMode::enableOverride = false;
     ZorMode::SetMode(static_cast<int>(s.mode));
     ZorMode::SetDifficulty(static_cast<int>(s.difficulty));

@@ -54,7 +54,7 @@ void AttackInstance::Process() {
     const bool sameTarget = tgt && tower->lastTargetAttacked.Get() == tgt;
     switch (tower->type) {
         case _TowerType::Atom:
-            // Splash and chain hits touch no counter.
+            // Splash hits keep base damage and leave the streak alone.
             if (!isMainTarget) break;
             if (sameTarget) {
                 damage = ApplyDamageMethod(*tower, damage, attack);

@@ -48,7 +48,11 @@ void Unit::ApplyEffect(AttackInstance& attInstance) {
     attInstance.Hit();
     DamageHP(attInstance.damage);
     // Only a predicted kill finishes the unit here; a survivor at 0 HP dies to the next damage.
-    if (attInstance.destroy && HP <= 0) Dead(attInstance.srcUnit.Get());
+    const bool killed = attInstance.destroy && HP <= 0 && Dead(attInstance.srcUnit.Get());
+    if (UnitTower* tower = attInstance.srcTower.Get()) {
+        tower->stats.damageDealt += std::max(attInstance.damage, 0.0f);
+        if (killed) tower->stats.kills += 1;
+    }
 }
 
 void Unit::DamageHP(float dmg) {
@@ -83,6 +87,10 @@ void Unit::ApplyDamage(float dmg, const std::string& dmgSrc, UnitTower* tower) {
             if (creep && creep->avenger) tower->ApplyAvengerDebuff();
         }
         killed = Dead(nullptr);
+    }
+    if (tower && !wasDead) {
+        tower->stats.damageDealt += std::max(dmg, 0.0f);
+        if (killed) tower->stats.kills += 1;
     }
 
     std::string line = grey + dmgSrc + " damages " + unitName + " for " + FormatFloat(dmg) +

@@ -15,6 +15,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/towers/ZorShootObjectManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
@@ -112,6 +113,8 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
 
     CreateGameControl(values);
+    // After the controller, which creates the object pool the catalogue warms.
+    engine::GameObject::Create("ShootObjectManager")->AddComponent<ZorShootObjectManager>();
     engine::GameObject::Create("CreepSprites")->AddComponent<_CreepSpriteManager>();
     // The wave composition reads the mode the controller has just settled.
     engine::GameObject::Create("SpawnInfo")->AddComponent<ZorSpawnInfo>();
