@@ -40,8 +40,10 @@ Color Tinted(Color c, Color tint) {
 
 uint8_t TowerView::Opacity(const UnitTower& t) {
     float a = 1.f;
-    if (t.isSampleTower) a = kSampleAlpha / 255.f;
-    else if (t.isClone) a = kCloneAlpha / 255.f;
+    if (t.isSampleTower)
+        a = kSampleAlpha / 255.f;
+    else if (t.isClone)
+        a = kCloneAlpha / 255.f;
     // A tower going up firms from faint to solid.
     if (t.construction == Unit::_Construction::Constructing)
         a *= 0.4f + 0.6f * std::clamp(t.GetBuildProgress(), 0.f, 1.f);
@@ -124,10 +126,9 @@ void TowerView::DrawBody(TowerViewShapes& s, const TowerFrame& f, const UnitTowe
             s.Box(f, 0, 0, 0.4f, 0.12f, 0.4f, stone);
             for (int e = 1; e <= 6; ++e) {
                 const float a = kPi * 2.f * static_cast<float>(e) / 6.f;
-                b.BillboardDisc(f.At(0.3f * std::cos(a), 0.6f, 0.3f * std::sin(a)), 0.12f,
-                                Alpha(Tinted(TowerViewLook::Of(t.type, {e}, e, false).parts[0],
-                                             tint),
-                                      alpha));
+                b.BillboardDisc(
+                    f.At(0.3f * std::cos(a), 0.6f, 0.3f * std::sin(a)), 0.12f,
+                    Alpha(Tinted(TowerViewLook::Of(t.type, {e}, e, false).parts[0], tint), alpha));
             }
             b.BillboardDisc(f.At(0, 0.8f, 0), 0.2f, Alpha({255, 255, 255}, alpha));
             break;
@@ -179,7 +180,8 @@ void TowerView::DrawMarks(engine::WorldBatch& b, const TowerFrame& f, const Unit
 void TowerView::DrawBuildBar(engine::Renderer& r, const engine::Camera& cam, const UnitTower& t) {
     if (t.construction != Unit::_Construction::Constructing) return;
     bool behind = false;
-    const glm::vec2 at = cam.WorldToScreen(transform()->position() + glm::vec3(0, 1.7f, 0), &behind);
+    const glm::vec2 at =
+        cam.WorldToScreen(transform()->position() + glm::vec3(0, 1.7f, 0), &behind);
     if (behind) return;
     const float w = 44.f, h = 7.f;
     const float p = std::clamp(t.GetBuildProgress(), 0.f, 1.f);
@@ -197,7 +199,8 @@ void TowerView::Draw(engine::Renderer& r, const engine::Camera& cam) {
     f.ax = turn * glm::vec3(1, 0, 0);
     f.az = turn * glm::vec3(0, 0, 1);
     const uint8_t alpha = Opacity(t);
-    const TowerLook look = TowerViewLook::Of(t.type, t.zorList, t.damageType, t.upgradedWithElement);
+    const TowerLook look =
+        TowerViewLook::Of(t.type, t.zorList, t.damageType, t.upgradedWithElement);
 
     engine::WorldBatch b(cam);
     if (SelectionControl::IsTowerSelected(&t)) {

@@ -19,8 +19,8 @@ TowerLook TowerViewLook::Of(_TowerType type, const std::vector<int>& zorList, in
                             bool upgradedWithElement) {
     TowerLook look;
     look.family = FamilyOf(type, zorList.size());
-    look.support = type == _TowerType::Well || type == _TowerType::Blacksmith ||
-                   type == _TowerType::Trickery;
+    look.support =
+        type == _TowerType::Well || type == _TowerType::Blacksmith || type == _TowerType::Trickery;
     std::vector<int> elements = zorList;
     if (elements.empty()) elements.push_back(upgradedWithElement ? damageType : 0);
     for (size_t i = 0; i < look.parts.size(); ++i)

@@ -39,8 +39,8 @@ void TowerViewShapes::Box(const TowerFrame& f, float x, float z, float half, flo
     Plate(f, x, z, y1, half, Lit(c, glm::vec3(0, 1, 0)));
 }
 
-void TowerViewShapes::Pyramid(const TowerFrame& f, float x, float z, float half, float y0,
-                              float y1, engine::Color c) {
+void TowerViewShapes::Pyramid(const TowerFrame& f, float x, float z, float half, float y0, float y1,
+                              engine::Color c) {
     const glm::vec3 apex = f.At(x, y1, z);
     const glm::vec3 sides[4] = {f.ax, -f.ax, f.az, -f.az};
     for (const glm::vec3& n : sides) {

@@ -18,8 +18,8 @@ using Assets::TowerDefinitions::_TowerType;
 using M = ZorTowerMechanicManager;
 
 constexpr double kSupportFirstWait = 0.15;
-constexpr float kSlowSupportCD = 15.f;   // Blacksmith, Well
-constexpr float kFastSupportCD = 1.f;    // Polar, Incantation
+constexpr float kSlowSupportCD = 15.f;    // Blacksmith, Well
+constexpr float kFastSupportCD = 1.f;     // Polar, Incantation
 constexpr float kStrikeSupportCD = 1.5f;  // Nova, Vapor
 constexpr double kAvengerStackSeconds = 10.0;
 constexpr double kAvengerFactor = 0.9;

@@ -63,16 +63,15 @@ void UnitTowerAbilities::Clone(int trickeryLevel) {
     UnitTower& self = Self();
     const glm::vec3 point = Tessik::BuildManager::GetNearestBuildPoint(transform()->position());
     if (point.y > kNoPointHeight) return;
-    const engine::ObjectTemplate* tpl = Tessik::BuildManager::GetTowerObjectTemplateOf(self);
+    const UnitTower* tpl = Tessik::BuildManager::GetTowerTemplate(self.index);
     if (!tpl) return;
     PlayAbilitySound();
     clonedCD = kCloneCooldown;
     const glm::quat turn = glm::angleAxis(glm::radians(45.f), glm::vec3(0.f, 1.f, 0.f));
-    engine::GameObject* g = engine::Instantiate(tpl, point, turn);
-    UnitTower* clone = g ? g->GetComponent<UnitTower>() : nullptr;
+    UnitTower* clone = Tessik::BuildManager::InstantiateTower(tpl, point, turn);
     if (!clone) return;
-    // A copy of this tower as it stands: the same type and level, and a basic tower's element.
-    clone->type = self.type;
+    // A copy of this tower as it stands: its template's type and level, and what an element
+    // upgrade of a basic tower changed.
     clone->level = self.level;
     clone->damageType = self.damageType;
     clone->upgradedWithElement = self.upgradedWithElement;
@@ -93,7 +92,8 @@ void UnitTowerAbilities::SetClone(UnitTower* parent, float duration) {
     cloneParent = parent;
     if (parent) cloneParentID = parent->instanceID;
     GameControl::TrickeryClones += 1;
-    if (GameControl::TrickeryClones >= kTrickedOutCount && UnitTower::onTrickedOutE.HasSubscribers())
+    if (GameControl::TrickeryClones >= kTrickedOutCount &&
+        UnitTower::onTrickedOutE.HasSubscribers())
         UnitTower::onTrickedOutE.Raise();
     StartRoutine(CloneTimer(duration));
     // The Trickery effect over the clone comes with the effect catalogue; the tower's view

@@ -14,7 +14,7 @@ namespace {
 constexpr float kEffectDuration = 1.5f;
 constexpr float kHealingRange = 300;  // game units
 constexpr float kHealingShare = 0.25f;
-constexpr float kAvengerRange = 375;  // game units around the killer
+constexpr float kAvengerRange = 375;   // game units around the killer
 constexpr float kRemovalSlack = 0.1f;  // seconds after the fade before the pool takes it back
 }  // namespace
 
@@ -73,8 +73,8 @@ void UnitCreep::ZorAvengerCreep(Unit* tgtTower) {
         ObjectPoolManager::Spawn(eff, tgtTower->thisT->position() + glm::vec3(0.f, 0.5f, 0.f), rot,
                                  kEffectDuration);
     }
-    for (UnitTower* tower : Tessik::BuildManager::GetTowerWithinRange(
-             tgtTower->thisT->position(), kAvengerRange, 0))
+    for (UnitTower* tower :
+         Tessik::BuildManager::GetTowerWithinRange(tgtTower->thisT->position(), kAvengerRange, 0))
         tower->ApplyAvengerDebuff();
 }
 

@@ -33,9 +33,8 @@ std::vector<UnitCreep*> CreepsAround(const glm::vec3& pos, float range) {
 template <typename HasBuff>
 UnitTower* BuffTarget(const glm::vec3& pos, float rawRange, HasBuff hasBuff) {
     std::vector<UnitTower*> candidates;
-    for (UnitTower* t :
-         GameControl::GetUnitWithinRange<UnitTower>(pos, GameControl::TowerMask(), rawRange, 0,
-                                                    false))
+    for (UnitTower* t : GameControl::GetUnitWithinRange<UnitTower>(pos, GameControl::TowerMask(),
+                                                                   rawRange, 0, false))
         if (!hasBuff(*t) && TowerUtility::IsBuffAble(*t)) candidates.push_back(t);
     return TowerUtility::GetBuffTarget(candidates);
 }
@@ -76,8 +75,7 @@ void ZorTowerMechanicManager::ProcessWellTarget(UnitTower* tower, glm::vec3 pos,
     target->ApplyWellBuff(tower);
 }
 
-void ZorTowerMechanicManager::ProcessPolarTarget(UnitTower* tower, glm::vec3 pos,
-                                                 float rawRange) {
+void ZorTowerMechanicManager::ProcessPolarTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
     if (!tower) return;
     // The earliest spawned creep that has fewer Polar stacks than this tower's level.
     for (UnitCreep* creep : CreepsAround(pos, rawRange))
@@ -112,8 +110,7 @@ void ZorTowerMechanicManager::ProcessNovaTarget(UnitTower* tower, glm::vec3 pos,
     // The nova effect plays here, found or not, once the effect catalogue exists.
 }
 
-void ZorTowerMechanicManager::ProcessVaporTarget(UnitTower* tower, glm::vec3 pos,
-                                                 float rawRange) {
+void ZorTowerMechanicManager::ProcessVaporTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
     if (!tower) return;
     const std::string label = Label("Vapor Initial hit (lvl", tower->level);
     for (UnitCreep* creep : CreepsAround(pos, rawRange)) {
