@@ -10,10 +10,11 @@
 #include "game/build/BuildManager.h"
 #include "game/build/PlatformTD.h"
 #include "game/build/SelectionControl.h"
-#include "game/content/AssetPath.h"
 #include "game/content/MapSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
+#include "game/meta/AchievementAnnouncer.h"
+#include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
@@ -111,6 +112,9 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     spawn->allowSkip = true;
     spawn->autoStart = false;  // the player calls the first wave
     engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
+    auto* achievements = engine::GameObject::Create("AchievementManager");
+    achievements->AddComponent<AchievementManager>();
+    achievements->AddComponent<AchievementAnnouncer>();
 
     CreateGameControl(values);
     // After the controller, which creates the object pool the catalogue warms.
@@ -127,7 +131,7 @@ void RegisterMatchScenes(const MatchSceneValues& values) {
         const std::string file = kFileNames[i];
         engine::SceneManager::RegisterBuilder(kSceneNames[i], [file, values] {
             std::string error;
-            const auto map = MapData::LoadFile(AssetPath("maps/" + file + ".json"), &error);
+            const auto map = MapData::Load(file, &error);
             if (!map) {
                 engine::Log::Warning(error);
                 return;

@@ -15,6 +15,7 @@
 #include "game/scene/CameraRig.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/ZorShootObjectManager.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
@@ -80,6 +81,8 @@ void ResetMatchStatics() {
     UnitTower::onConstructionCompleteE.Clear();
     UnitTower::onTrickedOutE.Clear();
     UnitTower::onUpdateTowerE.Clear();
+    UnitTower::onTowerFiredE.Clear();
+    ZorShootObjectManager::instance = nullptr;
 
     // build/
     BuildManager::onNewTowerE.Clear();
