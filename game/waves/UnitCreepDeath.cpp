@@ -15,7 +15,6 @@ constexpr float kEffectDuration = 1.5f;
 constexpr float kAvengerRange = 375.f;  // game units around the killer
 constexpr float kHealingRange = 300;    // game units
 constexpr float kHealingShare = 0.25f;
-constexpr float kAvengerRange = 375;   // game units around the killer
 constexpr float kRemovalSlack = 0.1f;  // seconds after the fade before the pool takes it back
 }  // namespace
 
