@@ -3,7 +3,9 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/LeaderboardOptions.h"
 #include "app/PlayKeys.h"
+#include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
@@ -95,7 +97,9 @@ int Dump(const Options& o) {
 int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
+    ApplyLeaderboardOptions(o);
     if (!o.scenario.empty()) return RunScenario(o.scenario, std::cout, std::cerr);
+    if (WantsBotMatch(o)) return RunBotCommandLine(o);
 
     uint64_t seed = o.seed;
     if (!o.seedGiven && !o.headless && o.screenshot.empty())

@@ -23,6 +23,12 @@ struct Options {
     std::string scenario;
     bool verbose = false;
     float autoStart = -1.f;  // >= 0: the first wave starts by itself after this many seconds
+    bool random = false, rush = false;  // the Random and Rush modifiers (--bot)
+    std::string bot;                    // a computer player's strategy, or "list"
+    std::string record;                 // replay file to write
+    std::string replay;                 // replay file to play back
+    std::string leaderboard;  // base address of the leaderboard server (default: the build's)
+    bool offline = false;     // no leaderboard traffic at all this run
 };
 
 // Parses argv. On --help prints usage and returns exit code 0 in `exitCode`; on a bad option

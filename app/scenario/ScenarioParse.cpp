@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/scenario/ScenarioFields.h"
 #include "app/scenario/ScenarioScript.h"
 #include "game/content/JsonInput.h"
 #include "game/content/MatchSceneBuilder.h"
@@ -15,82 +16,6 @@
 namespace Zorvat::Scenario {
 namespace {
 using nlohmann::json;
-
-struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Fail(const std::string& what) {
-    throw ScriptError(what);
-}
-
-std::string Trimmed(double v) {
-    std::string s = std::to_string(v);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    return s;
-}
-
-// Quoted input, cut so that a huge bad value does not flood the message.
-std::string Quote(const std::string& s) {
-    return "\"" + CutForMessage(s) + "\"";
-}
-
-// Read into a wide type first, so 4294967297 or 2^63 is refused rather than wrapped.
-bool InRange(const json& v, long long min, long long max) {
-    if (v.is_number_unsigned())
-        return v.get<unsigned long long>() <= static_cast<unsigned long long>(max) &&
-               static_cast<long long>(v.get<unsigned long long>()) >= min;
-    return v.get<long long>() >= min && v.get<long long>() <= max;
-}
-
-int WholeNumber(const json& v, const std::string& field, int min, int max) {
-    if (!v.is_number_integer()) Fail("field " + Quote(field) + " must be a whole number");
-    if (!InRange(v, min, max))
-        Fail("field " + Quote(field) + " must be between " + std::to_string(min) + " and " +
-             std::to_string(max));
-    return static_cast<int>(v.get<long long>());
-}
-
-// A number within [min, max], checked as a double and again as the float it becomes.
-double Real(const json& v, const std::string& field, double min, double max) {
-    const double d = v.is_number() ? v.get<double>() : std::nan("");
-    if (!(d >= min && d <= max) || !std::isfinite(static_cast<float>(d)))
-        Fail("field " + Quote(field) + " must be a number from " + Trimmed(min) + " to " +
-             Trimmed(max));
-    return d;
-}
-
-bool Flag(const json& v, const std::string& field) {
-    if (!v.is_boolean()) Fail("field " + Quote(field) + " must be true or false");
-    return v.get<bool>();
-}
-
-std::string Text(const json& v, const std::string& field) {
-    if (!v.is_string()) Fail("field " + Quote(field) + " must be a string");
-    return v.get<std::string>();
-}
-
-// Index of `s` in `names`, else a failure listing them.
-template <typename Names>
-int OneOf(const json& v, const std::string& field, const Names& names) {
-    const std::string s = v.is_string() ? v.get<std::string>() : "";
-    std::string list;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (s == names[i]) return static_cast<int>(i);
-        list += (i ? ", " : "") + std::string(names[i]);
-    }
-    Fail("field " + Quote(field) + " must be one of " + list);
-}
-
-void OnlyKeys(const json& obj, const std::set<std::string>& allowed) {
-    for (const auto& [key, value] : obj.items())
-        if (key != "comment" && !allowed.count(key)) Fail("unknown field " + Quote(key));
-}
-
-int Element(const json& v, const std::string& field) {
-    return OneOf(v, field, kBaseElementNames);
-}
 
 void ReadMap(const json& v, Setup& s) {
     int index = 0;
@@ -138,7 +63,7 @@ void ReadStoreKeys(const json& v, Setup& s) {
 Setup ReadSetup(const json& v) {
     if (!v.is_object()) Fail("must be an object");
     OnlyKeys(v, {"map", "mode", "difficulty", "chaos", "random", "rush", "devMode", "campaign",
-                 "seed", "dataDir", "memoryStore", "storeKeys", "lives", "resume"});
+                 "seed", "dataDir", "memoryStore", "storeKeys", "lives", "resume", "leaderboard"});
     Setup s;
     static const json kNone;
     ReadMap(v.contains("map") ? v["map"] : kNone, s);
@@ -164,6 +89,11 @@ Setup ReadSetup(const json& v) {
     if (v.contains("storeKeys")) ReadStoreKeys(v["storeKeys"], s);
     if (v.contains("lives")) s.lives = WholeNumber(v["lives"], "lives", 1, 1000000);
     if (v.contains("resume")) s.resume = Flag(v["resume"], "resume");
+    if (v.contains("leaderboard")) {
+        s.leaderboard = Text(v["leaderboard"], "leaderboard");
+        if (s.leaderboard.rfind("http://", 0) != 0 && s.leaderboard.rfind("https://", 0) != 0)
+            Fail("field \"leaderboard\" must be an address starting with http:// or https://");
+    }
     return s;
 }
 
@@ -188,7 +118,19 @@ Cheat ReadCheat(const json& v) {
     return c;
 }
 
+// Waits on the network, at most `limit` seconds of wall time (10 by default).
+void ReadNetworkIdle(const json& v, Step& s) {
+    OnlyKeys(v, {"do", "until", "limit"});
+    s.until = "networkIdle";
+    if (!v.contains("limit")) return;
+    if (!v["limit"].is_number() || v["limit"].get<double>() <= 0.0 ||
+        v["limit"].get<double>() > 600.0)
+        Fail("field \"limit\" must be a number of seconds above 0, at most 600");
+    s.limit = v["limit"].get<double>();
+}
+
 void ReadAdvance(const json& v, Step& s) {
+    if (v.contains("until") && v["until"] == "networkIdle") return ReadNetworkIdle(v, s);
     OnlyKeys(v, {"do", "seconds", "frames", "until"});
     if (v.contains("seconds") == v.contains("frames"))
         Fail("advance needs exactly one of \"seconds\" and \"frames\"");
@@ -199,7 +141,8 @@ void ReadAdvance(const json& v, Step& s) {
         s.frames = WholeNumber(v["frames"], "frames", 1, kMaxAdvanceFrames);
     }
     if (v.contains("until")) {
-        static const std::array<const char*, 2> kUntil = {"gameOver", "gameOverEvent"};
+        static const std::array<const char*, 3> kUntil = {"gameOver", "gameOverEvent",
+                                                          "networkIdle"};
         s.until = kUntil[static_cast<size_t>(OneOf(v["until"], "until", kUntil))];
     }
 }
@@ -229,7 +172,8 @@ const std::map<std::string, Action>& ActionNames() {
         {"build", Action::Build},       {"upgrade", Action::Upgrade},
         {"combine", Action::Combine},   {"sell", Action::Sell},
         {"summon", Action::Summon},     {"cheat", Action::Cheat},
-        {"snapshot", Action::Snapshot}, {"tiles", Action::Tiles}};
+        {"snapshot", Action::Snapshot}, {"tiles", Action::Tiles},
+        {"quit", Action::Quit},         {"store", Action::Store}};
     return names;
 }
 
@@ -269,6 +213,10 @@ Step ReadStep(const json& v, const Setup& setup) {
             break;
         case Action::Cheat:
             s.cheat = ReadCheat(v);
+            break;
+        case Action::Store:
+            OnlyKeys(v, {"do", "prefix"});
+            if (v.contains("prefix")) s.prefix = Text(v["prefix"], "prefix");
             break;
         case Action::Snapshot:
             OnlyKeys(v, {"do", "label"});

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/command/CommandQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/time/Time.h"
 
@@ -36,6 +38,8 @@ void Engine::Step(double realSeconds) {
     Time::deltaTime = static_cast<float>(realSeconds * Time::timeScale);
     Time::realtime += realSeconds;
     Time::time += Time::deltaTime;
+    // The players' commands, before anything of the frame runs.
+    CommandQueue::ApplyDue(Time::frameCount);
 
     // A component made during this frame starts next frame, before its first Update: the
     // passes below skip what has not started.
@@ -43,6 +47,7 @@ void Engine::Step(double realSeconds) {
     ForEachLiveComponent([](Component* c) {
         if (c->started()) c->Update();
     });
+    HttpClient::Poll();  // completed requests resume their routines below
     Scheduler::StepFrame();
 
     // Fixed steps from an accumulator of scaled time.
@@ -89,8 +94,10 @@ void Engine::AdvanceGameSeconds(double gameSeconds) {
 void Engine::Reset() {
     SceneManager::Shutdown();
     Scheduler::Clear();
+    HttpClient::CancelAll();
     Time::Reset();
     Input::Reset();
+    CommandQueue::Clear();
     accumulator_ = 0.0;
 }
 
