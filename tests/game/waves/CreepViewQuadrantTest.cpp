@@ -27,7 +27,8 @@ TEST(CreepViewQuadrantTest, MatchesTheAngleEverywhereAndOnTheEdges) {
             float t = engine::Random::Range(0.f, 6.2831853f);
             // Every other heading sits on or a hair beside an edge of a quarter.
             if (i % 2) {
-                const float edge = std::atan2(cam.x, cam.z) + 1.5707964f * engine::Random::Range(0, 4);
+                const float edge =
+                    std::atan2(cam.x, cam.z) + 1.5707964f * engine::Random::Range(0, 4);
                 t = edge + engine::Random::Range(-1, 2) * engine::Random::Range(0.f, 2e-3f);
             }
             const glm::vec3 h(r * std::sin(t), 0.f, r * std::cos(t));
