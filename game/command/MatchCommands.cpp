@@ -113,6 +113,9 @@ std::vector<UnitTower*> TowersOf(const Json& args) {
 
 // Selects the towers, as taps on them would, then takes the action panel's action.
 Json ApplyTowerAction(const engine::Command& c) {
+    const auto listed = c.args.find("towers");
+    if (listed != c.args.end() && listed->is_array() && listed->empty())
+        return Refused(TowerActions::kNoTower);
     const std::vector<UnitTower*> towers = TowersOf(c.args);
     if (towers.empty()) return Refused("there is no tower with that id");
     int element = 0;
@@ -142,7 +145,6 @@ Json ApplyTimeScale(const Json& args) {
     if (it == args.end() || !it->is_number()) return Refused("value must be a number");
     const double v = it->get<double>();
     if (!std::isfinite(v) || v < 0 || v > 100) return Refused("value must be between 0 and 100");
-    if (!Playing()) return Refused("the match is not playing");
     engine::Time::timeScale = static_cast<float>(v);
     return {{"ok", true}, {"timeScale", v}};
 }
@@ -188,7 +190,12 @@ Json MatchCommands::Apply(const engine::Command& c) {
     } else if (c.name == "timeScale") {
         answer = ApplyTimeScale(a);
     } else if (c.name == "quit") {
+        // As the pause menu's main-menu button: the game stops, the end-game achievements are
+        // recorded (when the last wave was reached), and the match leaves for the menu.
+        GameControl::PauseGame();
+        GameControl::CheckAchievements();
         quitRequested = true;
+        GameControl::LoadMainMenu();
         answer = {{"ok", true}};
     } else {
         answer = Refused("unknown command \"" + c.name.substr(0, 40) + "\"");
