@@ -15,12 +15,15 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/towers/effects/ZorTowerEffect.h"
+#include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
 #include "game/waves/PathTD.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
+#include "game/waves/ZorBossManager.h"
 #include "game/waves/ZorSpawnInfo.h"
 
 namespace Zorvat {
@@ -110,6 +113,10 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     spawn->allowSkip = true;
     spawn->autoStart = false;  // the player calls the first wave
     engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
+    engine::GameObject::Create("BossManager")->AddComponent<ZorBossManager>()->creepTemplate =
+        creep;
+    engine::GameObject::Create("MechanicManager")->AddComponent<ZorTowerMechanicManager>();
+    engine::GameObject::Create("TowerEffects")->AddComponent<ZorTowerEffect>();
 
     CreateGameControl(values);
     engine::GameObject::Create("CreepSprites")->AddComponent<_CreepSpriteManager>();
