@@ -118,8 +118,9 @@ void TowerEffectView::Awake() {
 
 void TowerEffectView::OnEnable() {
     since = engine::Time::time;
-    if (lifetime <= 0) lifetime = SelfRemoval(kind);
-    if (lifetime > 0) StartRoutine(ReturnAfter(lifetime));
+    // Read at every activation: the kind is set after the component is added.
+    const float life = lifetime > 0 ? lifetime : SelfRemoval(kind);
+    if (life > 0) StartRoutine(ReturnAfter(life));
 }
 
 engine::Routine TowerEffectView::ReturnAfter(float seconds) {
