@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/PlayKeys.h"
+#include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,9 @@ bool OpenStore(const Options& o) {
         engine::Store::UseMemory();
         return true;
     }
+    // Told once, on stderr, when the saved data cannot be opened or written; the run goes on.
+    engine::Store::SetProblemHandler(
+        [](const std::string& problem) { std::cerr << "zorvat: " << problem << "\n"; });
     return engine::Store::Open(o.dataDir);
 }
 
@@ -38,17 +42,19 @@ bool OpenStore(const Options& o) {
 // is missing or malformed.
 bool LoadMap(const Options& o) {
     std::string error;
-    auto map = MapData::Load(o.map, &error);
+    auto map =
+        o.mapFile.empty() ? MapData::Load(o.map, &error) : MapData::LoadFile(o.mapFile, &error);
     if (!map) {
         std::cerr << "zorvat: " << error << "\n";
         return false;
     }
     RegisterMatchScenes();
-    const int index = MapIndexOf(o.map);
+    const int index = o.mapFile.empty() ? MapIndexOf(o.map) : -1;
     std::string scene = MapSceneName(index);
     if (scene.empty()) {
-        // A map file of its own (a mod): built like the five, under its file name.
-        scene = o.map;
+        // A map file of the player's own (a mod): built like the five, under a scene name of its
+        // own that no map name can take.
+        scene = "Zorvat_level_file";
         engine::SceneManager::RegisterBuilder(scene, [m = *map] { BuildMatchScene(m, {}); });
     }
     Tessik::GameControl::selectedMap = index < 0 ? 0 : index;
@@ -62,10 +68,10 @@ bool LoadMap(const Options& o) {
 }
 
 void PrintSummary(const Options& o) {
-    std::cout << "zorvat: map " << o.map << ", " << engine::Time::frameCount << " frames, "
-              << engine::Time::time << " s of game time, "
-              << engine::SceneManager::Active().objects().size() << " objects, seed " << o.seed
-              << "\n";
+    std::cout << "zorvat: map " << (o.mapFile.empty() ? o.map : o.mapFile) << ", "
+              << engine::Time::frameCount << " frames, " << engine::Time::time
+              << " s of game time, " << engine::SceneManager::Active().objects().size()
+              << " objects, seed " << o.seed << "\n";
 }
 
 }  // namespace
@@ -91,12 +97,13 @@ int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
     if (!o.scenario.empty()) return RunScenario(o.scenario, std::cout, std::cerr);
+    if (WantsBotMatch(o)) return RunBotCommandLine(o);
 
     uint64_t seed = o.seed;
     if (!o.seedGiven && !o.headless && o.screenshot.empty())
         seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
-    if (!OpenStore(o)) engine::Log::Warning("saved data is kept in memory for this run");
+    OpenStore(o);
     ResetMatchStatics();
     if (!LoadMap(o)) return 2;
 
@@ -116,6 +123,7 @@ int Run(const Options& o) {
     }
     engine::Engine::Reset();
     engine::Store::Close();
+    engine::Store::SetProblemHandler(nullptr);
     return status;
 }
 

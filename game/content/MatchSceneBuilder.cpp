@@ -10,11 +10,13 @@
 #include "game/build/BuildManager.h"
 #include "game/build/PlatformTD.h"
 #include "game/build/SelectionControl.h"
-#include "game/content/AssetPath.h"
 #include "game/content/MapSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
+#include "game/meta/AchievementAnnouncer.h"
+#include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
@@ -117,8 +119,13 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
         creep;
     engine::GameObject::Create("MechanicManager")->AddComponent<ZorTowerMechanicManager>();
     engine::GameObject::Create("TowerEffects")->AddComponent<ZorTowerEffect>();
+    auto* achievements = engine::GameObject::Create("AchievementManager");
+    achievements->AddComponent<AchievementManager>();
+    achievements->AddComponent<AchievementAnnouncer>();
 
     CreateGameControl(values);
+    // After the controller, which creates the object pool the catalogue warms.
+    engine::GameObject::Create("ShootObjectManager")->AddComponent<ZorShootObjectManager>();
     engine::GameObject::Create("CreepSprites")->AddComponent<_CreepSpriteManager>();
     // The wave composition reads the mode the controller has just settled.
     engine::GameObject::Create("SpawnInfo")->AddComponent<ZorSpawnInfo>();
@@ -131,7 +138,7 @@ void RegisterMatchScenes(const MatchSceneValues& values) {
         const std::string file = kFileNames[i];
         engine::SceneManager::RegisterBuilder(kSceneNames[i], [file, values] {
             std::string error;
-            const auto map = MapData::LoadFile(AssetPath("maps/" + file + ".json"), &error);
+            const auto map = MapData::Load(file, &error);
             if (!map) {
                 engine::Log::Warning(error);
                 return;

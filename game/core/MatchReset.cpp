@@ -4,6 +4,7 @@
 #include "game/build/SelectionControl.h"
 #include "game/catalogue/CatalogueQueries.h"
 #include "game/combat/Unit.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorCampaign.h"
@@ -15,6 +16,7 @@
 #include "game/scene/CameraRig.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/CreepSpriteManager.h"
@@ -61,6 +63,9 @@ void ResetMatchStatics() {
     // combat/
     Unit::onDamagedE.Clear();
 
+    // command/
+    MatchCommands::quitRequested = false;
+
     // waves/
     SpawnManager::onNewWaveE.Clear();
     SpawnManager::onWaveClearedE.Clear();
@@ -88,6 +93,8 @@ void ResetMatchStatics() {
     ZorTowerMechanicManager::instance = nullptr;
     ZorTowerMechanicManager::lifeTowerCounter = 0;
     ZorTowerEffect::instance = nullptr;
+    UnitTower::onTowerFiredE.Clear();
+    ZorShootObjectManager::instance = nullptr;
 
     // build/
     BuildManager::onNewTowerE.Clear();
