@@ -37,7 +37,7 @@ void ZorFlameDebuffEffect::Init(UnitCreep* creep) {
     tgtCreep = creep;
     // Rides on the creep.
     thisT->SetParent(creep->transform(), false);
-    thisT->localPosition = glm::vec3(0.f);
+    thisT->SetLocalPosition(glm::vec3(0.f));
 }
 
 void ZorFlameDebuffEffect::SetRate() {
