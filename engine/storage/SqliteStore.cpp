@@ -16,8 +16,8 @@ constexpr const char* kSql[] = {
     /* kSelect     */ "SELECT type, value FROM kv WHERE key = ?1",
     /* kHas        */ "SELECT 1 FROM kv WHERE key = ?1",
     /* kUpsert     */
-    "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    ("INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
     /* kDelete     */ "DELETE FROM kv WHERE key = ?1",
     /* kDeleteAll  */ "DELETE FROM kv",
     /* kBegin      */ "BEGIN IMMEDIATE",

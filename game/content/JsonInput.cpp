@@ -145,6 +145,20 @@ std::optional<nlohmann::json> ParseJsonText(const std::string& text, int maxDept
         const size_t colon = head == std::string::npos ? head : detail.find(": ", head);
         if (colon != std::string::npos) detail = detail.substr(colon + 2);
         return fail(Where(at) + ": " + CutForMessage(Printable(detail), 200));
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double ("1e400") is not a syntax error and carries no
+        // position; the token it quotes shows where it is.
+        std::string detail = e.what();
+        const size_t tag = detail.find("] ");
+        if (tag != std::string::npos) detail = detail.substr(tag + 2);
+        const size_t q = detail.find('\'');
+        const size_t q2 = q == std::string::npos ? q : detail.find('\'', q + 1);
+        std::string where;
+        if (q2 != std::string::npos) {
+            const size_t at = text.find(detail.substr(q + 1, q2 - q - 1));
+            if (at != std::string::npos) where = Where(PositionOf(text, at)) + ": ";
+        }
+        return fail(where + CutForMessage(Printable(detail), 200));
     }
 }
 

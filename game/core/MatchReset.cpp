@@ -4,6 +4,7 @@
 #include "game/build/SelectionControl.h"
 #include "game/catalogue/CatalogueQueries.h"
 #include "game/combat/Unit.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorCampaign.h"
@@ -59,6 +60,9 @@ void ResetMatchStatics() {
 
     // combat/
     Unit::onDamagedE.Clear();
+
+    // command/
+    MatchCommands::quitRequested = false;
 
     // waves/
     SpawnManager::onNewWaveE.Clear();

@@ -102,6 +102,8 @@ TEST(ScenarioBadInput, BadScriptsAreRefusedWithTheirRule) {
         {"nested 100000 deep", Nested(100000), "nested more than 32 levels deep"},
         {"cut short", Script(json::array({snap})).substr(0, 30),
          "not valid JSON: line 1, column 31: syntax"},
+        {"number past a double", R"({"steps": [{"do": "advance", "seconds": 1e400}]})",
+         "not valid JSON: line 1, column 41: number overflow parsing '1e400'"},
         {"not UTF-8", "{\"steps\": [{\"do\": \"\xc3\x28\"}]}", "ill-formed UTF-8"},
     };
     for (const auto& c : cases) {

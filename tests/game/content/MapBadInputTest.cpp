@@ -151,6 +151,9 @@ TEST(MapBadInput, BrokenTextSaysWhereParsingStopped) {
          std::string(100000, '[') + std::string(100000, ']'),
          {"line 1, column 17", "nested more than 16 levels"}},
         {"empty", "", {"line 1, column 1"}},
+        {"number past a double",
+         "{\"name\": \"x\", \"decor\": {\"trees\": 1e400}}",
+         {"line 1, column 34", "number overflow parsing '1e400'"}},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);
