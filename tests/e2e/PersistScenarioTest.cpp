@@ -1,6 +1,8 @@
-// Save and resume through the real program: one run plays into wave 12 and leaves to the menu,
-// a second run on the same data folder resumes the state saved when wave 11 was cleared and
-// plays on. Scripts: tests/scenarios/resume_wave12_*.json.
+// Save, resume and achievements through the real program, each over two runs on one data
+// folder: a run plays into wave 12 and leaves to the menu, the next resumes the state saved when
+// wave 11 was cleared and plays on (tests/scenarios/resume_wave12_*.json); a run wins a whole
+// Express match and unlocks the win achievements, the next finds them still unlocked
+// (express_win_achievements.json, achievements_after_restart.json).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -57,10 +59,23 @@ const json& StoreLine(const ScriptRun& r, const std::string& prefix) {
 }
 }  // namespace
 
-TEST(ResumeScenario, QuitInWave12ResumesFromWave11sSaveAndPlaysOn) {
-    char tmpl[] = "/tmp/zorvat-resume-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const fs::path dir = tmpl;
+// A unique working folder, removed at the end.
+struct WorkDir {
+    fs::path path;
+    WorkDir() {
+        char tmpl[] = "/tmp/zorvat-persist-XXXXXX";
+        if (mkdtemp(tmpl)) path = tmpl;
+    }
+    ~WorkDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+TEST(PersistScenario, QuitInWave12ResumesFromWave11sSaveAndPlaysOn) {
+    WorkDir work;
+    ASSERT_FALSE(work.path.empty());
+    const fs::path& dir = work.path;
 
     const ScriptRun a = RunIn(dir, "resume_wave12_play.json");
     ASSERT_EQ(a.status, 0);
@@ -113,7 +128,44 @@ TEST(ResumeScenario, QuitInWave12ResumesFromWave11sSaveAndPlaysOn) {
     EXPECT_GT(later["score"].get<int>(), r["score"].get<int>());
     ASSERT_FALSE(later["scoring"]["waveScore"].is_null());
     EXPECT_EQ(later["scoring"]["waveScore"]["waveIndex"], 12);
+}
 
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+bool Unlocked(const json& list, int id, const std::string& name) {
+    for (const json& a : list)
+        if (a["id"] == id) return a["name"] == name && a["difficulty"] == 1;  // Easy
+    return false;
+}
+
+TEST(PersistScenario, AWonExpressMatchUnlocksTheWinAchievementsThatSurviveARestart) {
+    WorkDir work;
+    ASSERT_FALSE(work.path.empty());
+    const ScriptRun win = RunIn(work.path, "express_win_achievements.json");
+    ASSERT_EQ(win.status, 0);
+    const json& won = Step(win, "won");
+    EXPECT_EQ(won["controller"]["playerWon"], true);
+    EXPECT_EQ(won["spawn"]["currentWaveID"], 29);
+    const json& unlocked = won["unlocked"]["achievements"];
+    EXPECT_TRUE(Unlocked(unlocked, 1, "Time Saver")) << unlocked;
+    EXPECT_TRUE(Unlocked(unlocked, 2, "Forester")) << unlocked;
+    EXPECT_FALSE(Unlocked(unlocked, 0, "Traditionalist")) << "an Express match";
+    EXPECT_FALSE(Unlocked(unlocked, 28, "Minimalist Maximus")) << "sixty towers";
+    bool announced = false;
+    for (const json& m : won["messages"]) announced |= m == "Achievement Unlocked - Time Saver";
+    EXPECT_TRUE(announced) << won["messages"];
+    // The final record: the final bonus was applied at wave 30 and nothing came after it.
+    const json& g = won["scoring"]["gameScore"];
+    ASSERT_FALSE(g.is_null());
+    EXPECT_GT(g["score"].get<int>(), 0);
+    EXPECT_EQ(g["totalScore"], won["score"]);
+    EXPECT_EQ(g["bossBonus"], 0);
+    EXPECT_GT(g["totalScore"].get<int>(), g["score"].get<int>());
+    const json& stored = Step(win, "store")["keys"];
+    EXPECT_EQ(stored["Ach_1"], 1);
+    EXPECT_EQ(stored["Ach_2"], 1);
+
+    const ScriptRun again = RunIn(work.path, "achievements_after_restart.json");
+    ASSERT_EQ(again.status, 0);
+    const json& later = Step(again, "restarted")["unlocked"];
+    EXPECT_EQ(later["achievements"], unlocked);
+    EXPECT_EQ(later["towerRecords"], won["unlocked"]["towerRecords"]);
 }
