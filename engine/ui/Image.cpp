@@ -39,7 +39,7 @@ void Image::AppendRounded(std::vector<Vertex>& out, glm::vec2 min, glm::vec2 siz
 void Image::Draw(DrawContext& ctx, const RectTransform& rt) {
     if (!enabledDraw) return;
     const Color c = ctx.Fade(tint == 1.f ? color : color.Scaled(tint));
-    if (c.a == 0) return;
+    if (c.a == 0 && outline.a == 0) return;
     glm::vec2 min = ctx.ToScreen(rt.worldRect.min);
     glm::vec2 size = rt.worldRect.size * ctx.scale;
     if (size.x < 0.5f || size.y < 0.5f) return;
@@ -60,7 +60,7 @@ void Image::Draw(DrawContext& ctx, const RectTransform& rt) {
     if (fill <= 0.f) return;
     size.x *= fill;
     auto& out = *ctx.batch;
-    switch (shape) {
+    if (c.a > 0) switch (shape) {
         case Shape::Rect:
             Renderer::AppendQuad(out, min, min + glm::vec2(size.x, 0), min + size,
                                  min + glm::vec2(0, size.y), c);
