@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
 
-.PHONY: deps build play test asan-test bench format clean
+.PHONY: deps build play test asan-test fuzz-test bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,6 +19,16 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory fuzz-test
+
+# The map loader and the script parser under libFuzzer (clang, ASan, UBSan), each for
+# FUZZ_SECONDS, seeded with the shipped maps and scripts.
+fuzz-test: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DZORVAT_FUZZ=ON -DZORVAT_SANITIZE=ON -DZORVAT_WERROR=OFF \
+		-DZORVAT_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target zorvat_fuzz_map zorvat_fuzz_script
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz -j2
 
 asan-test: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVAT_SANITIZE=ON >/dev/null
@@ -30,4 +42,4 @@ format:
 	@find app engine game tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

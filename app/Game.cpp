@@ -17,6 +17,7 @@
 #include "game/content/MapSceneBuilder.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
+#include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/WaveDump.h"
 #include "game/waves/SpawnManager.h"
@@ -30,6 +31,9 @@ bool OpenStore(const Options& o) {
         engine::Store::UseMemory();
         return true;
     }
+    // Told once, on stderr, when the saved data cannot be opened or written; the run goes on.
+    engine::Store::SetProblemHandler(
+        [](const std::string& problem) { std::cerr << "zorvat: " << problem << "\n"; });
     return engine::Store::Open(o.dataDir);
 }
 
@@ -37,17 +41,19 @@ bool OpenStore(const Options& o) {
 // is missing or malformed.
 bool LoadMap(const Options& o) {
     std::string error;
-    auto map = MapData::Load(o.map, &error);
+    auto map =
+        o.mapFile.empty() ? MapData::Load(o.map, &error) : MapData::LoadFile(o.mapFile, &error);
     if (!map) {
         std::cerr << "zorvat: " << error << "\n";
         return false;
     }
     RegisterMatchScenes();
-    const int index = MapIndexOf(o.map);
+    const int index = o.mapFile.empty() ? MapIndexOf(o.map) : -1;
     std::string scene = MapSceneName(index);
     if (scene.empty()) {
-        // A map file of its own (a mod): built like the five, under its file name.
-        scene = o.map;
+        // A map file of the player's own (a mod): built like the five, under a scene name of its
+        // own that no map name can take.
+        scene = "Zorvat_level_file";
         engine::SceneManager::RegisterBuilder(scene, [m = *map] { BuildMatchScene(m, {}); });
     }
     Tessik::GameControl::selectedMap = index < 0 ? 0 : index;
@@ -61,10 +67,10 @@ bool LoadMap(const Options& o) {
 }
 
 void PrintSummary(const Options& o) {
-    std::cout << "zorvat: map " << o.map << ", " << engine::Time::frameCount << " frames, "
-              << engine::Time::time << " s of game time, "
-              << engine::SceneManager::Active().objects().size() << " objects, seed " << o.seed
-              << "\n";
+    std::cout << "zorvat: map " << (o.mapFile.empty() ? o.map : o.mapFile) << ", "
+              << engine::Time::frameCount << " frames, " << engine::Time::time
+              << " s of game time, " << engine::SceneManager::Active().objects().size()
+              << " objects, seed " << o.seed << "\n";
 }
 
 }  // namespace
@@ -95,7 +101,8 @@ int Run(const Options& o) {
     if (!o.seedGiven && !o.headless && o.screenshot.empty())
         seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
-    if (!OpenStore(o)) engine::Log::Warning("saved data is kept in memory for this run");
+    OpenStore(o);
+    ResetMatchStatics();
     if (!LoadMap(o)) return 2;
 
     int status = 0;
@@ -114,6 +121,7 @@ int Run(const Options& o) {
     }
     engine::Engine::Reset();
     engine::Store::Close();
+    engine::Store::SetProblemHandler(nullptr);
     return status;
 }
 

@@ -12,7 +12,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--frames", o.frames, "Number of frames to run, then exit")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", o.screenshot, "Render, write the last frame as a PNG, exit");
-    app.add_option("--map", o.map, "Map to open: grove, lava, ruins, spiral, ice");
+    auto* mapOpt = app.add_option("--map", o.map, "Map to open: grove, lava, ruins, spiral, ice")
+                       ->check(CLI::IsMember({"grove", "lava", "ruins", "spiral", "ice"}));
+    app.add_option("--map-file", o.mapFile, "Open a map file of your own (docs/maps.md)")
+        ->excludes(mapOpt);
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data (default: XDG data dir)");
     app.add_flag("--memory-store", o.memoryStore, "Keep saved data in memory only");
     auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random generator");
@@ -24,7 +27,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                    "Difficulty for --dump waves: Easy, Normal, Hard, VeryHard, Insane")
         ->check(CLI::IsMember({"Easy", "Normal", "Hard", "VeryHard", "Insane"}));
     app.add_flag("--chaos", o.chaos, "Shuffle the waves as the Chaos modifier does (--dump waves)");
-    app.add_option("--scenario", o.scenario, "Run a scenario script (JSON) headless");
+    app.add_option("--scenario", o.scenario,
+                   "Run a scenario script (JSON); headless with --headless, else in the window");
     app.add_option("--autostart", o.autoStart, "Start the first wave by itself after SECONDS")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("-v,--verbose", o.verbose, "Echo the engine log to stderr");

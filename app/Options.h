@@ -10,7 +10,8 @@ struct Options {
     bool headless = false;
     int frames = -1;  // -1: run until quit (window) / a default length (headless)
     std::string screenshot;
-    std::string map = "grove";
+    std::string map = "grove";  // one of the game's own maps
+    std::string mapFile;        // a map file of the player's own (a mod); wins over `map`
     std::string dataDir;
     bool memoryStore = false;
     uint64_t seed = 1;

@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioMatch.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioTowers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
+#include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
@@ -30,27 +32,28 @@ bool ActionAvailable(Action action) {
         case Action::NextWave:
         case Action::Tap:
         case Action::Build:
-            return true;
-        // Waiting on the tower panels and the summon panel.
         case Action::Upgrade:
         case Action::Combine:
         case Action::Sell:
+            return true;
+        // Waiting on the element summons.
         case Action::Summon:
             return false;
     }
     return false;
 }
 
-namespace {
 Json Clock() {
     return {{"frame", engine::Time::frameCount}, {"time", engine::Time::time}};
 }
+
+namespace {
 
 void OpenStore(const Setup& s) {
     if (s.dataDir.empty())
         engine::Store::UseMemory();
     else if (!engine::Store::Open(s.dataDir))
-        throw StepFailed("cannot open the store in " + s.dataDir);
+        throw StepFailed(engine::Store::Problem());
     auto& store = engine::Store::Get();
     for (const StoreKey& k : s.storeKeys) {
         if (const int* i = std::get_if<int>(&k.value)) store.SetInt(k.key, *i);
@@ -61,8 +64,7 @@ void OpenStore(const Setup& s) {
 
 // What the play-setup screen writes before it loads a map.
 void ChooseMatch(const Setup& s) {
-    ZorMode::ResetState();
-    ZorLogic::ResetState();
+    ResetMatchStatics();
     ZorMode::enableOverride = false;
     ZorMode::SetMode(static_cast<int>(s.mode));
     ZorMode::SetDifficulty(static_cast<int>(s.difficulty));
@@ -107,36 +109,6 @@ Json ScenarioMatch::SetUp() {
     return line;
 }
 
-bool ScenarioMatch::UntilHolds(const std::string& until) const {
-    if (until == "gameOver") return GameControl::IsGameOver();
-    if (until == "gameOverEvent") return journal_.gameOverCount > 0;
-    return false;
-}
-
-Json ScenarioMatch::Advance(const Step& step) {
-    const double start = engine::Time::time;
-    bool stopped = false;
-    if (step.frames > 0) {
-        for (int i = 0; i < step.frames && !stopped; ++i) {
-            engine::Engine::StepHeadless();
-            stopped = !step.until.empty() && UntilHolds(step.until);
-        }
-    } else if (step.until.empty()) {
-        engine::Engine::AdvanceGameSeconds(step.seconds);
-    } else {
-        // Frame by frame, as AdvanceGameSeconds does, checking the condition after each.
-        const double end = start + step.seconds - 1e-9;
-        do {
-            engine::Engine::StepHeadless();
-            stopped = UntilHolds(step.until);
-        } while (!stopped && engine::Time::timeScale > 0.f && engine::Time::time < end);
-    }
-    Json line = Clock();
-    line["advanced"] = engine::Time::time - start;
-    if (!step.until.empty()) line["stopped"] = stopped;
-    return line;
-}
-
 void ScenarioMatch::ApplyCheat(const Cheat& c) {
     GameControl* ctl = GameControl::instance;
     if (!ctl) throw StepFailed("there is no match controller");
@@ -174,6 +146,11 @@ Json ScenarioMatch::Perform(const Step& step) {
             break;
         case Action::Build:
             line.update(Build(step.buildId));
+            break;
+        case Action::Upgrade:
+        case Action::Combine:
+        case Action::Sell:
+            line.update(TowerAction(step));
             break;
         case Action::Cheat:
             ApplyCheat(step.cheat);

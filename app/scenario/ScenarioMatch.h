@@ -14,6 +14,9 @@ struct StepFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The frame and game time, as every output line starts.
+Json Clock();
+
 class ScenarioMatch {
   public:
     explicit ScenarioMatch(const Script& script) : script_(script) {}

@@ -1,12 +1,14 @@
 // Reading and checking a scenario script, all of it before anything runs.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 
 #include "app/scenario/ScenarioScript.h"
-#include "game/content/AssetPath.h"
+#include "game/content/JsonInput.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/BaseElement.h"
 
@@ -22,17 +24,41 @@ struct ScriptError : std::runtime_error {
     throw ScriptError(what);
 }
 
+std::string Trimmed(double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+// Quoted input, cut so that a huge bad value does not flood the message.
 std::string Quote(const std::string& s) {
-    return "\"" + s + "\"";
+    return "\"" + CutForMessage(s) + "\"";
+}
+
+// Read into a wide type first, so 4294967297 or 2^63 is refused rather than wrapped.
+bool InRange(const json& v, long long min, long long max) {
+    if (v.is_number_unsigned())
+        return v.get<unsigned long long>() <= static_cast<unsigned long long>(max) &&
+               static_cast<long long>(v.get<unsigned long long>()) >= min;
+    return v.get<long long>() >= min && v.get<long long>() <= max;
 }
 
 int WholeNumber(const json& v, const std::string& field, int min, int max) {
     if (!v.is_number_integer()) Fail("field " + Quote(field) + " must be a whole number");
-    const long long n = v.get<long long>();
-    if (n < min || n > max)
+    if (!InRange(v, min, max))
         Fail("field " + Quote(field) + " must be between " + std::to_string(min) + " and " +
              std::to_string(max));
-    return static_cast<int>(n);
+    return static_cast<int>(v.get<long long>());
+}
+
+// A number within [min, max], checked as a double and again as the float it becomes.
+double Real(const json& v, const std::string& field, double min, double max) {
+    const double d = v.is_number() ? v.get<double>() : std::nan("");
+    if (!(d >= min && d <= max) || !std::isfinite(static_cast<float>(d)))
+        Fail("field " + Quote(field) + " must be a number from " + Trimmed(min) + " to " +
+             Trimmed(max));
+    return d;
 }
 
 bool Flag(const json& v, const std::string& field) {
@@ -67,18 +93,20 @@ int Element(const json& v, const std::string& field) {
 }
 
 void ReadMap(const json& v, Setup& s) {
-    int index = -1;
-    if (v.is_number_integer())
+    int index = 0;
+    if (v.is_null()) {
+        // No map given: the first.
+    } else if (v.is_number_integer())
         index = WholeNumber(v, "map", 0, kMapCount - 1);
-    else if (v.is_string())
-        index = MapIndexOf(v.get<std::string>());
+    else
+        index = v.is_string() ? MapIndexOf(v.get<std::string>()) : -1;
     if (index < 0)
         Fail(
             "field \"map\" must be a map index 0..4, a map name (grove, lava, ruins, spiral, "
             "ice) or a map scene name");
     s.mapIndex = index;
     std::string error;
-    auto map = MapData::LoadFile(AssetPath("maps/" + MapFileName(index) + ".json"), &error);
+    auto map = MapData::Load(MapFileName(index), &error);
     if (!map) Fail("map " + MapFileName(index) + ": " + error);
     s.map = std::move(*map);
 }
@@ -86,11 +114,21 @@ void ReadMap(const json& v, Setup& s) {
 void ReadStoreKeys(const json& v, Setup& s) {
     if (!v.is_object()) Fail("field \"storeKeys\" must be an object of key: value");
     for (const auto& [key, value] : v.items()) {
-        if (value.is_number_integer())
-            s.storeKeys.push_back({key, value.get<int>()});
-        else if (value.is_number())
-            s.storeKeys.push_back({key, value.get<float>()});
-        else if (value.is_string())
+        if (key.empty()) Fail("a store key must not be empty");
+        // Only what the store's types hold: a 32-bit whole number, a finite float, a string.
+        if (value.is_number_integer()) {
+            if (!InRange(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+                Fail("store key " + Quote(key) + " must hold a whole number from " +
+                     std::to_string(std::numeric_limits<int>::min()) + " to " +
+                     std::to_string(std::numeric_limits<int>::max()));
+            s.storeKeys.push_back({key, static_cast<int>(value.get<long long>())});
+        } else if (value.is_number()) {
+            const double d = value.get<double>();
+            if (!std::isfinite(static_cast<float>(d)))
+                Fail("store key " + Quote(key) + " must hold a number a float can hold (at most " +
+                     "about 3.4e38 either way)");
+            s.storeKeys.push_back({key, static_cast<float>(d)});
+        } else if (value.is_string())
             s.storeKeys.push_back({key, value.get<std::string>()});
         else
             Fail("store key " + Quote(key) + " must hold a number or a string");
@@ -102,7 +140,8 @@ Setup ReadSetup(const json& v) {
     OnlyKeys(v, {"map", "mode", "difficulty", "chaos", "random", "rush", "devMode", "campaign",
                  "seed", "dataDir", "memoryStore", "storeKeys", "lives", "resume"});
     Setup s;
-    ReadMap(v.contains("map") ? v["map"] : json(0), s);
+    static const json kNone;
+    ReadMap(v.contains("map") ? v["map"] : kNone, s);
     static const std::array<const char*, 2> kModes = {"Classic", "Express"};
     static const std::array<const char*, 5> kDifficulties = {"Easy", "Normal", "Hard", "VeryHard",
                                                              "Insane"};
@@ -154,11 +193,10 @@ void ReadAdvance(const json& v, Step& s) {
     if (v.contains("seconds") == v.contains("frames"))
         Fail("advance needs exactly one of \"seconds\" and \"frames\"");
     if (v.contains("seconds")) {
-        if (!v["seconds"].is_number() || v["seconds"].get<double>() <= 0.0)
-            Fail("field \"seconds\" must be a number above 0");
-        s.seconds = v["seconds"].get<double>();
+        s.seconds = Real(v["seconds"], "seconds", 0.0, kMaxAdvanceSeconds);
+        if (s.seconds <= 0.0) Fail("field \"seconds\" must be a number above 0");
     } else {
-        s.frames = WholeNumber(v["frames"], "frames", 1, 100000000);
+        s.frames = WholeNumber(v["frames"], "frames", 1, kMaxAdvanceFrames);
     }
     if (v.contains("until")) {
         static const std::array<const char*, 2> kUntil = {"gameOver", "gameOverEvent"};
@@ -179,7 +217,8 @@ void ReadTap(const json& v, const Setup& setup, Step& s) {
     const auto& plats = setup.map.platforms;
     s.platform = WholeNumber(v["platform"], "platform", 0, static_cast<int>(plats.size()) - 1);
     const MapPlatform& p = plats[static_cast<size_t>(s.platform)];
-    s.tile = WholeNumber(v["tile"], "tile", 0, p.columns * p.rows - 1);
+    const long long tiles = static_cast<long long>(p.columns) * p.rows;
+    s.tile = WholeNumber(v["tile"], "tile", 0, static_cast<int>(std::min(tiles, 1LL << 30)) - 1);
 }
 
 const std::map<std::string, Action>& ActionNames() {
@@ -208,10 +247,11 @@ Step ReadStep(const json& v, const Setup& setup) {
             break;
         case Action::TimeScale:
             OnlyKeys(v, {"do", "value"});
-            if (!v.contains("value") || !v["value"].is_number() || v["value"].get<double>() < 0.0 ||
-                v["value"].get<double>() > 100.0)
-                Fail("field \"value\" must be a number from 0 to 100");
-            s.value = v["value"].get<float>();
+            if (!v.contains("value")) Fail("timeScale needs a \"value\"");
+            s.value = static_cast<float>(Real(v["value"], "value", 0.0, 100.0));
+            // A scale so small that game time hardly moves would make `advance` step forever.
+            if (s.value > 0.f && s.value < kMinTimeScale)
+                Fail("field \"value\" must be 0 or from " + Trimmed(kMinTimeScale) + " to 100");
             break;
         case Action::Tap:
             ReadTap(v, setup, s);
@@ -244,20 +284,21 @@ Step ReadStep(const json& v, const Setup& setup) {
 }  // namespace
 
 std::optional<Script> ParseScript(const std::string& text, std::string* error) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        if (error) *error = std::string("not valid JSON: ") + e.what();
+    std::string why;
+    auto parsed = ParseJsonText(text, kMaxDepth, &why);
+    if (!parsed) {
+        if (error) *error = "not valid JSON: " + why;
         return std::nullopt;
     }
+    const json& root = *parsed;
     Script script;
     std::string where = "script";
     try {
         if (!root.is_object()) Fail("must be an object with \"setup\" and \"steps\"");
         OnlyKeys(root, {"setup", "steps", "comment"});
         where = "setup";
-        script.setup = ReadSetup(root.contains("setup") ? root["setup"] : json::object());
+        static const json kEmpty = json::object();
+        script.setup = ReadSetup(root.contains("setup") ? root["setup"] : kEmpty);
         where = "script";
         if (!root.contains("steps") || !root["steps"].is_array())
             Fail("field \"steps\" must be a list of steps");
@@ -270,6 +311,9 @@ std::optional<Script> ParseScript(const std::string& text, std::string* error) {
         }
     } catch (const ScriptError& e) {
         if (error) *error = where + ": " + e.what();
+        return std::nullopt;
+    } catch (const json::exception& e) {
+        if (error) *error = where + ": " + CutForMessage(e.what(), 200);
         return std::nullopt;
     }
     return script;

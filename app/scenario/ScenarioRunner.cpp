@@ -1,12 +1,12 @@
 #include "app/scenario/ScenarioRunner.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/scenario/ScenarioMatch.h"
+#include "game/content/JsonInput.h"
 
 namespace Zorvat::App {
 namespace {
+constexpr size_t kMaxScriptBytes = 8u << 20;
+
 // One output line: the step number first, then what the step reports.
 std::string Line(int step, const Scenario::Json& body) {
     Scenario::Json line = {{"step", step}};
@@ -27,12 +27,13 @@ int RunScenarioText(const std::string& text, const std::string& label, std::ostr
     int status = 0;
     int stepNumber = 0;
     try {
-        out << Line(0, match.SetUp()) << "\n";
+        // Flushed line by line, so a long script shows its progress as it runs.
+        out << Line(0, match.SetUp()) << std::endl;
         for (const Scenario::Step& step : script->steps) {
             stepNumber = step.number;
-            out << Line(step.number, match.Perform(step)) << "\n";
+            out << Line(step.number, match.Perform(step)) << std::endl;
         }
-        out << match.Summary().dump() << "\n";
+        out << match.Summary().dump() << std::endl;
     } catch (const std::exception& e) {
         const std::string where = stepNumber ? "step " + std::to_string(stepNumber) : "setup";
         err << "scenario " << label << ": " << where << ": " << e.what() << "\n";
@@ -45,14 +46,13 @@ int RunScenarioText(const std::string& text, const std::string& label, std::ostr
 }
 
 int RunScenario(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::ifstream in(path);
-    if (!in) {
-        err << "scenario " << path << ": cannot open the file\n";
+    std::string why;
+    const auto text = ReadBoundedFile(path, kMaxScriptBytes, &why);
+    if (!text) {
+        err << "scenario " << path << ": " << why << "\n";
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return RunScenarioText(text.str(), path, out, err);
+    return RunScenarioText(*text, path, out, err);
 }
 
 }  // namespace Zorvat::App

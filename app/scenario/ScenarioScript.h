@@ -14,6 +14,13 @@
 
 namespace Zorvat::Scenario {
 
+// Bounds of a script: a day of game time is plenty for any advance, and a time scale below
+// kMinTimeScale (other than 0) would make one take practically forever.
+constexpr double kMaxAdvanceSeconds = 86400.0;
+constexpr int kMaxAdvanceFrames = 86400 * 60;
+constexpr float kMinTimeScale = 0.01f;
+constexpr int kMaxDepth = 32;  // nesting of arrays and objects in a script
+
 struct StoreKey {
     std::string key;
     std::variant<int, float, std::string> value;

@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioSnapshot.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioTowers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -227,17 +228,19 @@ Json CreepStates() {
 
 Json TowerStates(const MapData& map) {
     Json out = Json::array();
-    for (const UnitTower* t : Tessik::BuildManager::GetAllTowerList()) {
+    for (UnitTower* t : Tessik::BuildManager::GetAllTowerList()) {
         const glm::vec3 pos = t->transform()->position();
-        out.push_back({{"instanceID", t->instanceID},
-                       {"name", t->gameObject()->name},
-                       {"type", std::string(TowerTypeName(t->type))},
-                       {"typeID", static_cast<int>(t->type)},
-                       {"level", t->level},
-                       {"zorList", t->zorList},
-                       {"HP", t->HP},
-                       {"position", Vec(pos)},
-                       {"tile", TileAt(map, pos)}});
+        Json entry = {{"instanceID", t->instanceID},
+                      {"name", t->gameObject()->name},
+                      {"type", std::string(TowerTypeName(t->type))},
+                      {"typeID", static_cast<int>(t->type)},
+                      {"level", t->level},
+                      {"zorList", t->zorList},
+                      {"HP", t->HP},
+                      {"position", Vec(pos)},
+                      {"tile", TileAt(map, pos)}};
+        entry.update(TowerDetail(*t));
+        out.push_back(std::move(entry));
     }
     return out;
 }

@@ -9,7 +9,7 @@ class GameObject;
 class Transform;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     GameObject* gameObject() const { return owner_; }
@@ -35,6 +35,7 @@ public:
     void StopRoutine(Scheduler::RoutineId id) { Scheduler::Stop(id); }
     void StopAllRoutines() { Scheduler::StopAll(this); }
 
+    bool started() const { return started_; }
     // Called by the frame loop before the first Update.
     void RunStartIfNeeded() {
         if (started_) return;
@@ -42,7 +43,7 @@ public:
         Start();
     }
 
-private:
+  private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -37,8 +37,12 @@ void Engine::Step(double realSeconds) {
     Time::realtime += realSeconds;
     Time::time += Time::deltaTime;
 
+    // A component made during this frame starts next frame, before its first Update: the
+    // passes below skip what has not started.
     ForEachLiveComponent([](Component* c) { c->RunStartIfNeeded(); });
-    ForEachLiveComponent([](Component* c) { c->Update(); });
+    ForEachLiveComponent([](Component* c) {
+        if (c->started()) c->Update();
+    });
     Scheduler::StepFrame();
 
     // Fixed steps from an accumulator of scaled time.
@@ -50,13 +54,17 @@ void Engine::Step(double realSeconds) {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::inFixedStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
-        ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+        ForEachLiveComponent([](Component* c) {
+            if (c->started()) c->FixedUpdate();
+        });
         Scheduler::StepFixed();
         Time::inFixedStep = false;
         Time::deltaTime = frameDelta;
     }
 
-    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    ForEachLiveComponent([](Component* c) {
+        if (c->started()) c->LateUpdate();
+    });
     SceneManager::FlushDestroyed();
     SceneManager::ProcessPending();
     if (render) render();

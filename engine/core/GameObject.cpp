@@ -44,7 +44,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::SetActive(bool active) {
     if (active_ == active || destroyed_) return;
-    const bool parentActive = !transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy();
+    const bool parentActive =
+        !transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy();
     active_ = active;
     if (!parentActive) return;
     if (active)
@@ -82,6 +83,12 @@ void GameObject::Deactivate() {
     auto kids = transform_.children();
     for (Transform* ch : kids)
         if (ch->gameObject()->active_) ch->gameObject()->Deactivate();
+}
+
+void GameObject::RenewHandles() {
+    if (destroyed_) return;
+    handle_ = ObjectRegistry::Renew(handle_);
+    for (Transform* ch : transform_.children()) ch->gameObject()->RenewHandles();
 }
 
 void GameObject::Destroy(GameObject* obj) {

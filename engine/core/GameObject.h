@@ -15,7 +15,7 @@ namespace engine {
 class Scene;
 
 class GameObject {
-public:
+  public:
     // Creates an object in the active scene (under `parent` when given).
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
     // Deferred: OnDisable/OnDestroy run and memory is freed at the end of the frame; the object
@@ -40,6 +40,9 @@ public:
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
     ObjectRegistry::Handle handle() const { return handle_; }
+    // The object and its children become new objects to handles: every Ref taken before reads
+    // null. The object pool calls it when it hands an instance out again.
+    void RenewHandles();
     Scene* scene() const { return scene_; }
 
     template <typename T, typename... Args>
@@ -77,7 +80,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class SceneManager;
     friend class Engine;
@@ -94,6 +97,7 @@ private:
     Scene* scene_ = nullptr;
     bool active_ = true;
     bool destroyed_ = false;
+    bool destroyHooksRun_ = false;
 };
 
 template <typename T>

@@ -25,12 +25,21 @@ void ObjectRegistry::Remove(Handle h) {
     --live_;
 }
 
+ObjectRegistry::Handle ObjectRegistry::Renew(Handle h) {
+    if (h.index >= slots_.size() || slots_[h.index].generation != h.generation) return h;
+    Slot& s = slots_[h.index];
+    if (++s.generation == 0) s.generation = 1;
+    return {h.index, s.generation};
+}
+
 GameObject* ObjectRegistry::Resolve(Handle h) {
     if (h.generation == 0 || h.index >= slots_.size()) return nullptr;
     const Slot& s = slots_[h.index];
     return s.generation == h.generation ? s.obj : nullptr;
 }
 
-size_t ObjectRegistry::LiveCount() { return live_; }
+size_t ObjectRegistry::LiveCount() {
+    return live_;
+}
 
 }  // namespace engine

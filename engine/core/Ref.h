@@ -11,7 +11,7 @@ class GameObject;
 
 // Slot table of live objects. A destroyed object's slot gets a new generation.
 class ObjectRegistry {
-public:
+  public:
     struct Handle {
         uint32_t index = 0;
         uint32_t generation = 0;  // 0 never names a live object
@@ -19,10 +19,12 @@ public:
     };
     static Handle Add(GameObject* obj);
     static void Remove(Handle h);
+    // Same slot, next generation: every handle taken before reads null from now on.
+    static Handle Renew(Handle h);
     static GameObject* Resolve(Handle h);
     static size_t LiveCount();
 
-private:
+  private:
     struct Slot {
         GameObject* obj = nullptr;
         uint32_t generation = 1;
@@ -36,7 +38,7 @@ bool IsObjectAlive(const GameObject* obj, ObjectRegistry::Handle h);
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target);  // defined in GameObject.h, which knows how to find the owner's handle
@@ -52,7 +54,7 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
     ObjectRegistry::Handle handle() const { return handle_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     ObjectRegistry::Handle handle_;
 };

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 void Scene::Add(std::unique_ptr<GameObject> obj) {
     obj->scene_ = this;
@@ -26,6 +28,27 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* obj) {
 }
 
 void Scene::FlushDestroyed() {
+    // Hooks first, while every object is still in memory, until no hook marks another; then
+    // detach and free.
+    while (RunDestroyHooks()) {
+    }
+    FreeDestroyed();
+}
+
+bool Scene::RunDestroyHooks() {
+    bool ran = false;
+    // By index: a hook may create objects (appended, never marked yet).
+    for (size_t i = 0; i < order_.size(); ++i) {
+        GameObject* g = order_[i];
+        if (!g->destroyed_ || g->destroyHooksRun_) continue;
+        g->destroyHooksRun_ = true;
+        g->RunDestroyHooks();
+        ran = true;
+    }
+    return ran;
+}
+
+void Scene::FreeDestroyed() {
     bool any = false;
     for (GameObject* g : order_)
         if (g->destroyed_) {
@@ -33,9 +56,6 @@ void Scene::FlushDestroyed() {
             break;
         }
     if (!any) return;
-    // Hooks first, while every object is still in memory, then detach and free.
-    for (size_t i = 0; i < order_.size(); ++i)
-        if (order_[i]->destroyed_) order_[i]->RunDestroyHooks();
     for (GameObject* g : order_)
         if (g->destroyed_) {
             Transform& t = g->transform_;
@@ -44,9 +64,9 @@ void Scene::FlushDestroyed() {
                 sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
             }
         }
-    order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                [](GameObject* g) { return g->destroyed_; }),
-                 order_.end());
+    order_.erase(
+        std::remove_if(order_.begin(), order_.end(), [](GameObject* g) { return g->destroyed_; }),
+        order_.end());
     owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
                                 [](const std::unique_ptr<GameObject>& g) { return g->destroyed_; }),
                  owned_.end());
@@ -81,10 +101,16 @@ const ObjectTemplate* Templates::Get(const std::string& name) {
     return it == table_.end() ? nullptr : it->second.get();
 }
 
-void Templates::Clear() { table_.clear(); }
+void Templates::Clear() {
+    table_.clear();
+}
 
-void SceneManager::RegisterBuilder(const std::string& name, Builder b) { builders_[name] = std::move(b); }
-bool SceneManager::HasBuilder(const std::string& name) { return builders_.count(name) > 0; }
+void SceneManager::RegisterBuilder(const std::string& name, Builder b) {
+    builders_[name] = std::move(b);
+}
+bool SceneManager::HasBuilder(const std::string& name) {
+    return builders_.count(name) > 0;
+}
 
 Scene& SceneManager::Active() {
     if (!active_) active_ = std::make_unique<Scene>("");
@@ -96,7 +122,9 @@ Scene& SceneManager::Persistent() {
     return *persistent_;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return Active().name; }
+const std::string& SceneManager::ActiveSceneName() {
+    return Active().name;
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
     if (!HasBuilder(name)) {
@@ -108,7 +136,9 @@ bool SceneManager::LoadScene(const std::string& name) {
     return true;
 }
 
-void SceneManager::ReloadScene() { LoadScene(ActiveSceneName()); }
+void SceneManager::ReloadScene() {
+    LoadScene(ActiveSceneName());
+}
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
     auto it = builders_.find(name);
@@ -130,8 +160,15 @@ void SceneManager::ProcessPending() {
 }
 
 void SceneManager::FlushDestroyed() {
-    Persistent().FlushDestroyed();
-    Active().FlushDestroyed();
+    // A hook in one scene may destroy an object of the other: run both until neither marks
+    // anything new, so every object gets its hooks exactly once before it is freed.
+    for (;;) {
+        const bool persistentRan = Persistent().RunDestroyHooks();
+        const bool activeRan = Active().RunDestroyHooks();
+        if (!persistentRan && !activeRan) break;
+    }
+    Persistent().FreeDestroyed();
+    Active().FreeDestroyed();
 }
 
 void SceneManager::Shutdown() {

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string n) : name(std::move(n)) {}
     ~Scene();
     std::string name;
@@ -19,10 +19,14 @@ public:
     const std::vector<GameObject*>& objects() const { return order_; }
     void Add(std::unique_ptr<GameObject> obj);
     std::unique_ptr<GameObject> Take(GameObject* obj);  // moves ownership out (DontDestroyOnLoad)
-    void FlushDestroyed();                              // frees objects marked destroyed
+    void FlushDestroyed();                              // hooks, then frees what is marked
+    // One pass of destroy hooks over marked objects that have not had theirs; true when any
+    // ran (a hook may have marked more, here or in another scene).
+    bool RunDestroyHooks();
+    void FreeDestroyed();  // frees marked objects; their hooks must have run
     void DestroyAll();
 
-private:
+  private:
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;  // creation order: the update order
 };
@@ -39,18 +43,18 @@ GameObject* Instantiate(const ObjectTemplate* tpl, const glm::vec3& pos = glm::v
 
 // Templates and resources reachable by name ("AudioManager", ...).
 class Templates {
-public:
+  public:
     static const ObjectTemplate* Register(const std::string& name,
                                           std::function<void(GameObject&)> build);
     static const ObjectTemplate* Get(const std::string& name);
     static void Clear();
 
-private:
+  private:
     static inline std::map<std::string, std::unique_ptr<ObjectTemplate>> table_;
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     static void RegisterBuilder(const std::string& name, Builder b);
     static bool HasBuilder(const std::string& name);
@@ -72,12 +76,14 @@ public:
     template <typename F>
     static void ForEachObject(F&& f) {
         for (Scene* s : {&Persistent(), &Active()}) {
+            // The count is taken once: objects made during the walk wait for the next one.
             const auto& objs = s->objects();
-            for (size_t i = 0; i < objs.size(); ++i) f(objs[i]);
+            const size_t n = objs.size();
+            for (size_t i = 0; i < n && i < objs.size(); ++i) f(objs[i]);
         }
     }
 
-private:
+  private:
     static inline std::map<std::string, Builder> builders_;
     static inline std::unique_ptr<Scene> active_;
     static inline std::unique_ptr<Scene> persistent_;

@@ -8,14 +8,29 @@
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {
-    // A routine that throws ends there; the game goes on.
+    // A frame that throws ends the whole routine, the routines awaiting it included; the
+    // scheduler logs it with the owner, which lives on.
+    std::string what = "an unknown exception";
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::Warning(std::string("routine ended by exception: ") + e.what());
+        what = e.what();
     } catch (...) {
-        Log::Warning("routine ended by an unknown exception");
     }
+    if (root) {
+        root->failed = true;
+        root->error = what;
+    } else {
+        Log::Warning("routine ended by exception: " + what);
+    }
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    // A failed sub-routine does not hand control back to its parent.
+    if (h.promise().continuation && !(h.promise().root && h.promise().root->failed))
+        return h.promise().continuation;
+    return std::noop_coroutine();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -14,20 +15,17 @@ struct RoutineState;  // scheduler record of a running top-level routine
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, FixedStep, Until, External };
 
 class Routine {
-public:
+  public:
     struct promise_type {
-        RoutineState* root = nullptr;               // the top-level routine this frame runs under
-        std::coroutine_handle<> continuation;       // parent when awaited as a sub-routine
+        RoutineState* root = nullptr;          // the top-level routine this frame runs under
+        std::coroutine_handle<> continuation;  // parent when awaited as a sub-routine
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                if (h.promise().continuation) return h.promise().continuation;
-                return std::noop_coroutine();
-            }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -65,7 +63,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle h_;
 };
 
@@ -77,11 +75,13 @@ struct RoutineState {
     double until = 0.0;            // target game or real time
     unsigned long long frame = 0;  // frame or fixed-step number to pass
     std::function<bool()> pred;
-    std::shared_ptr<bool> externalDone;  // for waits completed from outside (requests)
-    const void* owner = nullptr;         // component that started it
+    std::shared_ptr<bool> externalDone;      // for waits completed from outside (requests)
+    const class Component* owner = nullptr;  // component that started it
+    std::string error;                       // what ended it, when a frame of it threw
     unsigned long long id = 0;
     bool cancelled = false;
     bool finished = false;
+    bool failed = false;  // a frame threw: no frame of this routine resumes again
 };
 
 // Base of the awaitables: they record their wait on the top-level routine.

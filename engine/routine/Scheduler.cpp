@@ -1,10 +1,37 @@
 #include "engine/routine/Scheduler.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+namespace {
+std::string TypeName(const Component& c) {
+    const char* raw = typeid(c).name();
+    int status = 0;
+    char* nice = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string out = status == 0 && nice ? nice : raw;
+    std::free(nice);
+    return out;
+}
 
-Scheduler::RoutineId Scheduler::Start(const void* owner, Routine r) {
+// The failed routine's owner is still alive: routines end before their owner goes.
+void LogFailure(const RoutineState& st) {
+    std::string who = "a routine";
+    if (st.owner) {
+        const GameObject* g = st.owner->gameObject();
+        who = "a routine of " + TypeName(*st.owner) + " on \"" + (g ? g->name : "") + "\"";
+    }
+    Log::Warning(who + " ended by exception: " + st.error);
+}
+}  // namespace
+
+Scheduler::RoutineId Scheduler::Start(const Component* owner, Routine r) {
     if (!r.Valid()) return 0;
     auto st = std::make_unique<RoutineState>();
     st->root = r.Release();
@@ -27,6 +54,10 @@ void Scheduler::Resume(RoutineState& st) {
     st.wait = WaitKind::None;
     st.resumePoint.resume();
     running_ = outer;
+    if (st.failed && !st.cancelled) {
+        st.cancelled = true;
+        LogFailure(st);
+    }
     if (st.root.done()) st.finished = true;
 }
 
@@ -58,13 +89,20 @@ size_t Scheduler::Count() {
 bool Scheduler::Ready(const RoutineState& st, bool fixedPhase) {
     if (st.cancelled || st.finished) return false;
     switch (st.wait) {
-        case WaitKind::NextFrame: return !fixedPhase && Time::frameCount >= st.frame;
-        case WaitKind::GameSeconds: return !fixedPhase && Time::time >= st.until;
-        case WaitKind::RealSeconds: return !fixedPhase && Time::realtime >= st.until;
-        case WaitKind::FixedStep: return fixedPhase && Time::fixedStepCount >= st.frame;
-        case WaitKind::Until: return !fixedPhase && st.pred && st.pred();
-        case WaitKind::External: return !fixedPhase && st.externalDone && *st.externalDone;
-        case WaitKind::None: return false;
+        case WaitKind::NextFrame:
+            return !fixedPhase && Time::frameCount >= st.frame;
+        case WaitKind::GameSeconds:
+            return !fixedPhase && Time::time >= st.until;
+        case WaitKind::RealSeconds:
+            return !fixedPhase && Time::realtime >= st.until;
+        case WaitKind::FixedStep:
+            return fixedPhase && Time::fixedStepCount >= st.frame;
+        case WaitKind::Until:
+            return !fixedPhase && st.pred && st.pred();
+        case WaitKind::External:
+            return !fixedPhase && st.externalDone && *st.externalDone;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }

@@ -7,12 +7,14 @@
 
 namespace engine {
 
+class Component;
+
 class Scheduler {
-public:
+  public:
     using RoutineId = unsigned long long;
 
     // Runs the routine up to its first wait; returns 0 when it finished without waiting.
-    static RoutineId Start(const void* owner, Routine r);
+    static RoutineId Start(const Component* owner, Routine r);
     static void Stop(RoutineId id);
     static void StopAll(const void* owner);
     static bool IsRunning(RoutineId id);
@@ -23,7 +25,7 @@ public:
     static void StepFixed();
     static void Clear();  // destroys every routine (scene teardown, tests)
 
-private:
+  private:
     static void Resume(RoutineState& st);
     static bool Ready(const RoutineState& st, bool fixedPhase);
     static void Collect();

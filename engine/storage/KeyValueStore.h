@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -46,6 +47,8 @@ public:
     std::optional<ValueType> TypeOf(const std::string& key) const;
 
     virtual bool HasKey(const std::string& key) const = 0;
+    // Every key that starts with prefix ("" for all), in byte order.
+    virtual std::vector<std::string> Keys(const std::string& prefix) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
 

@@ -6,6 +6,15 @@ namespace engine {
 
 bool MemoryStore::HasKey(const std::string& key) const { return data_.count(key) != 0; }
 
+std::vector<std::string> MemoryStore::Keys(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = data_.lower_bound(prefix); it != data_.end(); ++it) {
+        if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+        keys.push_back(it->first);
+    }
+    return keys;
+}
+
 void MemoryStore::DeleteKey(const std::string& key) { data_.erase(key); }
 
 void MemoryStore::DeleteAll() { data_.clear(); }

@@ -12,6 +12,7 @@ namespace engine {
 class MemoryStore final : public KeyValueStore {
 public:
     bool HasKey(const std::string& key) const override;
+    std::vector<std::string> Keys(const std::string& prefix) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 

@@ -2,29 +2,22 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
-#include <ctime>
-#include <filesystem>
-#include <limits>
-#include <system_error>
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/storage/SqliteOpen.h"
 
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Companion files SQLite keeps beside the database; they move with it when it is set aside.
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+using namespace sqlite_open;
 
 constexpr const char* kSql[] = {
     /* kSelect     */ "SELECT type, value FROM kv WHERE key = ?1",
     /* kHas        */ "SELECT 1 FROM kv WHERE key = ?1",
     /* kUpsert     */
-    "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    ("INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
     /* kDelete     */ "DELETE FROM kv WHERE key = ?1",
     /* kDeleteAll  */ "DELETE FROM kv",
     /* kBegin      */ "BEGIN IMMEDIATE",
@@ -33,176 +26,64 @@ constexpr const char* kSql[] = {
     /* kSavepoint  */ "SAVEPOINT zorvat_tx",
     /* kRelease    */ "RELEASE zorvat_tx",
     /* kRollbackTo */ "ROLLBACK TO zorvat_tx",
+    /* kKeys       */ "SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key",
 };
-
-enum class OpenStatus { Ok, Corrupt, Transient };
-
-// Errors that say nothing about the file's contents: the file is kept where it is.
-bool IsTransient(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_IOERR:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_INTERRUPT:
-        case SQLITE_PERM:
-            return true;
-        default:
-            return false;
-    }
-}
 
 std::string Describe(sqlite3* db, int rc) {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return msg + " (code " + std::to_string(rc) + ")";
 }
 
-struct OpenResult {
-    sqlite3* db = nullptr;
-    OpenStatus status = OpenStatus::Transient;
-    std::string reason;
-};
-
-OpenResult Fail(sqlite3* db, int rc, const std::string& what) {
-    OpenResult r;
-    r.status = IsTransient(rc) ? OpenStatus::Transient : OpenStatus::Corrupt;
-    r.reason = what + ": " + Describe(db, rc);
-    // The probing connection has checkpoint-on-close disabled, so closing it leaves any
-    // -wal file untouched for the copy that is set aside.
-    sqlite3_close_v2(db);
-    return r;
+// A write refused for lack of rights or because the file went away under the game.
+bool LostAccess(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
 }
 
-// Runs a statement without parameters and collects the first column of its first row.
-int ExecFirst(sqlite3* db, const char* sql, std::string* firstValue) {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    bool first = true;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        if (first && firstValue) {
-            const unsigned char* t = sqlite3_column_text(st, 0);
-            *firstValue = t ? reinterpret_cast<const char*>(t) : "";
-        }
-        first = false;
+std::string PlayerText(const std::string& path, const OpenResult& r) {
+    switch (r.status) {
+        case OpenStatus::ReadOnly:
+            return "the saved data in '" + path + "' cannot be written (" + r.reason +
+                   "); this run plays on a copy in memory and nothing will be saved";
+        case OpenStatus::Denied:
+            return "the saved data in '" + path + "' cannot be read (" + r.reason +
+                   "); it is left as it is, and this run keeps its data in memory";
+        default:
+            return "the saved data in '" + path + "' cannot be opened (" + r.reason +
+                   "); this run keeps its data in memory and nothing will be saved";
     }
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-OpenResult TryOpen(const std::string& path, int busyTimeoutMs) {
-    std::error_code ec;
-    const bool existed = fs::exists(fs::symlink_status(path, ec));
-
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        OpenResult r = Fail(db, rc, "open");
-        // A file that exists but cannot be opened is unreadable; a missing one is not ours.
-        if (!existed) r.status = OpenStatus::Transient;
-        if (existed && (rc & 0xff) == SQLITE_PERM) r.status = OpenStatus::Corrupt;
-        return r;
-    }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-
-    std::string check;
-    rc = ExecFirst(db, "PRAGMA quick_check", &check);
-    if (rc != SQLITE_OK) return Fail(db, rc, "integrity check");
-    if (check != "ok") {
-        OpenResult r = Fail(db, SQLITE_CORRUPT, "integrity check");
-        r.status = OpenStatus::Corrupt;
-        r.reason = "integrity check: " + check;
-        return r;
-    }
-
-    std::string mode;
-    rc = ExecFirst(db, "PRAGMA journal_mode=WAL", &mode);
-    if (rc != SQLITE_OK) return Fail(db, rc, "journal mode");
-    if (mode != "wal") {
-        Log::Warning("storage: '" + path + "' could not be put in WAL mode (mode is '" + mode +
-                     "')");
-    }
-    rc = ExecFirst(db,
-                   "CREATE TABLE IF NOT EXISTS kv ("
-                   "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-                   nullptr);
-    if (rc != SQLITE_OK) return Fail(db, rc, "create table");
-
-    OpenResult r;
-    r.db = db;
-    r.status = OpenStatus::Ok;
-    return r;
-}
-
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-bool AnyExists(const std::string& base) {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(base, ec))) return true;
-    for (const char* suffix : kCompanions) {
-        if (fs::exists(fs::symlink_status(base + suffix, ec))) return true;
-    }
-    return false;
-}
-
-// Renames path and its companions to path.corrupt-YYYYmmdd-HHMMSS[-N](+suffix).
-// Returns the new name of the main file, or "" (after logging) when a rename failed.
-std::string MoveAside(const std::string& path) {
-    std::string target = path + ".corrupt-" + Timestamp();
-    for (int n = 1; AnyExists(target); ++n) {
-        target = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
-    }
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(path, ec))) {
-        fs::rename(path, target, ec);
-        if (ec) {
-            Log::Warning("storage: could not move '" + path + "' aside to '" + target +
-                         "': " + ec.message());
-            return "";
-        }
-    }
-    for (const char* suffix : kCompanions) {
-        const std::string from = path + suffix;
-        if (!fs::exists(fs::symlink_status(from, ec))) continue;
-        fs::rename(from, target + suffix, ec);
-        if (ec) {
-            Log::Warning("storage: could not move '" + from + "' aside to '" + target + suffix +
-                         "': " + ec.message());
-            return "";
-        }
-    }
-    return target;
 }
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Options options) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Options options,
+                                               OpenFailure* failure) {
     OpenResult r = TryOpen(path, options.busyTimeoutMs);
-    if (r.status == OpenStatus::Corrupt) {
+    if (r.status == OpenStatus::Corrupt || r.status == OpenStatus::Foreign) {
         const std::string aside = MoveAside(path);
         if (aside.empty()) {
-            Log::Warning("storage: store file '" + path + "' is unreadable or corrupt (" +
-                         r.reason + ") and could not be moved aside");
+            Log::Warning("storage: store file '" + path + "' is corrupt (" + r.reason +
+                         ") and could not be moved aside");
+            if (failure) failure->message = PlayerText(path, r);
             return nullptr;
         }
-        Log::Warning("storage: store file '" + path + "' is unreadable or corrupt (" + r.reason +
-                     "); kept as '" + aside + "', starting a fresh store");
+        Log::Warning("storage: store file '" + path + "' is corrupt (" + r.reason + "); kept as '" +
+                     aside + "', starting a fresh store");
         r = TryOpen(path, options.busyTimeoutMs);
     }
     if (r.status != OpenStatus::Ok) {
         Log::Warning("storage: could not open store file '" + path + "': " + r.reason);
+        if (failure) {
+            failure->message = PlayerText(path, r);
+            failure->readable = r.status == OpenStatus::ReadOnly;
+        }
         return nullptr;
     }
 
@@ -232,6 +113,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Options 
     return store;
 }
 
+std::optional<std::vector<std::pair<std::string, StoredValue>>> SqliteStore::ReadAll(
+    const std::string& path) {
+    return sqlite_open::ReadAll(path);
+}
+
 SqliteStore::SqliteStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
 
 SqliteStore::~SqliteStore() {
@@ -249,8 +135,8 @@ SqliteStore::~SqliteStore() {
 bool SqliteStore::PrepareAll(std::string* error) {
     static_assert(sizeof kSql / sizeof kSql[0] == kStmtCount);
     for (int i = 0; i < kStmtCount; ++i) {
-        int rc = sqlite3_prepare_v3(db_, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &stmts_[i],
-                                    nullptr);
+        int rc =
+            sqlite3_prepare_v3(db_, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &stmts_[i], nullptr);
         if (rc != SQLITE_OK) {
             *error = std::string(kSql[i]) + ": " + Describe(db_, rc);
             return false;
@@ -274,6 +160,13 @@ int SqliteStore::Run(Stmt which) {
 
 void SqliteStore::WriteFailed(const char* op, const std::string& key, int rc) {
     Warn(op, key, rc);
+    if (LostAccess(rc) && !toldLostAccess_) {
+        // Once per run, not once per write: the player is told, the log keeps the details.
+        toldLostAccess_ = true;
+        if (onProblem)
+            onProblem("the saved data in '" + path_ + "' can no longer be written (" +
+                      Describe(db_, rc) + "); what the game saves from now on is lost");
+    }
     if (levelFailed_.empty()) return;
     levelFailed_.back() = true;
     if (sqlite3_get_autocommit(db_)) {
@@ -297,34 +190,7 @@ std::optional<StoredValue> SqliteStore::Read(const std::string& key) const {
     std::optional<StoredValue> out;
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
-        const int valueType = sqlite3_column_type(st, 1);
-        switch (sqlite3_column_int(st, 0)) {
-            case static_cast<int>(ValueType::Int): {
-                const sqlite3_int64 v = sqlite3_column_int64(st, 1);
-                if (valueType == SQLITE_INTEGER && v >= std::numeric_limits<int>::min() &&
-                    v <= std::numeric_limits<int>::max()) {
-                    out = StoredValue{static_cast<int>(v)};
-                }
-                break;
-            }
-            case static_cast<int>(ValueType::Float):
-                // SQLite stores NaN as NULL.
-                if (valueType == SQLITE_NULL) {
-                    out = StoredValue{std::numeric_limits<float>::quiet_NaN()};
-                } else if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
-                    out = StoredValue{static_cast<float>(sqlite3_column_double(st, 1))};
-                }
-                break;
-            case static_cast<int>(ValueType::String):
-                if (valueType == SQLITE_TEXT) {
-                    const unsigned char* t = sqlite3_column_text(st, 1);
-                    const int n = sqlite3_column_bytes(st, 1);
-                    out = StoredValue{std::string(reinterpret_cast<const char*>(t), n)};
-                }
-                break;
-            default:
-                break;  // unknown type tag: the key exists but holds nothing readable
-        }
+        out = DecodeValue(st, 0, 1);
         rc = SQLITE_DONE;
     }
     if (rc != SQLITE_DONE) Warn("read", key, rc);
@@ -348,6 +214,21 @@ void SqliteStore::Write(const std::string& key, const StoredValue& value) {
     }
     const int rc = Run(kUpsert);
     if (rc != SQLITE_OK) WriteFailed("write", key, rc);
+}
+
+std::vector<std::string> SqliteStore::Keys(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    sqlite3_stmt* st = stmts_[kKeys];
+    sqlite3_bind_text(st, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_TRANSIENT);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        keys.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) Warn("key listing", prefix, rc);
+    return keys;
 }
 
 bool SqliteStore::HasKey(const std::string& key) const {

@@ -3,15 +3,19 @@
 // with type 0 int (INTEGER), 1 float (REAL), 2 string (TEXT). Every statement is prepared
 // once at open and bound with parameters; no SQL is ever built from keys or values.
 //
-// Opening checks the file (PRAGMA quick_check, schema). A file that is unreadable or corrupt
-// is moved aside, never deleted: it is renamed "<name>.corrupt-YYYYmmdd-HHMMSS" together with
+// Opening checks the file before changing anything (rights, PRAGMA quick_check, schema). A file
+// that opens and fails its integrity check, or holds another program's tables, is moved aside
+// byte for byte, never deleted: it is renamed "<name>.corrupt-YYYYmmdd-HHMMSS" together with
 // its "-wal", "-shm" and "-journal" companions (renamed to the new name plus the same suffix,
 // so the copy stays openable), a warning goes to the engine log and a fresh file is created.
-// A file that is only busy (locked by another process) is left alone and Open fails.
+// A file that may not be read or written, or is only busy (locked by another process), is left
+// exactly where it is and Open fails, saying why in `OpenFailure`.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/KeyValueStore.h"
@@ -22,23 +26,39 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqliteStore final : public KeyValueStore {
-public:
+  public:
     struct Options {
         int busyTimeoutMs = 2000;  // how long a locked file is waited for, per statement
     };
 
+    // Why a file could not be opened, for the player.
+    struct OpenFailure {
+        std::string message;    // one sentence naming the file and what is wrong
+        bool readable = false;  // read-only: its values can still be read (ReadAll)
+    };
+
     // Opens (creating when missing) the store file at path; its directory must exist.
     // Returns nullptr, after logging a warning, when no usable file could be opened.
-    static std::unique_ptr<SqliteStore> Open(const std::string& path, Options options);
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, Options options,
+                                             OpenFailure* failure = nullptr);
     static std::unique_ptr<SqliteStore> Open(const std::string& path) {
         return Open(path, Options{});
     }
+    // Every readable value of a store file, read without writing anything; nothing when the
+    // file cannot be read.
+    static std::optional<std::vector<std::pair<std::string, StoredValue>>> ReadAll(
+        const std::string& path);
+
+    // Told once per store when writes start failing for lack of rights (the file was made
+    // read-only or removed while the game runs). Every failure is in the engine log too.
+    std::function<void(const std::string&)> onProblem;
 
     ~SqliteStore() override;
 
     const std::string& Path() const { return path_; }
 
     bool HasKey(const std::string& key) const override;
+    std::vector<std::string> Keys(const std::string& prefix) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
@@ -47,11 +67,11 @@ public:
     bool Rollback() override;
     int TransactionDepth() const override { return static_cast<int>(levelFailed_.size()); }
 
-protected:
+  protected:
     std::optional<StoredValue> Read(const std::string& key) const override;
     void Write(const std::string& key, const StoredValue& value) override;
 
-private:
+  private:
     enum Stmt {
         kSelect,
         kHas,
@@ -64,6 +84,7 @@ private:
         kSavepoint,
         kRelease,
         kRollbackTo,
+        kKeys,
         kStmtCount
     };
 
@@ -81,6 +102,7 @@ private:
     sqlite3_stmt* stmts_[kStmtCount] = {};
     std::vector<bool> levelFailed_;  // one entry per open transaction level
     bool aborted_ = false;           // SQLite rolled the whole transaction back on an error
+    bool toldLostAccess_ = false;
 };
 
 }  // namespace engine

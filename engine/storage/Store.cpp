@@ -14,6 +14,15 @@ namespace {
 
 std::unique_ptr<KeyValueStore> g_store;
 std::string g_path;  // file of g_store when it is a SqliteStore
+std::string g_problem;
+std::function<void(const std::string&)> g_handler;
+
+bool Unusable(const std::string& problem) {
+    g_problem = problem;
+    Log::Warning("storage: " + problem);
+    if (g_handler) g_handler(problem);
+    return false;
+}
 
 void Replace(std::unique_ptr<KeyValueStore> store, std::string path) {
     g_store.reset();  // close the old file before another one is opened in its place
@@ -29,41 +38,77 @@ KeyValueStore& Store::Get() {
 }
 
 bool Store::Open(const std::string& dataDir) {
+    g_problem.clear();
     const std::string dir = dataDir.empty() ? DefaultDataDir() : dataDir;
     if (dir.empty()) {
-        Log::Warning("storage: no data directory (neither XDG_DATA_HOME nor HOME is set); "
-                     "nothing will be saved");
         UseMemory();
-        return false;
+        return Unusable(
+            "no folder for the saved data (neither XDG_DATA_HOME nor HOME is set); nothing will "
+            "be saved");
     }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        Log::Warning("storage: could not create data directory '" + dir + "': " + ec.message() +
-                     "; nothing will be saved");
         UseMemory();
-        return false;
+        return Unusable("the folder for the saved data '" + dir + "' cannot be made (" +
+                        ec.message() + "); nothing will be saved");
     }
     const std::string path = (std::filesystem::path(dir) / kFileName).string();
     g_store.reset();  // never two connections of this process on the same file
-    std::unique_ptr<SqliteStore> store = SqliteStore::Open(path);
+    SqliteStore::OpenFailure failure;
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(path, SqliteStore::Options{}, &failure);
     if (!store) {
-        Log::Warning("storage: using a memory store; nothing will be saved");
-        UseMemory();
-        return false;
+        auto memory = std::make_unique<MemoryStore>();
+        if (failure.readable) {
+            if (auto rows = SqliteStore::ReadAll(path)) {
+                for (const auto& [key, value] : *rows) {
+                    if (const int* i = std::get_if<int>(&value))
+                        memory->SetInt(key, *i);
+                    else if (const float* f = std::get_if<float>(&value))
+                        memory->SetFloat(key, *f);
+                    else
+                        memory->SetString(key, std::get<std::string>(value));
+                }
+            }
+        }
+        Replace(std::move(memory), "");
+        return Unusable(failure.message);
     }
     Log::Info("storage: opened '" + path + "'");
+    store->onProblem = [](const std::string& problem) {
+        if (g_handler) g_handler(problem);
+    };
     Replace(std::move(store), path);
     return true;
 }
 
-void Store::UseMemory() { Replace(std::make_unique<MemoryStore>(), ""); }
+const std::string& Store::Problem() {
+    return g_problem;
+}
 
-void Store::Close() { Replace(nullptr, ""); }
+void Store::SetProblemHandler(std::function<void(const std::string&)> handler) {
+    g_handler = std::move(handler);
+}
 
-bool Store::IsPersistent() { return g_store != nullptr && !g_path.empty(); }
+void Store::Use(std::unique_ptr<KeyValueStore> store) {
+    Replace(std::move(store), "");
+}
 
-std::string Store::FilePath() { return g_store ? g_path : std::string(); }
+void Store::UseMemory() {
+    Replace(std::make_unique<MemoryStore>(), "");
+}
+
+void Store::Close() {
+    Replace(nullptr, "");
+}
+
+bool Store::IsPersistent() {
+    return g_store != nullptr && !g_path.empty();
+}
+
+std::string Store::FilePath() {
+    return g_store ? g_path : std::string();
+}
 
 std::string Store::DefaultDataDir() {
     namespace fs = std::filesystem;

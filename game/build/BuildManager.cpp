@@ -58,17 +58,24 @@ void BuildManager::InitTower() {
     towerObjectTemplates_.clear();
     towerListDB.clear();
     towerList.clear();
-    // The basic templates have no next-level link, so each registers on its own. The template
+    // Each type registers its deepest level first, each level linked to the next. The template
     // objects stay inactive: they never wake, draw or take part in queries.
-    for (const engine::ObjectTemplate* tpl : Zorvat::RegisterTowerTemplates()) {
-        engine::GameObject* g = engine::GameObject::Create("Template_" + tpl->name);
-        g->SetActive(false);
-        tpl->build(*g);
-        UnitTower* tower = g->GetComponent<UnitTower>();
-        ZorTowerSetup::GetTowerStats(*tower);
-        towerObjectTemplates_.push_back(tpl);
-        AddTemplate(tower);
-        towerListDB.emplace_back(tower);
+    for (const Zorvat::TowerChain& chain : Zorvat::RegisterTowerTemplates()) {
+        UnitTower* next = nullptr;
+        for (auto it = chain.levels.rbegin(); it != chain.levels.rend(); ++it) {
+            const engine::ObjectTemplate* tpl = *it;
+            engine::GameObject* g = engine::GameObject::Create("Template_" + tpl->name);
+            g->SetActive(false);
+            tpl->build(*g);
+            UnitTower* tower = g->GetComponent<UnitTower>();
+            ZorTowerSetup::GetTowerStats(*tower);
+            tower->nextLevelTower = next;
+            if (next) next->prevLevelTower = tower;
+            towerObjectTemplates_.push_back(tpl);
+            AddTemplate(tower);
+            next = tower;
+        }
+        if (next) towerListDB.emplace_back(next);
     }
     for (const auto& ref : towerListDB) {
         UnitTower* tower = ref.Get();
@@ -76,6 +83,26 @@ void BuildManager::InitTower() {
         towerList.emplace_back(tower);
         ZorTowerSetup::GetTowerStats(*tower);
     }
+}
+
+UnitTower* BuildManager::InstantiateTower(const UnitTower* tpl, const glm::vec3& pos,
+                                          const glm::quat& rot) {
+    const engine::ObjectTemplate* objTpl = GetTowerObjectTemplate(tpl);
+    if (!objTpl) return nullptr;
+    engine::GameObject* g = engine::Instantiate(objTpl, pos, rot);
+    UnitTower* tower = g->GetComponent<UnitTower>();
+    // What the template carries beyond its factory: its place in the list and its links.
+    tower->index = tpl->index;
+    tower->nextLevelTower = tpl->nextLevelTower;
+    tower->prevLevelTower = tpl->prevLevelTower;
+    return tower;
+}
+
+UnitTower* BuildManager::GetTowerTemplateOfType(Assets::TowerDefinitions::_TowerType type) {
+    if (!instance) return nullptr;
+    for (const auto& ref : instance->towerListDB)
+        if (UnitTower* t = ref.Get(); t && t->type == type) return t;
+    return nullptr;
 }
 
 void BuildManager::InitPlatform() {

@@ -4,12 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
+#include "game/catalogue/TowerType.h"
 
 namespace engine {
 struct ObjectTemplate;
@@ -76,6 +78,12 @@ class BuildManager : public engine::Component {
     static void PlaceTower_ZorSave(UnitTower* tower, int ID);
     static void AddTemplate(UnitTower* tower);
     static UnitTower* GetTowerTemplate(int idx);
+    // A new tower made from the registered template `tpl`, with the template's list index and
+    // level links; not yet initialised. None when `tpl` is not a registered template.
+    static UnitTower* InstantiateTower(const UnitTower* tpl, const glm::vec3& pos,
+                                       const glm::quat& rot);
+    // The level-1 template of a type in the tower database; none when there is none.
+    static UnitTower* GetTowerTemplateOfType(Assets::TowerDefinitions::_TowerType type);
     // The object template a registered tower template is instantiated from.
     static const engine::ObjectTemplate* GetTowerObjectTemplate(const UnitTower* tower);
     static std::vector<UnitTower*> GetAllTowerList();

@@ -135,12 +135,10 @@ std::string BuildManager::BuildTower(int ID) {
         std::vector<UnitTower*> built;
         bool basicBuilt = false;
         for (int i = 0; i < n; ++i) {
-            engine::GameObject* g =
-                engine::Instantiate(objTpl, points[static_cast<size_t>(i)], TowerTurn());
-            UnitTower* tower = g->GetComponent<UnitTower>();
+            UnitTower* tower = InstantiateTower(tpl, points[static_cast<size_t>(i)], TowerTurn());
             instance->towerCount += 1;
             instance->RegisterTower(tower, instance->towerCount);
-            // Construction over time starts here once the tower's construction routine is in.
+            tower->Build();
             built.push_back(tower);
             if (static_cast<int>(tpl->type) <= kLastBasicType) {
                 GameControl::ActiveTowerCount += 1;

@@ -54,12 +54,22 @@ void AttackInstance::Process() {
     const bool sameTarget = tgt && tower->lastTargetAttacked.Get() == tgt;
     switch (tower->type) {
         case _TowerType::Atom:
-            // The tower's IncreaseAtom / ResetAtom follow here once the abilities exist.
-            if (isMainTarget && sameTarget) damage = ApplyDamageMethod(*tower, damage, attack);
+            // Splash hits keep base damage and leave the streak alone.
+            if (!isMainTarget) break;
+            if (sameTarget) {
+                damage = ApplyDamageMethod(*tower, damage, attack);
+                tower->IncreaseAtom();
+            } else {
+                tower->ResetAtom();
+            }
             break;
         case _TowerType::Light:
-            // The tower's IncreaseLight / ResetLight follow here once the abilities exist.
-            if (sameTarget) damage = ApplyDamageMethod(*tower, damage, attack);
+            if (sameTarget) {
+                damage = ApplyDamageMethod(*tower, damage, attack);
+                tower->IncreaseLight();
+            } else {
+                tower->ResetLight();
+            }
             break;
         default:
             damage = ApplyDamageMethod(*tower, damage, attack);

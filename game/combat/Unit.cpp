@@ -8,6 +8,7 @@
 #include "game/combat/AttackInstance.h"
 #include "game/combat/CombatLog.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/towers/UnitTower.h"
 #include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
@@ -47,7 +48,11 @@ void Unit::ApplyEffect(AttackInstance& attInstance) {
     attInstance.Hit();
     DamageHP(attInstance.damage);
     // Only a predicted kill finishes the unit here; a survivor at 0 HP dies to the next damage.
-    if (attInstance.destroy && HP <= 0) Dead(attInstance.srcUnit.Get());
+    const bool killed = attInstance.destroy && HP <= 0 && Dead(attInstance.srcUnit.Get());
+    if (UnitTower* tower = attInstance.srcTower.Get()) {
+        tower->stats.damageDealt += std::max(attInstance.damage, 0.0f);
+        if (killed) tower->stats.kills += 1;
+    }
 }
 
 void Unit::DamageHP(float dmg) {
@@ -70,13 +75,19 @@ void Unit::ApplyDamage(float dmg, int dmgType, const std::string& dmgSrc, UnitTo
     ApplyDamage(dmg, dmgSrc, tower);
 }
 
-void Unit::ApplyDamage(float dmg, const std::string& dmgSrc, UnitTower* /*tower*/) {
+void Unit::ApplyDamage(float dmg, const std::string& dmgSrc, UnitTower* tower) {
     const bool wasDead = dead;
     DamageHP(dmg);
     bool killed = false;
-    // An Avenger creep killed here also debuffs `tower` (its ApplyAvengerDebuff), once the
-    // tower abilities exist.
-    if (HP <= 0) killed = Dead(nullptr);
+    if (HP <= 0) {
+        // An Avenger creep killed here debuffs the tower responsible.
+        if (tower && IsCreep() && GetUnitCreep()->avenger) tower->ApplyAvengerDebuff();
+        killed = Dead(nullptr);
+    }
+    if (tower && !wasDead) {
+        tower->stats.damageDealt += std::max(dmg, 0.0f);
+        if (killed) tower->stats.kills += 1;
+    }
 
     std::string line = grey + dmgSrc + " damages " + unitName + " for " + FormatFloat(dmg) +
                        (wasDead ? ". Target already dead." : ". ") + endCol;

@@ -1,6 +1,7 @@
 // A map as data: the looping path, the build platforms, the camera bounds and the colours,
 // read from assets/maps/<name>.json (the format is described in docs/maps.md).
 #pragma once
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -49,6 +50,25 @@ struct MapTheme {
     engine::Color lake{70, 120, 170};
 };
 
+// What a map file may hold. Every coordinate lies within kExtent of the origin; the counts keep
+// a map drawable every frame and its decor placeable at start-up.
+struct MapLimits {
+    static constexpr double kExtent = 200.0;  // world units, each way from the origin
+    static constexpr double kMaxLapLength = 5000.0;
+    static constexpr double kMaxPathWidth = 20.0;
+    static constexpr double kMaxZoom = 1000.0;
+    static constexpr double kMaxLakeRadius = 100.0;
+    static constexpr size_t kMaxWaypoints = 512;
+    static constexpr size_t kMaxPlatforms = 64;
+    static constexpr long long kMaxPlatformSide = 64;  // tiles along a platform's edge
+    static constexpr long long kMaxTiles = 4096;       // over all platforms
+    static constexpr long long kMaxTrees = 2000;
+    static constexpr size_t kMaxLakes = 32;
+    static constexpr size_t kMaxNameBytes = 64;
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+    static constexpr int kMaxDepth = 16;  // nesting of arrays and objects
+};
+
 struct MapData {
     static constexpr float kTileSize = 1.5f;  // world units per build tile
     static constexpr float kGameUnitsPerWorld = 64.5f;
@@ -72,13 +92,16 @@ struct MapData {
     // Every tile centre of every platform, platform by platform.
     std::vector<glm::vec3> AllTileCenters() const;
 
-    // Where map files live: $ZORVAT_ASSETS/maps, else the source tree's assets/maps.
+    // The file of one of the game's own maps (grove, lava, ruins, spiral, ice), found through
+    // the asset lookup (AssetPath); "" for any other name.
     static std::string FilePath(const std::string& mapName);
-    // Reads and checks a map file; on failure returns nothing and `error` names the file and
-    // the field at fault.
+    // Reads and checks one of the game's own maps by name; any other name is refused. On failure
+    // returns nothing and `error` names the file and the field at fault.
     static std::optional<MapData> Load(const std::string& mapName, std::string* error);
+    // Reads and checks a map file at any path (a player's own map): a regular file of at most
+    // MapLimits::kMaxFileBytes.
     static std::optional<MapData> LoadFile(const std::string& path, std::string* error);
-    // `label` names the source in error messages.
+    // `label` names the source in error messages; JSON errors give the line and column.
     static std::optional<MapData> Parse(const std::string& text, const std::string& label,
                                         std::string* error);
 };

@@ -10,11 +10,13 @@
 #include "game/build/BuildManager.h"
 #include "game/build/PlatformTD.h"
 #include "game/build/SelectionControl.h"
-#include "game/content/AssetPath.h"
 #include "game/content/MapSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
+#include "game/meta/AchievementAnnouncer.h"
+#include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/towers/ZorShootObjectManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
@@ -110,8 +112,13 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     spawn->allowSkip = true;
     spawn->autoStart = false;  // the player calls the first wave
     engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
+    auto* achievements = engine::GameObject::Create("AchievementManager");
+    achievements->AddComponent<AchievementManager>();
+    achievements->AddComponent<AchievementAnnouncer>();
 
     CreateGameControl(values);
+    // After the controller, which creates the object pool the catalogue warms.
+    engine::GameObject::Create("ShootObjectManager")->AddComponent<ZorShootObjectManager>();
     engine::GameObject::Create("CreepSprites")->AddComponent<_CreepSpriteManager>();
     // The wave composition reads the mode the controller has just settled.
     engine::GameObject::Create("SpawnInfo")->AddComponent<ZorSpawnInfo>();
@@ -124,7 +131,7 @@ void RegisterMatchScenes(const MatchSceneValues& values) {
         const std::string file = kFileNames[i];
         engine::SceneManager::RegisterBuilder(kSceneNames[i], [file, values] {
             std::string error;
-            const auto map = MapData::LoadFile(AssetPath("maps/" + file + ".json"), &error);
+            const auto map = MapData::Load(file, &error);
             if (!map) {
                 engine::Log::Warning(error);
                 return;

@@ -7,7 +7,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
-#include "engine/physics/Layers.h"
 #include "game/catalogue/TowerType.h"
 #include "game/core/GameModeEnum.h"
 #include "game/meta/GameResult.h"
@@ -77,14 +76,15 @@ class GameControl : public engine::Component {
     static inline uint32_t maskTower = 0;
     static inline uint32_t maskCreep = 0;
 
-    // Layer numbers of the scene's layer table.
-    static constexpr int kLayerCreep = engine::Layers::kCreep;
-    static constexpr int kLayerCreepF = engine::Layers::kFlyingCreep;
-    static constexpr int kLayerTower = engine::Layers::kTower;
-    static constexpr int kLayerShootObject = engine::Layers::kShootObject;
-    static constexpr int kLayerPlatform = engine::Layers::kBuildPlatform;
-    static constexpr int kLayerTerrain = engine::Layers::kTerrain;
-    static constexpr int kLayerUI = engine::Layers::kInterface;
+    // The game's physics layers (the engine gives layer numbers no meaning); shoot objects
+    // do not collide with each other.
+    static constexpr int kLayerCreep = 31;
+    static constexpr int kLayerCreepF = 30;
+    static constexpr int kLayerTower = 29;
+    static constexpr int kLayerShootObject = 28;
+    static constexpr int kLayerPlatform = 27;
+    static constexpr int kLayerTerrain = 26;
+    static constexpr int kLayerUI = 5;
 
     void Awake() override;
     void Start() override;

@@ -64,7 +64,7 @@ void GameControl::CheckAchievements() {
     r.Interest = instance->interestGained;
     r.HasLostALife = instance->HasLostALife;
     for (UnitTower* t : BuildManager::GetAllTowerList()) {
-        const int type = static_cast<int>(t->type);
+        const auto type = t->type;
         if (std::find(r.TowerTypes.begin(), r.TowerTypes.end(), type) == r.TowerTypes.end())
             r.TowerTypes.push_back(type);
     }

@@ -1,11 +1,55 @@
 #include "game/meta/AchievementManager.h"
 
+#include "engine/log/Log.h"
+#include "engine/storage/Store.h"
+#include "game/catalogue/TowerDefinitions.h"
 #include "game/core/ZorMode.h"
+#include "game/meta/AchievementDB.h"
+#include "game/meta/AchievementDefinitions.h"
+#include "game/meta/UnlockableArchive.h"
+#include "game/persistence/ZorScoreManager.h"
 #include "game/waves/SpawnManager.h"
 
 namespace Zorvat {
 
-bool AchievementManager::ShouldProcess() { return !ZorMode::InDevMode(); }
+void AchievementManager::Start() {
+    instance = this;
+    EnsureLoaded();
+}
+
+void AchievementManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AchievementManager::EnsureLoaded() {
+    if (!Achievements.empty() && !Towers.empty()) return;
+    BuildItems();
+    UnlockableArchive::LoadUnlockables(AchievementKey, Achievements);
+    UnlockableArchive::LoadUnlockables(TowerKey, Towers);
+}
+
+void AchievementManager::BuildItems() {
+    // Both lists are made afresh, so a half-built pair never doubles the catalogue.
+    Achievements = Assets::Achievements::AchievementDefinitions::GetAchievements();
+    Towers.clear();
+    for (const auto& def : Assets::TowerDefinitions::TowerDefinitions::GetTowers()) {
+        TowerAchievement r;
+        r.SetNumber(def->Number());
+        r.SetName(def->Name());
+        r.SetType(def->Type());
+        Towers.push_back(std::move(r));
+    }
+}
+
+void AchievementManager::ResetState() {
+    Achievements.clear();
+    Towers.clear();
+    onAchievementE.Clear();
+}
+
+bool AchievementManager::ShouldProcess() {
+    return !ZorMode::InDevMode();
+}
 
 bool AchievementManager::ShouldCheckWinAchievements(_GameMode mode) {
     bool won = false;
@@ -15,11 +59,89 @@ bool AchievementManager::ShouldCheckWinAchievements(_GameMode mode) {
 }
 
 bool AchievementManager::HasWonClassicMode() {
-    return ZorMode::InClassicMode() && Zorvat::SpawnManager::GetCurrentWaveID() + 1 > 54;
+    return ZorMode::InClassicMode() && SpawnManager::GetCurrentWaveID() + 1 > 54;
 }
 
 bool AchievementManager::HasWonExpressMode() {
-    return ZorMode::InExpressMode() && Zorvat::SpawnManager::GetCurrentWaveID() + 1 >= 30;
+    return ZorMode::InExpressMode() && SpawnManager::GetCurrentWaveID() + 1 >= 30;
+}
+
+GameResult& AchievementManager::SetCommonGameResultValues(GameResult& game) {
+    game.Mode = ZorMode::GetMode();
+    game.Difficulty = ZorMode::GetDifficulty();
+    return game;
+}
+
+Achievement* AchievementManager::GetAchievement(int number) {
+    for (Achievement& a : Achievements)
+        if (a.Number() == number) return &a;
+    return nullptr;
+}
+
+TowerAchievement* AchievementManager::GetTowerAchievement(_TowerType type) {
+    for (TowerAchievement& r : Towers)
+        if (r.Type() == type) return &r;
+    return nullptr;
+}
+
+bool AchievementManager::HasUnlockedTowerWithDifficulty(_TowerType type, _Difficulty difficulty) {
+    const TowerAchievement* r = GetTowerAchievement(type);
+    return r && r->IsUnlocked() && r->Difficulty() >= ZorMode::GetDifficultyNumber(difficulty);
+}
+
+void AchievementManager::UnlockAchievement(int number, int difficulty) {
+    UnlockableArchive::SaveUnlockable(number, difficulty, AchievementKey, true, Achievements);
+    Achievement* a = GetAchievement(number);
+    if (!a) return;
+    // A write the store refused is not an unlock: nothing is announced that the next run lacks.
+    if (!a->IsUnlocked() || a->Difficulty() < difficulty) {
+        engine::Log::Warning("achievements: could not store the unlock of " + a->Name());
+        return;
+    }
+    a->SetIcon(AchievementDB::GetAchievementIcon(number));
+    engine::Log::Info("Achievement Unlocked - " + a->Name());
+    if (onAchievementE.HasSubscribers()) onAchievementE.Raise(*a);
+}
+
+void AchievementManager::EvaluateCondition(int number, int difficulty, const GameResult& game) {
+    const Achievement* a = GetAchievement(number);
+    if (!a) return;
+    // Already unlocked on at least this difficulty: the condition is not even run.
+    if (a->IsUnlocked() && a->Difficulty() >= difficulty) return;
+    if (a->Condition() && a->Condition()(game)) UnlockAchievement(number, difficulty);
+}
+
+void AchievementManager::ProcessScoreAchivements(int difficulty, GameResult& game) {
+    game.Score = ZorScoreManager::GetScore();
+    EvaluateCondition(18, difficulty, game);
+    EvaluateCondition(19, difficulty, game);
+}
+
+void AchievementManager::LoadAchievements() {
+    UnlockableArchive::LoadUnlockables(AchievementKey, Achievements);
+}
+
+void AchievementManager::LoadTowerAchievements() {
+    UnlockableArchive::LoadUnlockables(TowerKey, Towers);
+}
+
+void AchievementManager::ResetAchievements() {
+    UnlockableArchive::ResetUnlockables(AchievementKey, Achievements);
+}
+
+void AchievementManager::ResetTowerAchievements() {
+    UnlockableArchive::ResetUnlockables(TowerKey, Towers);
+}
+
+void AchievementManager::ResetUserAchievements() {
+    if (!instance) return;
+    // Both lists go together: a failed store leaves both as they were.
+    engine::Store::Get().Transaction([] {
+        return UnlockableArchive::DeleteUnlockables(AchievementKey, Achievements) &&
+               UnlockableArchive::DeleteUnlockables(TowerKey, Towers);
+    });
+    instance->LoadAchievements();
+    instance->LoadTowerAchievements();
 }
 
 }  // namespace Zorvat

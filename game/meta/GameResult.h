@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 
+#include "game/catalogue/TowerType.h"
 #include "game/core/Difficulty.h"
 #include "game/core/GameModeEnum.h"
 
@@ -19,7 +20,7 @@ struct GameResult {
     int Interest = 0;
     int Networth = 0;
     bool HasLostALife = false;
-    std::vector<int> TowerTypes;  // _TowerType values, first-seen order
+    std::vector<Assets::TowerDefinitions::_TowerType> TowerTypes;  // distinct, first-seen order
     int TowerMaxCount = 0;
     int LastWave = 0;
     bool HasLeveledUp = false;

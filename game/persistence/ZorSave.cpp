@@ -2,17 +2,91 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Store.h"
+#include "game/core/GameControl.h"
+#include "game/core/ZorMode.h"
+#include "game/persistence/ZorSaveKeys.h"
+#include "game/persistence/ZorSaveParts.h"
+#include "game/waves/SpawnManager.h"
 
 namespace Zorvat {
 
-bool ZorSave::SaveExist() { return engine::Store::Get().GetInt("SaveExist", 0) == 1; }
+using Tessik::GameControl;
 
-void ZorSave::ClearSave() { engine::Store::Get().SetInt("SaveExist", 0); }
+void ZorSave::Save() {
+    Save(engine::Store::Get());
+}
+
+bool ZorSave::Save(engine::KeyValueStore& store) {
+    if (ZorMode::InCampaign() || !GameControl::enableSaveLoad) return false;
+    const bool committed = store.Transaction([&store] {
+        SaveParts::WriteMatch(store);
+        SaveParts::WriteTowers(store);
+        if (ZorMode::InChaosMode()) SaveParts::WriteChaos(store);
+        SaveParts::WriteBoss(store);
+        store.SetInt(SaveKeys::kSaveExist, 1);
+        return true;
+    });
+    if (!committed)
+        engine::Log::Warning("save: the match was not saved; the previous save is kept");
+    return committed;
+}
 
 bool ZorSave::Load() {
-    if (!SaveExist()) return false;
-    engine::Log::Warning("a saved match exists but resuming is not available yet");
-    return false;
+    return Load(engine::Store::Get());
+}
+
+bool ZorSave::Load(const engine::KeyValueStore& store) {
+    if (store.GetInt(SaveKeys::kSaveExist, 0) == 0) return false;
+    SaveReader in(store);
+    SaveParts::LoadMatch(in);
+    SaveParts::LoadTowers(in);
+    if (ZorMode::InChaosMode()) SaveParts::LoadChaos(in);
+    SaveParts::LoadBoss(in);
+    in.Report("resume");
+    if (onLoadE.HasSubscribers()) onLoadE.Raise();
+    GameControl::StartGame();
+    SpawnManager::StartCountDownToNextWave();
+    return true;
+}
+
+void ZorSave::LoadMode() {
+    if (!IsSaveExist()) return;
+    const engine::KeyValueStore& store = engine::Store::Get();
+    SaveReader in(store);
+    ZorMode::SetMode(in.Int(SaveKeys::kMode, 0, 0, 1));
+    ZorMode::SetDifficulty(in.Int(SaveKeys::kDifficulty, 0, 0, 4));
+    ZorMode::rushMode = in.Int(SaveKeys::kRush, 0, 0, 1) == 1;
+    ZorMode::chaosMode = in.Int(SaveKeys::kChaos, 0, 0, 1) == 1;
+    ZorMode::randomMode = in.Int(SaveKeys::kRandom, 0, 0, 1) == 1;
+    ZorMode::devMode = in.Int(SaveKeys::kGod, 0, 0, 1) == 1;
+    in.Report("resume settings");
+}
+
+int ZorSave::LoadMap() {
+    return engine::Store::Get().GetInt(SaveKeys::kMap, 0);
+}
+int ZorSave::LoadGameMode() {
+    return engine::Store::Get().GetInt(SaveKeys::kMode, 0);
+}
+int ZorSave::LoadDifficulty() {
+    return engine::Store::Get().GetInt(SaveKeys::kDifficulty, 0);
+}
+int ZorSave::LoadGold() {
+    return engine::Store::Get().GetInt(SaveKeys::kGold, 0);
+}
+int ZorSave::LoadLife() {
+    return engine::Store::Get().GetInt(SaveKeys::kLife, 0);
+}
+int ZorSave::LoadWave() {
+    return engine::Store::Get().GetInt(SaveKeys::kWaveIdx, 0);
+}
+
+bool ZorSave::IsSaveExist() {
+    return engine::Store::Get().GetInt(SaveKeys::kSaveExist, 0) != 0;
+}
+
+void ZorSave::ClearSave() {
+    engine::Store::Get().DeleteKey(SaveKeys::kSaveExist);
 }
 
 }  // namespace Zorvat

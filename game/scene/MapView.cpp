@@ -1,6 +1,7 @@
 #include "game/scene/MapView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -22,19 +23,24 @@ void DrawGround(WorldBatch& b, const MapData& m) {
 // Small chevrons along the centre line show which way the creeps walk.
 void DrawDirectionMarks(WorldBatch& b, const std::vector<glm::vec3>& route, Color c, float px) {
     constexpr float kSpacing = 6.f, kSize = 0.45f;
+    constexpr int kMaxMarksPerLeg = 4096;
     float carry = kSpacing * 0.5f;
     for (size_t i = 1; i < route.size(); ++i) {
         const glm::vec3 a = route[i - 1], d = route[i] - a;
         const float len = glm::length(d);
         if (len < 1e-4f) continue;
         const glm::vec3 dir = d / len, side(-dir.z, 0.f, dir.x);
+        // Counted in whole marks: a float distance that stops growing can never hang the loop.
+        const int marks = len > carry ? static_cast<int>(std::ceil((len - carry) / kSpacing)) : 0;
         float s = carry;
-        for (; s < len; s += kSpacing) {
+        for (int k = 0; k < marks && k < kMaxMarksPerLeg; ++k) {
+            s = carry + static_cast<float>(k) * kSpacing;
             const glm::vec3 tip = a + dir * (s + kSize * 0.5f);
             const glm::vec3 back = tip - dir * kSize;
             b.Line(back + side * kSize, tip, c, px);
             b.Line(back - side * kSize, tip, c, px);
         }
+        s = carry + static_cast<float>(marks) * kSpacing;
         carry = s - len;
     }
 }

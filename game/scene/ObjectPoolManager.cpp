@@ -71,6 +71,8 @@ GameObject* ObjectPoolManager::Spawn(const engine::ObjectTemplate* tpl, const gl
         obj->transform().SetParent(nullptr, true);
         obj->transform().SetPosition(pos);
         obj->transform().SetRotation(rot);
+        // A new creep or shot to every handle: a Ref kept from its last outing reads null.
+        obj->RenewHandles();
         obj->SetActive(true);
     } else {
         obj = engine::Instantiate(tpl, pos, rot);
@@ -82,8 +84,8 @@ GameObject* ObjectPoolManager::Spawn(const engine::ObjectTemplate* tpl, const gl
 
 engine::Routine ObjectPoolManager::UnspawnAfter(Ref<GameObject> obj, float seconds) {
     co_await engine::Seconds(seconds);
-    // Not cancelled by an earlier take-back: an instance handed out again meanwhile is taken
-    // back here all the same.
+    // Not cancelled by an earlier take-back; an instance handed out again meanwhile has a new
+    // handle, so this one reads null and leaves it alone.
     if (obj) Unspawn(obj.Get());
 }
 

@@ -16,7 +16,7 @@ struct Pool {
 };
 
 class ObjectPoolManager : public engine::Component {
-public:
+  public:
     std::vector<Pool> poolList;
     static inline ObjectPoolManager* instance = nullptr;
 
@@ -33,7 +33,7 @@ public:
     static void Unspawn(engine::GameObject* obj);
     static engine::Transform* GetOPMTransform();
 
-private:
+  private:
     int GetPoolID(const engine::ObjectTemplate* tpl) const;
     void MatchObjectCount(Pool& pool, int count);
     engine::Routine UnspawnAfter(engine::Ref<engine::GameObject> obj, float seconds);

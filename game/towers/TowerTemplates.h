@@ -1,5 +1,6 @@
-// The tower database: the object templates of the buildable towers, in build-ID order (Arrow,
-// Cannon, Water, Fire, Nature, Earth, Light, Darkness, Periodic).
+// The tower database: an object template for every tower type and level, in the database's
+// order (the nine buildable types first, in build-ID order: Arrow, Cannon, Water, Fire, Nature,
+// Earth, Light, Darkness, Periodic; then the combined types by catalogue number).
 #pragma once
 #include <vector>
 
@@ -14,9 +15,17 @@ namespace Zorvat {
 // Radius of a tower's click and occupancy sphere, world units; it sits half a unit up.
 inline constexpr float kTowerColliderRadius = 0.45f;
 
-// Registers (or refreshes) one template per basic type with the engine's templates: a tower
-// of that type with the catalogue applied, its collider and its view.
-std::vector<const engine::ObjectTemplate*> RegisterTowerTemplates();
+// One type of the database: its template per level, from level 1 up; each level's next-level
+// link is the following entry.
+struct TowerChain {
+    Assets::TowerDefinitions::_TowerType type{};
+    std::vector<const engine::ObjectTemplate*> levels;
+};
+
+// Registers (or refreshes) the templates with the engine's templates: a tower of that type and
+// level with the catalogue applied, its own shoot objects where the type has them, its collider
+// and its view. Types past the ninth are marked as not offered by the build manager.
+std::vector<TowerChain> RegisterTowerTemplates();
 // The type of each build ID.
 Assets::TowerDefinitions::_TowerType BuildIDType(int buildID);
 

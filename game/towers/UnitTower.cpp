@@ -1,12 +1,16 @@
+// The tower unit: creation, initialisation, the per-frame step, the stat accessors and the cost
+// and value lists.
 #include "game/towers/UnitTower.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/catalogue/TowerUtility.h"
 #include "game/core/Rounding.h"
 #include "game/core/ZorMode.h"
+#include "game/towers/ZorShootObjectManager.h"
 
 namespace Zorvat {
 
@@ -17,6 +21,20 @@ using Assets::TowerDefinitions::TowerUtility;
 
 constexpr int kTowerLayer = 29;
 constexpr float kGameUnitsPerWorldUnit = 64.5f;
+
+bool IsBasic(_TowerType type) {
+    return type == _TowerType::Arrow || type == _TowerType::Cannon;
+}
+
+// These four carry the shoot object of their template; every other type takes one by element.
+bool KeepsTemplateShootObject(_TowerType type) {
+    return type == _TowerType::Ice || type == _TowerType::Electricity ||
+           type == _TowerType::Windstorm || type == _TowerType::Roots;
+}
+
+// Adding an element to a basic tower is priced by the tower, not the catalogue.
+constexpr int kBasicCombineCost = 125;
+constexpr int kBasicElementValue = 200;
 
 }  // namespace
 
@@ -33,15 +51,35 @@ void UnitTower::InitTower(int id) {
     HP = defaultHP;
     instanceID = id;
     Tessik::BuildManager::AddTower(this);
-    // Read before the catalogue is applied: the template's own type and level.
+    // Steps 3 to 6 read the template's own values: the catalogue is applied after.
     value = {TowerUtility::GetCost(level, type), type == _TowerType::Periodic ? 1 : 0};
-    // The target scan, the turret routine, the ability routines and the choice of shoot object
-    // start here once the tower's firing is in.
+    if (useStandardTurretRoutine) {
+        StartRoutine(ScanForTargetRoutine());
+        StartRoutine(TurretRoutine());
+    }
+    StartAbilityRoutines();
+    if (type == _TowerType::Periodic)
+        shootObject = ZorShootObjectManager::GetPeriodicShootObject();
+    else if (!KeepsTemplateShootObject(type))
+        shootObject = ZorShootObjectManager::SetupShootObject(damageType, aoeRadius);
+}
+
+void UnitTower::Update() {
+    if (type == _TowerType::Haste && hasteCounter > 0) CheckHasteCounter();
+    clonedCD -= engine::Time::deltaTime;
 }
 
 void UnitTower::SetAsSampleTower(UnitTower* /*tpl*/) {
     isSampleTower = true;
     transform()->SetPosition({0.f, 9999.f, 0.f});
+}
+
+engine::Routine UnitTower::DragNDropRoutine() {
+    co_await engine::NextFrame();
+}
+
+void UnitTower::HitCallBack() {
+    // The hit sound plays here once the audio manager exists.
 }
 
 float UnitTower::GetDamage() {
@@ -63,25 +101,38 @@ float UnitTower::GetAOERadius() {
     return aoeRadius / kGameUnitsPerWorldUnit;
 }
 
+const engine::ObjectTemplate* UnitTower::GetShootObject() {
+    // The counter is raised before the shot, so the 4th, 8th, ... attack takes the super shot.
+    if (type == _TowerType::Poison && attackCounter % 4 == 0 && poisonSuperShootObject)
+        return poisonSuperShootObject;
+    return shootObject;
+}
+
 float UnitTower::GetBuildDuration() const {
     return TowerUtility::GetBuildDuration(static_cast<int>(zorList.size()), level,
                                           type == _TowerType::Periodic);
 }
 
-namespace {
-
-bool IsBasic(_TowerType type) {
-    return type == _TowerType::Arrow || type == _TowerType::Cannon;
+float UnitTower::GetBuildProgress() const {
+    if (buildDuration <= 0) return 0;
+    switch (construction) {
+        case _Construction::Constructing:
+            return builtDuration / buildDuration;
+        case _Construction::Deconstructing:
+            return (buildDuration - builtDuration) / buildDuration;
+        case _Construction::None:
+            break;
+    }
+    return 0;
 }
-
-// Adding an element to a basic tower is priced by the tower, not the catalogue.
-constexpr int kBasicCombineCost = 125;
-constexpr int kBasicElementValue = 200;
-
-}  // namespace
 
 std::vector<int> UnitTower::GetCost() const {
     return {TowerUtility::GetCost(level, type)};
+}
+
+std::vector<int> UnitTower::GetUpgradeCost() const {
+    if (const UnitTower* next = nextLevelTower.Get()) return next->GetCost();
+    return {0, 0};
 }
 
 std::vector<int> UnitTower::GetCombineCost() const {

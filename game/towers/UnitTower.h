@@ -1,4 +1,6 @@
-// A tower standing on the map: the catalogue values it carries and the state of its abilities.
+// A tower standing on the map: the catalogue values it carries, its construction and sale, its
+// turret routine and shoot step, upgrades, and the cost and value lists. Ability state and
+// routines are in UnitTowerAbilities.
 #pragma once
 #include <functional>
 #include <memory>
@@ -12,7 +14,7 @@
 #include "game/catalogue/IElementTower.h"
 #include "game/catalogue/TowerType.h"
 #include "game/combat/TargetPriority.h"
-#include "game/combat/Unit.h"
+#include "game/towers/UnitTowerAbilities.h"
 
 namespace engine {
 class AudioClip;
@@ -20,7 +22,7 @@ class AudioClip;
 
 namespace Zorvat {
 
-class UnitTower : public Unit {
+class UnitTower : public UnitTowerAbilities {
   public:
     using _TowerType = Assets::TowerDefinitions::_TowerType;
     using _BuffPriority = Assets::TowerDefinitions::_BuffPriority;
@@ -31,6 +33,7 @@ class UnitTower : public Unit {
     using ConstructionCompleteHandler = std::function<void(UnitTower* tower)>;
     using TrickedOutHandler = std::function<void()>;
     using UpdateTowerHandler = std::function<void(UnitTower* tower)>;
+    using TowerFiredHandler = std::function<void(UnitTower* tower)>;
     using PlayConstructAnimation = std::function<void()>;
     using PlayDeconstructAnimation = std::function<void()>;
     using PlayShootAnimation = std::function<float()>;
@@ -40,13 +43,17 @@ class UnitTower : public Unit {
     static inline engine::Event<UnitTower*> onUpgradedE;
     static inline engine::Event<UnitTower*> onConstructionCompleteE;
     static inline engine::Event<> onTrickedOutE;
+    static inline engine::Event<UnitTower*> onUpdateTowerE;
+    // Raised on every shot a tower fires (a shoot object launched), after it is launched.
+    static inline engine::Event<UnitTower*> onTowerFiredE;
 
     PlayConstructAnimation playConstructAnimation;
     PlayDeconstructAnimation playDeconstructAnimation;
-    int index = 0;
+    int index = 0;  // position of the tower's template in the build manager's template list
     std::string description;
     _TowerType type = _TowerType::Arrow;
     std::vector<int> zorList;  // element numbers; the count is the tower's element tier
+    const engine::ObjectTemplate* shootObject = nullptr;
     // Distances in game units (64.5 to a world unit).
     float aoeRadius = 0;
     float cooldown = 0;
@@ -66,6 +73,8 @@ class UnitTower : public Unit {
     const engine::AudioClip* AbilitySound = nullptr;
     _TargetMode targetMode = _TargetMode::Hybrid;
     bool disableInBuildManager = false;
+    const engine::ObjectTemplate* buildingEffect = nullptr;
+    const engine::ObjectTemplate* builtEffect = nullptr;
     float builtDuration = 0;
     float buildDuration = 0;
     bool sold = false;
@@ -75,63 +84,81 @@ class UnitTower : public Unit {
     int attackCounter = 0;
     engine::Ref<Unit> lastTargetAttacked;
     float lastShootTime = 0;
+    const engine::ObjectTemplate* poisonSuperShootObject = nullptr;
     int level = 1;
+    engine::Ref<UnitTower> prevLevelTower;
+    // The template Upgrade() builds; for a combination the caller sets it just before.
+    engine::Ref<UnitTower> nextLevelTower;
     bool upgradedWithElement = false;
-    static inline engine::Event<UnitTower*> onUpdateTowerE;
     std::vector<int> value;
-    int lightCounter = 1;
-    int AtomCounter = 0;
-    bool runicOnCD = true;
-    int hasteCounter = 0;
-    float lastHasteIncreaseTime = -99;
-    float hasteCD = 0.66f;
-    float ephemeralDmgMultiplier = 1;
-    float ephemeralTimer = 2;
-    float ephemeralMaxTimer = 0;
-    float magicRangeExtension = 0;  // 0 or negative
-    float tidalAOEReduction = 0;
-    float tidalDmgAddition = 0;
-    bool isClone = false;
-    float cloneTimer = 0;
-    int cloneParentID = 0;
-    engine::Ref<UnitTower> cloneParent;
-    std::vector<engine::Ref<UnitTower>> cloneList;
-    float clonedCD = 0;
-    float blacksmithBuff = 0;  // level of the Blacksmith whose buff this tower carries
-    float blacksmithBuffMultiplier = 0;
-    float wellBuff = 0;
-    float wellBuffMultiplier = 0;
-    int avengerDebuffStack = 0;
-    float avengerDebuff = 1;
+
+    // What this tower has done in the match, for the scenario runner and the bot.
+    struct Statistics {
+        int kills = 0;
+        double damageDealt = 0;
+        int shotsFired = 0;
+    } stats;
 
     UnitTower* GetUnitTower() override { return this; }
     // Creation step: marks the unit a tower on the tower layer.
     void Awake() override;
+    void Update() override;
+    bool Dead(Unit* killer) override;
 
     float GetDamage() override;
     float GetCooldown() override;
     float GetRange() override;      // world units
     float GetAOERadius() override;  // world units
+    const engine::ObjectTemplate* GetShootObject() override;
     int GetLevel() override { return level; }
     int GetAttackCounter() const { return attackCounter; }
 
     // Initialises a freshly created tower with its instance id; the catalogue is applied after.
     void InitTower(int id);
-    // Marks the instance a hidden preview of `tpl` and parks it out of sight.
-    void SetAsSampleTower(UnitTower* tpl);
-    bool IsSampleTower() const { return isSampleTower; }
-
+    // Starts a construction of GetBuildDuration() seconds and returns that duration.
+    float Build();
+    // A deconstruction of length 0: a sale without the sold check.
+    void UnBuild();
+    // Starts the sale; "Tower already sold" when it was already sold, else "".
+    std::string Sell();
     float GetBuildDuration() const;
+    float GetBuildProgress() const;
+    // Replaces this tower by one built from nextLevelTower; none when that is not set.
+    UnitTower* Upgrade();
+    // A basic tower takes element damage type `e` in place (level + 1, damage × 3).
+    void UpgradeWithElement(int e, bool build);
+    bool UpgradedWithElement() const { return upgradedWithElement; }
+
     // Resource lists: index 0 is gold.
     std::vector<int> GetCost() const;
+    std::vector<int> GetUpgradeCost() const;
     std::vector<int> GetCombineCost() const;
     std::vector<int> GetValue() const;
     std::vector<int> GetSellValue() const;
+
+    // The tower's hit reaction, given to each shoot object it fires.
+    void HitCallBack();
+    // Marks the instance a hidden preview of `tpl` and parks it out of sight.
+    void SetAsSampleTower(UnitTower* tpl);
+    bool IsSampleTower() const { return isSampleTower; }
+    engine::Routine DragNDropRoutine();
 
     std::shared_ptr<Assets::TowerDefinitions::IElementTower> GetElementTower() const;
     // The level record of this tower's level; with no entry given, its own catalogue entry.
     Assets::TowerDefinitions::LevelStat GetLevelStats(
         const Assets::TowerDefinitions::IElementTower* elementTower) const;
+
+    // The routines InitTower and Build start.
+    engine::Routine TurretRoutine();
+    engine::Routine Building(float duration, bool reverse);
+    engine::Routine FadeOut();
+    // The shoot step: one attack instance and one shoot object on `currentTarget`.
+    void Shoot(Unit* currentTarget);
+
+  private:
+    void CompleteSale();
+
+    int buildSerial_ = 0;  // the construction or sale running; a newer one ends an older one
 };
 
 }  // namespace Zorvat

@@ -12,6 +12,8 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorMode.h"
+#include "game/persistence/ZorSave.h"
+#include "game/persistence/ZorScoreManager.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/PathTD.h"
@@ -106,7 +108,9 @@ UnitCreep* TakeCreep(const engine::ObjectTemplate* tpl, const PathTD* path,
 engine::Routine SpawnManager::SpawnSubWave(int waveID, SubWave subWave) {
     co_await engine::Seconds(subWave.delay);
 
-    PathTD* path = subWave.path ? subWave.path.Get() : defaultPath.Get();
+    // A handle across the waits below: the path may be gone by the next creep.
+    const engine::Ref<PathTD> path = subWave.path ? subWave.path : defaultPath;
+    const bool hadPath = static_cast<bool>(path);
     if (Wave* wave = FindWave(waveID)) {
         wave->specialAB = subWave.specialAB;
         SetWaveAbilityFlag(*wave, subWave.specialAB);
@@ -116,7 +120,12 @@ engine::Routine SpawnManager::SpawnSubWave(int waveID, SubWave subWave) {
     for (int i = 0; i < subWave.count; ++i) {
         Wave* wave = FindWave(waveID);
         if (!wave) co_return;
-        UnitCreep* creep = TakeCreep(creepTemplate, path, prefix + "_" + std::to_string(i));
+        if (hadPath && !path) {
+            engine::Log::Warning("spawn: the path of wave " + std::to_string(waveID) +
+                                 " is gone; the rest of its sub-wave stays back");
+            break;
+        }
+        UnitCreep* creep = TakeCreep(creepTemplate, path.Get(), prefix + "_" + std::to_string(i));
         if (creep) {
             creep->damageType = creep->armorType = subWave.zorType;
             // The sub-wave's front sprite is the creep's back view, and the other way round.
@@ -143,7 +152,7 @@ engine::Routine SpawnManager::SpawnSubWave(int waveID, SubWave subWave) {
                 if (const engine::ObjectTemplate* tpl = IndicatorFor(*creep))
                     AttachIndicator(*creep, tpl);
 
-            creep->Init(path, totalSpawnCount, waveID, i, nullptr);
+            creep->Init(path.Get(), totalSpawnCount, waveID, i, nullptr);
             activeUnitCount += 1;
             totalSpawnCount += 1;
             // Found again: a listener of the new creep may have started a wave meanwhile.
@@ -174,7 +183,7 @@ void SpawnManager::OnUnitDestroyed(UnitCreep* unit) {
     if (!instance) return;
     // Kills count on the oldest wave, whichever wave the creep came from.
     if (!instance->waveList.empty()) instance->waveList.front().killCount += 1;
-    // Waiting for the scoring rules: ZorScoreManager::CreepKillGainScore(currentWaveID + 1).
+    ZorScoreManager::CreepKillGainScore(instance->currentWaveID + 1);
     OnUnitCleared(unit);
 }
 
@@ -214,8 +223,9 @@ void SpawnManager::ClearWave(Wave& wave) {
     const std::vector<int> rscGain = wave.rscGainList;
     // Wave 55 is the last regular Classic wave; the boss waves go on after it.
     if (waveID == 55) GameControl::PlayerHasWon();
-    // Waiting for the scoring rules: ZorScoreManager::WaveCleared(wave.cleanWave,
-    // wave.spawnCount - wave.killCount, now - wave.spawnedTime - pauseDuration).
+    ZorScoreManager::WaveCleared(
+        wave.cleanWave, wave.spawnCount - wave.killCount,
+        static_cast<float>(engine::Time::time) - wave.spawnedTime - pauseDuration);
     Tessik::ResourceManager::GainResource(rscGain);
     if (onBeatWaveE.HasSubscribers()) onBeatWaveE.Raise(GameControl::GetGameDuration());
     GameControl::GainMana(manaGain);
@@ -224,7 +234,7 @@ void SpawnManager::ClearWave(Wave& wave) {
     if (onWaveClearedE.HasSubscribers()) onWaveClearedE.Raise();
 
     if (!_AllWavesDone()) {
-        // Waiting for the match save: ZorSave::Save().
+        ZorSave::Save();
     } else if (ZorMode::InCampaign()) {
         ZorCampaign::AllWaveCleared();
     } else {

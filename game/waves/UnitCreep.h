@@ -54,8 +54,9 @@ class UnitCreep : public Unit {
     bool swarmPartnerKilled = false;
     bool timeLapse = false;
     std::vector<TimeLapseSnap> timeLapseList;
-    engine::Transform* abIndicatorT = nullptr;  // the attached ability indicator
-    CreepSpriteAnimation* spAnim = nullptr;     // registers itself
+    // The attached ability indicator; a handle, as the pool may hand it to another creep.
+    engine::Ref<engine::Transform> abIndicatorT;
+    CreepSpriteAnimation* spAnim = nullptr;  // registers itself
     engine::NavAgent* agent = nullptr;
     glm::vec3 pathDynamicOffset{0.f};  // non-zero only for Swarm children
     float rotateSpd = 10;              // carried

@@ -1,7 +1,9 @@
 // The death of a creep, in its fixed order, with the Healing and Avenger death bursts.
 #include "engine/random/Random.h"
+#include "game/build/BuildManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/towers/UnitTower.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
@@ -10,7 +12,8 @@
 namespace Zorvat {
 namespace {
 constexpr float kEffectDuration = 1.5f;
-constexpr float kHealingRange = 300;  // game units
+constexpr float kAvengerRange = 375.f;  // game units around the killer
+constexpr float kHealingRange = 300;    // game units
 constexpr float kHealingShare = 0.25f;
 constexpr float kRemovalSlack = 0.1f;  // seconds after the fade before the pool takes it back
 }  // namespace
@@ -70,7 +73,9 @@ void UnitCreep::ZorAvengerCreep(Unit* tgtTower) {
         ObjectPoolManager::Spawn(eff, tgtTower->thisT->position() + glm::vec3(0.f, 0.5f, 0.f), rot,
                                  kEffectDuration);
     }
-    // The towers within 375 of the killer take an avenger stack once towers carry the debuff.
+    for (UnitTower* tower :
+         Tessik::BuildManager::GetTowerWithinRange(tgtTower->thisT->position(), kAvengerRange, 0))
+        tower->ApplyAvengerDebuff();
 }
 
 }  // namespace Zorvat

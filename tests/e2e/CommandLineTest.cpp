@@ -1,7 +1,10 @@
 // The program's front door: options, exit statuses, dumps, the headless summary.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "RunBinary.h"
@@ -9,22 +12,44 @@
 namespace {
 
 TEST(CommandLineTest, BadInputExitsWithStatusTwo) {
+    char tmpl[] = "/tmp/zorvat-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string fifo = dir + "/pipe.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(dir + "/far.json") << R"({"name": "Far", "path": {"width": 2,
+        "loopPoint": 0, "waypoints": [[0, 0], [1e9, -16.5], [3, 3]]}})";
     struct Case {
-        const char* args;
+        std::string args;
         const char* mentions;
     };
     const Case cases[] = {
         {"--no-such-option", "Usage"},
-        {"--headless --frames 5 --map no-such-map", "no-such-map.json"},
+        {"--headless --frames 5 --map no-such-map", "--map: no-such-map not in {grove,"},
+        {"--headless --frames 5 --map ../../../../any/folder/x", "not in {grove,"},
+        {"--headless --frames 5 --map-file /dev/zero", "/dev/zero: not a regular file"},
+        {"--headless --frames 5 --map-file " + fifo, "pipe.json: not a regular file"},
+        {"--headless --frames 5 --map-file " + dir + "/far.json",
+         "far.json: field \"path.waypoints[1][0]\" must be between -200 and 200"},
+        {"--headless --frames 5 --map grove --map-file " + dir + "/far.json", "excludes"},
         {"--dump waves --mode Classic --difficulty Impossible", "Usage"},
         {"--dump everything", "Usage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const BinaryRun r = RunZorvat(c.args);
+        const BinaryRun r = RunZorvat(c.args, 20);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A map file of the player's own plays like the game's maps.
+TEST(CommandLineTest, MapFileOfThePlayersOwnRuns) {
+    const BinaryRun r = RunZorvat("--headless --frames 5 --map-file " +
+                                  std::string(ZORVAT_SOURCE_DIR) + "/assets/maps/ice.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("ice.json, 5 frames"), std::string::npos) << r.out;
 }
 
 TEST(CommandLineTest, HeadlessRunPrintsOneSummaryLine) {

@@ -11,9 +11,12 @@ struct BinaryRun {
     std::string out;  // stdout and stderr together
 };
 
-inline BinaryRun RunZorvat(const std::string& args) {
+// A run that hangs is stopped after `limitSeconds` (status 124), so a hang fails the test
+// instead of blocking the suite.
+inline BinaryRun RunZorvat(const std::string& args, int limitSeconds = 120) {
     BinaryRun r;
-    const std::string cmd = std::string(ZORVAT_BINARY) + " " + args + " 2>&1";
+    const std::string cmd = "timeout -k 5 " + std::to_string(limitSeconds) + " " +
+                            std::string(ZORVAT_BINARY) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf;

@@ -107,8 +107,8 @@ TEST(Scenario, MalformedScriptsStopBeforeAnythingRuns) {
          "step 2: field \"tile\" must be between 0 and 19"},
         {json::array({{{"do", "cheat"}, {"elements", {{"Fire", 4}}}}}), MatchSetup(),
          "step 1: field \"elements.Fire\" must be between 0 and 3"},
-        {json::array({snap, {{"do", "upgrade"}}}), MatchSetup(),
-         "step 2: action \"upgrade\" is not available yet"},
+        {json::array({snap, {{"do", "summon"}, {"element", "Fire"}}}), MatchSetup(),
+         "step 2: action \"summon\" is not available yet"},
         {json::array({snap}),
          {{"difficulty", "Brutal"}},
          "setup: field \"difficulty\" must be one of Easy, Normal, Hard, VeryHard, Insane"},
@@ -287,7 +287,7 @@ TEST(Scenario, TheBinaryRunsScriptsAndRefusesBrokenOnes) {
 TEST(Scenario, TapAndBuildPutATowerOnTheTile) {
     const RunResult r = RunText(ScriptJson("grove_build_arrow.json"));
     ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_EQ(r.lines.size(), 7u);
+    ASSERT_EQ(r.lines.size(), 8u);
     EXPECT_EQ(r.lines[1]["result"], "Select a Build Point First");
     EXPECT_EQ(r.lines[1]["gold"], 250);
 
@@ -321,10 +321,10 @@ TEST(Scenario, TapAndBuildPutATowerOnTheTile) {
     EXPECT_EQ((*built)["controller"]["ActiveTowerCount"], 1);
     EXPECT_EQ((*built)["controller"]["TowerMaxCount"], 1);
 
-    // The built tower was selected; touching it again lets it go.
-    EXPECT_EQ(r.lines[5]["isTower"], true);
-    EXPECT_EQ(r.lines[5]["tower"], 1);
-    EXPECT_EQ(r.lines[5]["select"], false);
+    // The built tower was selected; once built, touching it again lets it go.
+    EXPECT_EQ(r.lines[6]["isTower"], true);
+    EXPECT_EQ(r.lines[6]["tower"], 1);
+    EXPECT_EQ(r.lines[6]["select"], false);
 }
 
 TEST(Scenario, TappingATowerThatIsNotThereFailsTheStep) {

@@ -12,6 +12,7 @@
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/core/GameControl.h"
+#include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
@@ -27,25 +28,13 @@ struct SceneValues {
 };
 
 class MatchFixture : public ::testing::Test {
-protected:
+  protected:
     static void ResetStatics() {
         engine::Engine::Reset();
         engine::Log::Clear();
         engine::Store::UseMemory();
         engine::Random::InitState(12345);
-        Zorvat::ZorMode::ResetState();
-        Zorvat::ZorLogic::ResetState();
-        using Tessik::GameControl;
-        GameControl::onGameMessageE.Clear();
-        GameControl::onGameOverE.Clear();
-        GameControl::onGameWonE.Clear();
-        GameControl::onLifeE.Clear();
-        GameControl::onManaE.Clear();
-        GameControl::onInterestE.Clear();
-        GameControl::onTowerTypeAddedE.Clear();
-        GameControl::enableSaveLoad = false;
-        GameControl::gameDuration = 0.f;
-        Tessik::ResourceManager::onRscChangedE.Clear();
+        Zorvat::ResetMatchStatics();
     }
 
     void SetUp() override { ResetStatics(); }

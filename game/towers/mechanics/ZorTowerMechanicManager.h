@@ -23,6 +23,8 @@ class ZorTowerMechanicManager : public engine::Component {
     static void DarknessTowerHit(UnitTower*, const glm::vec3&, UnitCreep*, float) {}
     static void LifeTowerKill(UnitTower*, const glm::vec3&) {}
     static void MoneyTowerHit(UnitTower*, const glm::vec3&, UnitCreep*) {}
+    // An Earth tower's shot, after it has landed (creep none: the shoot object's impact).
+    static void EarthTowerHit(UnitTower*, const glm::vec3&, UnitCreep*) {}
     // Processing of a Money tower's attack instance that will kill.
     static void MoneyTowerKill(UnitTower*, const glm::vec3&, UnitCreep*) {}
 };

@@ -1,10 +1,12 @@
 // Routines: the clocks they wait on, and their lifetime bound to their object.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -39,7 +41,7 @@ struct Probe : Component {
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Engine::Reset(); }
     void TearDown() override { Engine::Reset(); }
     // Frames until the probe logs `what`, or -1 after `limit` frames.
@@ -145,6 +147,49 @@ TEST_F(RoutineTest, UntilWaitsForItsCondition) {
     u->flag = true;
     Engine::StepHeadless();
     EXPECT_TRUE(u->done);
+}
+
+}  // namespace
+
+namespace {
+
+// A sub-routine that throws ends the whole chain: the parent does not resume, the log names the
+// owner, and the owner keeps running.
+TEST(RoutineFailureTest, AFailingSubRoutineEndsItsParentAndTheOwnerLivesOn) {
+    struct Thrower : Component {
+        std::vector<std::string> log;
+        Routine Fails() {
+            co_await NextFrame();
+            throw std::runtime_error("bad step");
+        }
+        Routine Middle() {
+            co_await Fails();
+            log.push_back("middle resumed");
+        }
+        Routine Top() {
+            co_await Middle();
+            log.push_back("top resumed");
+        }
+        void Update() override { log.push_back("update"); }
+    };
+    Engine::Reset();
+    Log::Clear();
+    GameObject* obj = GameObject::Create("Launcher");
+    auto* t = obj->AddComponent<Thrower>();
+    t->StartRoutine(t->Top());
+    Engine::StepHeadless(3);
+    EXPECT_EQ(t->log, (std::vector<std::string>{"update", "update", "update"}));
+    EXPECT_EQ(Scheduler::Count(), 0u);
+    ASSERT_FALSE(Log::Lines().empty());
+    const std::string& line = Log::Lines().back().text;
+    EXPECT_NE(line.find("bad step"), std::string::npos) << line;
+    EXPECT_NE(line.find("Launcher"), std::string::npos) << line;
+    EXPECT_TRUE(Ref<GameObject>(obj));
+    // The owner can start routines again.
+    t->StartRoutine(t->Top());
+    Engine::StepHeadless();
+    EXPECT_EQ(Scheduler::Count(), 0u);
+    Engine::Reset();
 }
 
 }  // namespace

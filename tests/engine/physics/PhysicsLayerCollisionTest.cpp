@@ -1,11 +1,10 @@
 // The layer-pair collision table and collider-against-collider checks.
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/Layers.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 using engine::Collider;
-using engine::Layers;
 using engine::Physics;
+using zorvat_test::Layers;
 
 namespace {
 

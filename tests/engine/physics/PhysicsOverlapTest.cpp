@@ -2,14 +2,13 @@
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/Layers.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 using engine::Collider;
 using engine::GameObject;
 using engine::LayerMask;
-using engine::Layers;
 using engine::Physics;
+using zorvat_test::Layers;
 
 namespace {
 

@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/Layers.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 using engine::Collider;
 using engine::LayerMask;
-using engine::Layers;
 using engine::Physics;
+using zorvat_test::Layers;
 using engine::RaycastHit;
 
 namespace {

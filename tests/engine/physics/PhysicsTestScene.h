@@ -12,6 +12,15 @@
 
 namespace zorvat_test {
 
+// Layer numbers for these tests: any of 0..31 would do, the engine gives them no meaning.
+struct Layers {
+    static constexpr int kTerrain = 26;
+    static constexpr int kShootObject = 28;
+    static constexpr int kTower = 29;
+    static constexpr int kFlyingCreep = 30;
+    static constexpr int kCreep = 31;
+};
+
 class PhysicsTestScene : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -26,70 +26,13 @@
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
 #include "engine/storage/Store.h"
+#include "tests/engine/storage/StoreTestUtil.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/zorvat-storage-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        if (!made) throw std::runtime_error("mkdtemp failed");
-        path_ = made;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(path_, ec)) {
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        }
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Garbage(size_t n, unsigned seed) {
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        s[i] = static_cast<char>(seed >> 16);
-    }
-    return s;
-}
-
-bool LogHasWarning(const std::string& needle) {
-    for (const auto& line : engine::Log::Lines()) {
-        if (line.level == engine::LogLevel::Warning && line.text.find(needle) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-// Files in dir named store.db.corrupt-YYYYmmdd-HHMMSS (optionally -N), main files only.
-std::vector<fs::path> CorruptCopies(const fs::path& dir) {
-    static const std::regex name(R"(store\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
-    std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (std::regex_match(e.path().filename().string(), name)) out.push_back(e.path());
-    }
-    return out;
-}
+using namespace store_test;
 
 // ---------------------------------------------------------------------------------------
 // The contract, for both backends.
@@ -107,7 +50,7 @@ struct SqliteBackend {
 
 template <typename Backend>
 class StoreContract : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::Clear();
         store_ = Backend::Make(dir_);
@@ -119,7 +62,7 @@ protected:
 
 using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
 class BackendNames {
-public:
+  public:
     template <typename T>
     static std::string GetName(int) {
         return std::is_same_v<T, MemoryBackend> ? "Memory" : "Sqlite";
@@ -223,7 +166,12 @@ TYPED_TEST(StoreContract, ValuesRoundTripExactly) {
 }
 
 // Ways a group of writes can fail half-way; every one must leave the old values.
-enum class Failure { BodyReturnsFalse, BodyThrowsException, BodyThrowsNonException, ScopeNotCommitted };
+enum class Failure {
+    BodyReturnsFalse,
+    BodyThrowsException,
+    BodyThrowsNonException,
+    ScopeNotCommitted
+};
 
 TYPED_TEST(StoreContract, TransactionThatFailsHalfWayKeepsOldValues) {
     KeyValueStore& s = *this->store_;
@@ -437,11 +385,25 @@ TEST(SqliteStore, UnreadableOrCorruptFileIsMovedAsideAndAFreshStoreOpens) {
              WriteBytes(path, bytes);
              return true;
          }},
-        {"unreadable file (mode 000)",
+        {"another program's database (its header must not change)",
          [](const std::string& path) {
-             if (geteuid() == 0) return false;  // root reads it anyway
-             WriteBytes(path, Garbage(4096, 5));
-             return chmod(path.c_str(), 0) == 0;
+             sqlite3* db = nullptr;
+             if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+             const bool ok = sqlite3_exec(db,
+                                          "CREATE TABLE scores(name TEXT, points INTEGER);"
+                                          "INSERT INTO scores VALUES('Kael', 12);",
+                                          nullptr, nullptr, nullptr) == SQLITE_OK;
+             sqlite3_close(db);
+             return ok;
+         }},
+        {"a kv table of another layout",
+         [](const std::string& path) {
+             sqlite3* db = nullptr;
+             if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+             const bool ok = sqlite3_exec(db, "CREATE TABLE kv(k TEXT, v TEXT);", nullptr, nullptr,
+                                          nullptr) == SQLITE_OK;
+             sqlite3_close(db);
+             return ok;
          }},
     };
 
@@ -453,11 +415,9 @@ TEST(SqliteStore, UnreadableOrCorruptFileIsMovedAsideAndAFreshStoreOpens) {
             std::printf("  [skipped case: %s]\n", c.name);
             continue;
         }
-        chmod(path.c_str(), 0600);
         const std::string badBytes = ReadBytes(path);
         const bool hadWal = fs::exists(path + "-wal");
         const std::string badWal = hadWal ? ReadBytes(path + "-wal") : "";
-        if (std::string(c.name).find("000") != std::string::npos) chmod(path.c_str(), 0);
 
         engine::Log::Clear();
         {
@@ -479,7 +439,6 @@ TEST(SqliteStore, UnreadableOrCorruptFileIsMovedAsideAndAFreshStoreOpens) {
         // Nothing was deleted: the bad file is kept byte for byte, its WAL beside it.
         const auto copies = CorruptCopies(dir.path());
         ASSERT_EQ(copies.size(), 1u);
-        chmod(copies[0].c_str(), 0600);
         EXPECT_EQ(ReadBytes(copies[0].string()), badBytes);
         if (hadWal) {
             EXPECT_TRUE(fs::exists(copies[0].string() + "-wal"));
@@ -504,9 +463,9 @@ TEST(SqliteStore, LockedFileDuringPlayIsLoggedAndSurvived) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     engine::Log::Clear();
-    s->SetInt("waveIdx", 12);                   // dropped
-    EXPECT_EQ(s->GetInt("waveIdx"), 11);        // reads still work in WAL mode
-    EXPECT_FALSE(s->Transaction([&] {           // cannot even begin
+    s->SetInt("waveIdx", 12);             // dropped
+    EXPECT_EQ(s->GetInt("waveIdx"), 11);  // reads still work in WAL mode
+    EXPECT_FALSE(s->Transaction([&] {     // cannot even begin
         s->SetInt("waveIdx", 13);
         return true;
     }));
@@ -529,18 +488,20 @@ TEST(SqliteStore, LockedFileDuringPlayIsLoggedAndSurvived) {
 // The process-wide accessor and the default location.
 
 class ScopedEnv {
-public:
+  public:
     explicit ScopedEnv(const char* name) : name_(name) {
         if (const char* v = std::getenv(name)) old_ = v;
     }
     ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
     void Set(const std::string& v) { setenv(name_, v.c_str(), 1); }
     void Unset() { unsetenv(name_); }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };

@@ -15,19 +15,6 @@
 
 class BuildFixture : public MatchFixture {
   protected:
-    void SetUp() override {
-        MatchFixture::SetUp();
-        ResetBuildStatics();
-    }
-    void TearDown() override {
-        MatchFixture::TearDown();
-        ResetBuildStatics();
-    }
-    static void ResetBuildStatics() {
-        Tessik::BuildManager::_gridSize = 1.5f;
-        Tessik::BuildManager::onNewTowerE.Clear();
-    }
-
     // A platform as the match scene makes one: a box of its tiles under the build manager.
     static engine::GameObject* MakePlatform(const Zorvat::MapPlatform& p,
                                             engine::Transform* parent = nullptr) {

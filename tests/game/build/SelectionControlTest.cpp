@@ -24,6 +24,7 @@ class SelectionControlTest : public BuildFixture {
         Tap(tiles[static_cast<size_t>(tile)]);
         EXPECT_EQ(BuildManager::BuildTower(id), "");
         SelectionControl::ClearSelectedTower();
+        Seconds(1.2);  // built: towers under construction are never gathered
         return BuildManager::GetAllTowerList().back();
     }
     std::vector<glm::vec3> tiles;

@@ -10,6 +10,7 @@
 #include "game/catalogue/TowerUtility.h"
 #include "game/combat/ShootObject.h"
 #include "game/combat/Unit.h"
+#include "game/core/MatchReset.h"
 #include "game/core/ZorMode.h"
 #include "game/towers/UnitTower.h"
 
@@ -21,13 +22,11 @@ class CatalogueFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
-        Assets::TowerDefinitions::CatalogueQueries::Reset();
-        Zorvat::ZorMode::ResetState();
+        Zorvat::ResetMatchStatics();
     }
     void TearDown() override {
-        Assets::TowerDefinitions::CatalogueQueries::Reset();
-        Zorvat::ZorMode::ResetState();
         engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
     }
 
     // A tower of `type` and `level` with the catalogue applied, at `pos` (world units).

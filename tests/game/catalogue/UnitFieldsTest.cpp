@@ -6,6 +6,7 @@
 #include "game/combat/Unit.h"
 #include "game/combat/UnitStat.h"
 #include "game/towers/UnitTower.h"
+#include "game/core/MatchReset.h"
 
 namespace {
 
@@ -13,8 +14,14 @@ using Zorvat::Unit;
 
 class UnitFields : public ::testing::Test {
   protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
+    void SetUp() override {
+        engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
+    }
 };
 
 TEST_F(UnitFields, CreationCachesItsObjectAndDeathHappensOnce) {

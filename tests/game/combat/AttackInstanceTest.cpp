@@ -93,10 +93,14 @@ TEST_F(AttackInstanceTest, LightAppliesItsFunctionOnlyOnTheSameTarget) {
     Unit* first = Target(1000);
     Unit* second = Target(1000);
     t->lastTargetAttacked = first;
+    // A new target: plain damage, and the streak starts again.
     EXPECT_FLOAT_EQ(Computed(t, second).damage, 10);
+    EXPECT_EQ(t->lightCounter, 1);
+    t->lightCounter = 3;
     EXPECT_FLOAT_EQ(Computed(t, first).damage, 10 + 4 * 3);
+    EXPECT_EQ(t->lightCounter, 4);
     // The same target counts for splash hits too.
-    EXPECT_FLOAT_EQ(Computed(t, first, false).damage, 10 + 4 * 3);
+    EXPECT_FLOAT_EQ(Computed(t, first, false).damage, 10 + 4 * 4);
 }
 
 TEST_F(AttackInstanceTest, AtomAppliesItsFunctionOnlyOnTheSameMainTarget) {

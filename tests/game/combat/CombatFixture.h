@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "game/catalogue/DamageTable.h"
 #include "game/combat/Unit.h"
+#include "game/core/MatchReset.h"
 #include "game/core/ZorMode.h"
 
 namespace combat_test {
@@ -25,8 +26,7 @@ class CombatFixture : public ::testing::Test {
         engine::Engine::Reset();
         engine::Log::Clear();
         engine::Random::InitState(4242);
-        Zorvat::ZorMode::ResetState();
-        Zorvat::Unit::onDamagedE.Clear();
+        Zorvat::ResetMatchStatics();
         Assets::TowerDefinitions::DamageTable::LoadTemplate();
     }
 

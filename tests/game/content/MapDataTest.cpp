@@ -13,7 +13,7 @@ using Zorvat::MapData;
 namespace {
 std::vector<std::string> MapNames() {
     std::vector<std::string> names;
-    const auto dir = std::filesystem::path(MapData::FilePath("x")).parent_path();
+    const auto dir = std::filesystem::path(MapData::FilePath("grove")).parent_path();
     for (const auto& e : std::filesystem::directory_iterator(dir))
         if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
     return names;

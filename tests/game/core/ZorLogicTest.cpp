@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/core/MatchReset.h"
 
 namespace {
 
@@ -17,14 +18,10 @@ using Zorvat::ZorMode;
 class ZorLogicTest : public testing::Test {
   protected:
     void SetUp() override {
-        ZorMode::ResetState();
-        ZorLogic::ResetState();
+        Zorvat::ResetMatchStatics();
         engine::Log::Clear();
     }
-    void TearDown() override {
-        ZorMode::ResetState();
-        ZorLogic::ResetState();
-    }
+    void TearDown() override { Zorvat::ResetMatchStatics(); }
     static void Levels(std::array<int, 6> levels) { ZorLogic::playerElementList = levels; }
 };
 

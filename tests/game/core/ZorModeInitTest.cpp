@@ -11,6 +11,7 @@
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
 #include "game/waves/SpawnManager.h"
+#include "game/core/MatchReset.h"
 
 namespace {
 
@@ -24,21 +25,13 @@ using Zorvat::ZorMode;
 class ZorModeInitTest : public testing::Test {
   protected:
     void SetUp() override {
-        ZorMode::ResetState();
-        ZorLogic::ResetState();
-        ZorCampaign::ResetState();
+        Zorvat::ResetMatchStatics();
         engine::Log::Clear();
         engine::Random::InitState(11);
         GameControl::instance = &control;
         ResourceManager::instance = &ledger;
     }
-    void TearDown() override {
-        GameControl::instance = nullptr;
-        ResourceManager::instance = nullptr;
-        ZorMode::ResetState();
-        ZorLogic::ResetState();
-        ZorCampaign::ResetState();
-    }
+    void TearDown() override { Zorvat::ResetMatchStatics(); }
     int Gold() const { return ledger.rscList[0].value; }
     static int OwnedAt(int level) {
         return static_cast<int>(std::count(ZorLogic::playerElementList.begin(),

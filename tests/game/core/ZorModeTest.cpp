@@ -4,6 +4,7 @@
 #include "game/core/DifficultyTable.h"
 #include "game/core/ZorBuildSetting.h"
 #include "game/core/ZorMode.h"
+#include "game/core/MatchReset.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ using Zorvat::ZorMode;
 
 class ZorModeTest : public testing::Test {
   protected:
-    void SetUp() override { ZorMode::ResetState(); }
-    void TearDown() override { ZorMode::ResetState(); }
+    void SetUp() override { Zorvat::ResetMatchStatics(); }
+    void TearDown() override { Zorvat::ResetMatchStatics(); }
 };
 
 TEST_F(ZorModeTest, ProgramStartSettings) {

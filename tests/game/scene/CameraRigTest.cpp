@@ -9,6 +9,7 @@
 #include "game/content/MapData.h"
 #include "game/scene/CameraRig.h"
 #include "tests/SdlEvents.h"
+#include "game/core/MatchReset.h"
 
 using Zorvat::CameraRig;
 
@@ -17,6 +18,7 @@ class CameraRigTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
         engine::Engine::pollInput = [this] {
             for (const SDL_Event& e : queued_) engine::Input::HandleEvent(e);
             queued_.clear();
@@ -31,9 +33,9 @@ class CameraRigTest : public ::testing::Test {
         rig_ = engine::GameObject::Create("CameraRig")->AddComponent<CameraRig>(b);
     }
     void TearDown() override {
-        CameraRig::pointerBlocked = nullptr;
         engine::Engine::pollInput = nullptr;
         engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
     }
 
     void Frame(std::vector<SDL_Event> events = {}) {

@@ -1,9 +1,12 @@
 // The object pool: pools per template, pre-fill, hand-out, take-back and lifetimes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/core/MatchReset.h"
 
 using engine::GameObject;
 using Zorvat::ObjectPoolManager;
@@ -11,16 +14,18 @@ using Zorvat::ObjectPoolManager;
 namespace {
 
 class ObjectPoolTest : public ::testing::Test {
-protected:
+  protected:
     const engine::ObjectTemplate* tpl = nullptr;
     int made = 0;
     void SetUp() override {
         engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
         tpl = engine::Templates::Register("PoolProbe", [this](GameObject&) { ++made; });
         ObjectPoolManager::Init();
     }
     void TearDown() override {
         engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
         engine::Templates::Clear();
     }
     Zorvat::Pool& PoolOf() { return ObjectPoolManager::instance->poolList.at(0); }
@@ -73,19 +78,39 @@ TEST_F(ObjectPoolTest, ObjectsNoPoolMadeAreDestroyed) {
     EXPECT_FALSE(ref);
 }
 
-TEST_F(ObjectPoolTest, AStaleLifetimeTakesBackAReusedInstance) {
+TEST_F(ObjectPoolTest, AnInstanceHandedOutAgainIsANewObjectToHandles) {
+    // A child and a component of the instance, as a creep's sprite and unit are.
+    struct Tag : engine::Component {};
+    tpl = engine::Templates::Register("PoolProbe", [this](GameObject& g) {
+        ++made;
+        g.AddComponent<Tag>();
+        GameObject::Create("child", &g.transform())->AddComponent<Tag>();
+    });
     GameObject* a = ObjectPoolManager::Spawn(tpl, {}, {1, 0, 0, 0}, 3.f);
+    engine::Ref<GameObject> old(a);
+    engine::Ref<Tag> oldTag(a->GetComponent<Tag>());
+    engine::Ref<Tag> oldChild(a->transform().children().at(0)->gameObject()->GetComponent<Tag>());
     engine::Engine::AdvanceGameSeconds(1.0);
     ObjectPoolManager::Unspawn(a);
+    EXPECT_TRUE(old);  // idle in the pool, not yet someone else
     // Reuse the same instance: spawn the idle one until we get it back.
     GameObject* again = nullptr;
     engine::Engine::AdvanceGameSeconds(1.0);
-    for (int i = 0; i < 3 && again != a; ++i) again = ObjectPoolManager::Spawn(tpl, {}, {1, 0, 0, 0});
+    for (int i = 0; i < 3 && again != a; ++i)
+        again = ObjectPoolManager::Spawn(tpl, {}, {1, 0, 0, 0});
     ASSERT_EQ(again, a);
-    engine::Engine::AdvanceGameSeconds(0.9);
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(oldTag);
+    EXPECT_FALSE(oldChild);
+    engine::Ref<GameObject> fresh(a);
+    EXPECT_EQ(fresh.Get(), a);
+    EXPECT_EQ(std::count(PoolOf().activeList.begin(), PoolOf().activeList.end(), a), 1);
+    // The first lifetime held the old handle: it no longer takes back the new object.
+    engine::Engine::AdvanceGameSeconds(1.5);
     EXPECT_TRUE(a->activeSelf());
-    engine::Engine::AdvanceGameSeconds(0.2);
-    EXPECT_FALSE(a->activeSelf());  // the first lifetime fired at 3 s
+    ObjectPoolManager::Unspawn(a);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_TRUE(fresh);
 }
 
 }  // namespace

@@ -31,19 +31,6 @@ class CreepFixture : public MatchFixture {
     PathTD* path = nullptr;
     const engine::ObjectTemplate* creepTpl = nullptr;
 
-    static void ResetCreepStatics() {
-        UnitCreep::onNewCreepE.Clear();
-        SpawnManager::allCreepList.clear();
-    }
-    void SetUp() override {
-        MatchFixture::SetUp();
-        ResetCreepStatics();
-    }
-    void TearDown() override {
-        MatchFixture::TearDown();
-        ResetCreepStatics();
-    }
-
     void BootCreeps() {
         creepTpl = engine::Templates::Register("TestCreep", [](engine::GameObject& g) {
             g.AddComponent<UnitCreep>();

@@ -112,7 +112,6 @@ TEST_F(SpawnManagerWaveTest, AClearGrantsTheWaveRewardsAndRaisesItsEvents) {
           Case{Zorvat::_GameMode::Express, 2, 1}, Case{Zorvat::_GameMode::Express, 3, 0}}) {
         SCOPED_TRACE(c.waveIndex);
         ResetStatics();
-        ResetWaveStatics();
         BootWaves({.mode = c.mode});
         std::vector<float> beats;
         SpawnManager::onBeatWaveE.Subscribe([&](float t) { beats.push_back(t); });
@@ -157,7 +156,6 @@ TEST_F(SpawnManagerWaveTest, AClearCountsDownToTheNextWaveAndEnablesTheButton) {
     for (bool allowSkip : {true, false}) {
         SCOPED_TRACE(allowSkip);
         ResetStatics();
-        ResetWaveStatics();
         BootWaves({}, {.allowSkip = allowSkip});
         int enabled = 0;
         std::vector<int> started;

@@ -27,27 +27,6 @@ class WaveFixture : public MatchFixture {
     using SpawnManager = Zorvat::SpawnManager;
     using UnitCreep = Zorvat::UnitCreep;
 
-    static void ResetWaveStatics() {
-        SpawnManager::onNewWaveE.Clear();
-        SpawnManager::onWaveClearedE.Clear();
-        SpawnManager::onEnableSpawnE.Clear();
-        SpawnManager::onSpawnTimerE.Clear();
-        SpawnManager::onBeatWaveE.Clear();
-        SpawnManager::allCreepList.clear();
-        UnitCreep::onNewCreepE.Clear();
-        Zorvat::ZorSpawnInfo::bossAbility = Zorvat::_ZorCreepSpecial::None;
-        Tessik::GameControl::selectedMap = 0;
-    }
-
-    void SetUp() override {
-        MatchFixture::SetUp();
-        ResetWaveStatics();
-    }
-    void TearDown() override {
-        MatchFixture::TearDown();
-        ResetWaveStatics();
-    }
-
     // A creep with its sprite view on a child, as the map's creep template has.
     static const engine::ObjectTemplate* CreepTemplate() {
         return engine::Templates::Register("TestCreep", [](engine::GameObject& g) {

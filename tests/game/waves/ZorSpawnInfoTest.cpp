@@ -54,7 +54,6 @@ TEST_F(ZorSpawnInfoTest, EachWaveIndexTakesItsElementAbilityHPBountyAndMana) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " wave " << c.waveID);
         ResetStatics();
-        ResetWaveStatics();
         BootAt(c.mode);
         const Wave w = ZorSpawnInfo::GetWave(c.waveID);
         EXPECT_EQ(w.waveID, c.waveID + 1);

@@ -1,0 +1,44 @@
+// The `advance` step: whole headless frames, until the time is up or the condition holds.
+#include "app/scenario/ScenarioMatch.h"
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+#include "game/core/GameControl.h"
+
+namespace Zorvat::Scenario {
+
+using Tessik::GameControl;
+
+bool ScenarioMatch::UntilHolds(const std::string& until) const {
+    if (until == "gameOver") return GameControl::IsGameOver();
+    if (until == "gameOverEvent") return journal_.gameOverCount > 0;
+    return false;
+}
+
+Json ScenarioMatch::Advance(const Step& step) {
+    const double start = engine::Time::time;
+    bool stopped = false;
+    long long stepped = 0;
+    if (step.frames > 0) {
+        for (int i = 0; i < step.frames && !stopped; ++i) {
+            engine::Engine::StepHeadless();
+            stopped = !step.until.empty() && UntilHolds(step.until);
+        }
+    } else {
+        // Frame by frame, checking the condition after each. Game time stands still at time
+        // scale 0 (the match paused itself, or the script did), so that ends the step too, and
+        // no advance steps more frames than a day at time scale 1.
+        const double end = start + step.seconds - 1e-9;
+        do {
+            engine::Engine::StepHeadless();
+            ++stepped;
+            stopped = !step.until.empty() && UntilHolds(step.until);
+        } while (!stopped && engine::Time::timeScale > 0.f && engine::Time::time < end &&
+                 stepped < kMaxAdvanceFrames);
+    }
+    Json line = Clock();
+    line["advanced"] = engine::Time::time - start;
+    if (!step.until.empty()) line["stopped"] = stopped;
+    return line;
+}
+
+}  // namespace Zorvat::Scenario

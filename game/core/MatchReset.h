@@ -1,0 +1,17 @@
+// One reset for everything a match leaves in static state.
+#pragma once
+
+namespace Zorvat {
+
+// Every static event, scene singleton, per-match counter and static match setting back to its
+// initial value, so that nothing of one match (a handler capturing a finished test's locals, a
+// dangling `instance`, a counter) reaches the next. Call it once the match's scene objects are
+// gone (after engine::Engine::Reset or the scene change) and before the next match is set up:
+// the program does before each match, the play-setup screen before it writes its choices, and
+// every test fixture in SetUp and TearDown. Build settings (ZorBuildSetting) are not match
+// state and stay as they are.
+//
+// A new static in the game: add its reset to MatchReset.cpp, in the list of its folder.
+void ResetMatchStatics();
+
+}  // namespace Zorvat
