@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 
-.PHONY: deps build play test asan-test fuzz-test bench format clean
+.PHONY: deps build play test asan-test fuzz-test bench balance format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -37,6 +37,10 @@ asan-test: deps
 
 bench: build
 	./$(BUILD)/zorvat_bench
+
+# The bot over every map, mode and difficulty: build/balance/balance.md, .csv and lives.svg
+balance: build
+	./$(BUILD)/zorvat-balance --zorvat ./$(BUILD)/zorvat --out $(BUILD)/balance
 
 format:
 	@find app engine game tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

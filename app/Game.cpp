@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/PlayKeys.h"
+#include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
@@ -96,6 +97,7 @@ int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
     if (!o.scenario.empty()) return RunScenario(o.scenario, std::cout, std::cerr);
+    if (WantsBotMatch(o)) return RunBotCommandLine(o);
 
     uint64_t seed = o.seed;
     if (!o.seedGiven && !o.headless && o.screenshot.empty())

@@ -21,12 +21,19 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--dump", o.dump, "Print game data as JSON: catalogue, waves or matrix")
         ->check(CLI::IsMember({"catalogue", "waves", "matrix"}));
-    app.add_option("--mode", o.mode, "Mode for --dump waves: Classic or Express")
+    app.add_option("--mode", o.mode,
+                   "Mode of the match (--bot) or of --dump waves: Classic or Express")
         ->check(CLI::IsMember({"Classic", "Express"}));
     app.add_option("--difficulty", o.difficulty,
-                   "Difficulty for --dump waves: Easy, Normal, Hard, VeryHard, Insane")
+                   "Difficulty of the match (--bot) or of --dump waves: Easy, Normal, Hard, "
+                   "VeryHard, Insane")
         ->check(CLI::IsMember({"Easy", "Normal", "Hard", "VeryHard", "Insane"}));
-    app.add_flag("--chaos", o.chaos, "Shuffle the waves as the Chaos modifier does (--dump waves)");
+    app.add_flag("--chaos", o.chaos, "The Chaos modifier: waves shuffled (--bot, --dump waves)");
+    app.add_flag("--random", o.random, "The Random modifier (--bot)");
+    app.add_flag("--rush", o.rush, "The Rush modifier (--bot)");
+    app.add_option("--bot", o.bot, "A computer player plays the match: a strategy name, or list");
+    app.add_option("--record", o.record, "Write every command of the match to a replay FILE");
+    app.add_option("--replay", o.replay, "Play a replay FILE back, checking it wave by wave");
     app.add_option("--scenario", o.scenario,
                    "Run a scenario script (JSON); headless with --headless, else in the window");
     app.add_option("--autostart", o.autoStart, "Start the first wave by itself after SECONDS")

@@ -52,7 +52,8 @@ int RunWindow(const WindowOptions& options) {
         Uint64 last = SDL_GetPerformanceCounter();
         while (!engine::Input::quitRequested) {
             const Uint64 start = SDL_GetPerformanceCounter();
-            const double dt = shooting ? engine::Engine::kHeadlessFrame : Seconds(start - last);
+            const double dt = shooting || options.fixedFrames ? engine::Engine::kHeadlessFrame
+                                                              : Seconds(start - last);
             last = start;
             engine::Engine::Step(dt);
             if (options.frames > 0 && ++frame >= options.frames) break;

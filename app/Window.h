@@ -11,6 +11,7 @@ struct WindowOptions {
     int height = 720;
     int frames = 0;              // above 0: stop after this many frames
     std::string screenshotPath;  // with `frames`: save the last frame there as PNG
+    bool fixedFrames = false;    // every frame 1/60 s of game time, as headless (replays)
 };
 
 // Runs until the window closes (or `frames` frames). Returns 0, or 1 with a message on stderr

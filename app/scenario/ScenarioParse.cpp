@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/scenario/ScenarioFields.h"
 #include "app/scenario/ScenarioScript.h"
 #include "game/content/JsonInput.h"
 #include "game/content/MatchSceneBuilder.h"
@@ -15,82 +16,6 @@
 namespace Zorvat::Scenario {
 namespace {
 using nlohmann::json;
-
-struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Fail(const std::string& what) {
-    throw ScriptError(what);
-}
-
-std::string Trimmed(double v) {
-    std::string s = std::to_string(v);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    return s;
-}
-
-// Quoted input, cut so that a huge bad value does not flood the message.
-std::string Quote(const std::string& s) {
-    return "\"" + CutForMessage(s) + "\"";
-}
-
-// Read into a wide type first, so 4294967297 or 2^63 is refused rather than wrapped.
-bool InRange(const json& v, long long min, long long max) {
-    if (v.is_number_unsigned())
-        return v.get<unsigned long long>() <= static_cast<unsigned long long>(max) &&
-               static_cast<long long>(v.get<unsigned long long>()) >= min;
-    return v.get<long long>() >= min && v.get<long long>() <= max;
-}
-
-int WholeNumber(const json& v, const std::string& field, int min, int max) {
-    if (!v.is_number_integer()) Fail("field " + Quote(field) + " must be a whole number");
-    if (!InRange(v, min, max))
-        Fail("field " + Quote(field) + " must be between " + std::to_string(min) + " and " +
-             std::to_string(max));
-    return static_cast<int>(v.get<long long>());
-}
-
-// A number within [min, max], checked as a double and again as the float it becomes.
-double Real(const json& v, const std::string& field, double min, double max) {
-    const double d = v.is_number() ? v.get<double>() : std::nan("");
-    if (!(d >= min && d <= max) || !std::isfinite(static_cast<float>(d)))
-        Fail("field " + Quote(field) + " must be a number from " + Trimmed(min) + " to " +
-             Trimmed(max));
-    return d;
-}
-
-bool Flag(const json& v, const std::string& field) {
-    if (!v.is_boolean()) Fail("field " + Quote(field) + " must be true or false");
-    return v.get<bool>();
-}
-
-std::string Text(const json& v, const std::string& field) {
-    if (!v.is_string()) Fail("field " + Quote(field) + " must be a string");
-    return v.get<std::string>();
-}
-
-// Index of `s` in `names`, else a failure listing them.
-template <typename Names>
-int OneOf(const json& v, const std::string& field, const Names& names) {
-    const std::string s = v.is_string() ? v.get<std::string>() : "";
-    std::string list;
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (s == names[i]) return static_cast<int>(i);
-        list += (i ? ", " : "") + std::string(names[i]);
-    }
-    Fail("field " + Quote(field) + " must be one of " + list);
-}
-
-void OnlyKeys(const json& obj, const std::set<std::string>& allowed) {
-    for (const auto& [key, value] : obj.items())
-        if (key != "comment" && !allowed.count(key)) Fail("unknown field " + Quote(key));
-}
-
-int Element(const json& v, const std::string& field) {
-    return OneOf(v, field, kBaseElementNames);
-}
 
 void ReadMap(const json& v, Setup& s) {
     int index = 0;
@@ -229,7 +154,8 @@ const std::map<std::string, Action>& ActionNames() {
         {"build", Action::Build},       {"upgrade", Action::Upgrade},
         {"combine", Action::Combine},   {"sell", Action::Sell},
         {"summon", Action::Summon},     {"cheat", Action::Cheat},
-        {"snapshot", Action::Snapshot}, {"tiles", Action::Tiles}};
+        {"snapshot", Action::Snapshot}, {"tiles", Action::Tiles},
+        {"quit", Action::Quit},         {"store", Action::Store}};
     return names;
 }
 
@@ -269,6 +195,10 @@ Step ReadStep(const json& v, const Setup& setup) {
             break;
         case Action::Cheat:
             s.cheat = ReadCheat(v);
+            break;
+        case Action::Store:
+            OnlyKeys(v, {"do", "prefix"});
+            if (v.contains("prefix")) s.prefix = Text(v["prefix"], "prefix");
             break;
         case Action::Snapshot:
             OnlyKeys(v, {"do", "label"});

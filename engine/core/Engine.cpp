@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/command/CommandQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Scheduler.h"
@@ -36,6 +37,8 @@ void Engine::Step(double realSeconds) {
     Time::deltaTime = static_cast<float>(realSeconds * Time::timeScale);
     Time::realtime += realSeconds;
     Time::time += Time::deltaTime;
+    // The players' commands, before anything of the frame runs.
+    CommandQueue::ApplyDue(Time::frameCount);
 
     // A component made during this frame starts next frame, before its first Update: the
     // passes below skip what has not started.
@@ -91,6 +94,7 @@ void Engine::Reset() {
     Scheduler::Clear();
     Time::Reset();
     Input::Reset();
+    CommandQueue::Clear();
     accumulator_ = 0.0;
 }
 

@@ -4,11 +4,14 @@
 #include "game/build/SelectionControl.h"
 #include "game/catalogue/CatalogueQueries.h"
 #include "game/combat/Unit.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/meta/AchievementDB.h"
+#include "game/meta/AchievementManager.h"
 #include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
@@ -60,6 +63,9 @@ void ResetMatchStatics() {
     // combat/
     Unit::onDamagedE.Clear();
 
+    // command/
+    MatchCommands::quitRequested = false;
+
     // waves/
     SpawnManager::onNewWaveE.Clear();
     SpawnManager::onWaveClearedE.Clear();
@@ -93,8 +99,13 @@ void ResetMatchStatics() {
     // persistence/
     ZorSave::onLoadE.Clear();
     ZorScoreManager::instance = nullptr;
+    ZorScoreManager::onWaveScoreE.Clear();
 
     // meta/
+    // The lists are reloaded from the store by the next manager: they always equal it.
+    AchievementManager::ResetState();  // its lists and onAchievementE
+    AchievementManager::instance = nullptr;
+    AchievementDB::instance = nullptr;
     ZorLeaderBoard::loadCount = 0;
     ZorLeaderBoard::gameOverCount = 0;
 

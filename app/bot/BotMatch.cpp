@@ -1,0 +1,223 @@
+#include "app/bot/BotMatch.h"
+
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/Window.h"
+#include "app/bot/Replay.h"
+#include "engine/command/CommandQueue.h"
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+#include "game/bot/BotPlayer.h"
+#include "game/bot/MatchChecksum.h"
+#include "game/build/BuildManager.h"
+#include "game/command/MatchCommands.h"
+#include "game/content/MatchSceneBuilder.h"
+#include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/ZorLogic.h"
+#include "game/persistence/ZorScoreManager.h"
+#include "game/waves/SpawnManager.h"
+
+namespace Zorvat::App {
+namespace {
+using Json = nlohmann::json;
+using Tessik::GameControl;
+
+int Kills() {
+    // Creeps that left the map are creeps that died: arrivals walk another lap.
+    const SpawnManager* m = SpawnManager::instance;
+    return m ? m->totalSpawnCount - m->activeUnitCount : 0;
+}
+
+Json Elements() {
+    Json e = Json::array();
+    for (int i = 0; i < 6; ++i) e.push_back(ZorLogic::GetPlayerElementProgress(i));
+    return e;
+}
+
+// One match driven by a bot or a replay: set-up, the per-wave lines and checks, the result.
+class MatchDriver {
+  public:
+    MatchDriver(const BotMatchOptions& o, std::ostream& out, std::ostream& err)
+        : o_(o), out_(out), err_(err) {}
+    ~MatchDriver() { Unsubscribe(); }
+
+    // 0 when the match runs; else the exit status, with the message written.
+    int Start() {
+        MatchChoice choice = o_.choice;
+        std::string botName = o_.bot;
+        if (!o_.replay.empty()) {
+            std::string error;
+            replay_ = ReadReplay(o_.replay, &error);
+            if (!replay_) return Fail(error, 2);
+            choice = replay_->choice;
+            botName = replay_->bot;
+        }
+        std::unique_ptr<BotStrategy> strategy;
+        if (!replay_) {
+            strategy = BotStrategy::Create(botName);
+            if (!strategy)
+                return Fail("unknown bot \"" + botName.substr(0, 40) +
+                                "\" (--bot list shows the strategies)",
+                            2);
+        }
+        std::string mapError;
+        auto map = MapData::Load(MapFileName(choice.mapIndex), &mapError);
+        if (!map) return Fail(mapError, 2);
+        if (!o_.record.empty()) {
+            std::string error;
+            if (!writer_.Open(o_.record, choice, botName, &error)) return Fail(error, 2);
+        }
+        if (!StartMatch(choice)) return Fail("the match did not start", 1);
+        wallStart_ = std::chrono::steady_clock::now();
+        MatchCommands::Install();
+        MatchCommands::quitRequested = false;
+        if (strategy) {
+            bot_ = std::make_unique<BotPlayer>(std::move(strategy), *map);
+            bot_->Attach();
+        }
+        if (replay_)
+            for (const engine::Command& c : replay_->commands) engine::CommandQueue::Push(c);
+        Subscribe();
+        return 0;
+    }
+
+    bool Done() const {
+        return diverged_ || GameControl::HasPlayerWon() || ended_ || MatchCommands::quitRequested ||
+               engine::Time::time >= o_.maxGameSeconds;
+    }
+
+    // The result line (or the divergence); the exit status.
+    int Finish() {
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+        writer_.Close(static_cast<int64_t>(engine::Time::frameCount));
+        Unsubscribe();
+        int status = 0;
+        if (diverged_) {
+            err_ << "zorvat: " << divergence_ << "\n";
+            status = 1;
+        } else {
+            Json last = {{"result", GameControl::HasPlayerWon() ? "won" : "lost"},
+                         {"waves", waves_},
+                         {"score", ZorScoreManager::GetScore()},
+                         {"gameSeconds", engine::Time::time},
+                         {"wallSeconds", wall},
+                         {"speedup", wall > 0 ? engine::Time::time / wall : 0.0},
+                         {"frames", engine::Time::frameCount},
+                         {"lives", GameControl::GetPlayerLife()},
+                         {"leaks", leaks_},
+                         {"checksum", MatchChecksum::Hex(MatchChecksum::Compute())}};
+            if (bot_) {
+                last["bot"] = bot_->strategy().Name();
+                last["commands"] = bot_->commands;
+                last["refused"] = bot_->refusals;
+                last["worstRefusalRun"] = bot_->worstRefusalRun;
+            }
+            if (replay_) last["replay"] = "matched";
+            out_ << last.dump() << "\n" << std::flush;
+        }
+        bot_.reset();
+        engine::Engine::Reset();
+        return status;
+    }
+
+  private:
+    int Fail(const std::string& message, int status) {
+        err_ << "zorvat: " << message << "\n";
+        return status;
+    }
+
+    void Subscribe() {
+        appliedToken_ = engine::CommandQueue::onAppliedE.Subscribe(
+            [this](const engine::Command& c, const Json&) { writer_.Command(c); });
+        lifeToken_ = GameControl::onLifeE.Subscribe([this](int change) {
+            if (change < 0) ++leaks_;
+        });
+        overToken_ = GameControl::onGameOverE.Subscribe([this](bool) { ended_ = true; });
+        waveToken_ = SpawnManager::onWaveClearedE.Subscribe([this] { WaveCleared(); });
+        subscribed_ = true;
+    }
+
+    void Unsubscribe() {
+        if (!subscribed_) return;
+        engine::CommandQueue::onAppliedE.Unsubscribe(appliedToken_);
+        GameControl::onLifeE.Unsubscribe(lifeToken_);
+        GameControl::onGameOverE.Unsubscribe(overToken_);
+        SpawnManager::onWaveClearedE.Unsubscribe(waveToken_);
+        subscribed_ = false;
+    }
+
+    void WaveCleared() {
+        ++waves_;
+        const WaveCheck check{waves_, static_cast<int64_t>(engine::Time::frameCount),
+                              MatchChecksum::Hex(MatchChecksum::Compute())};
+        writer_.Wave(check);
+        if (replay_ && !diverged_) CheckAgainstRecording(check);
+        if (o_.quiet) return;
+        out_ << Json{{"wave", waves_},
+                     {"lives", GameControl::GetPlayerLife()},
+                     {"gold", Tessik::ResourceManager::GetResourceValue(0)},
+                     {"mana", GameControl::GetMana()},
+                     {"elements", Elements()},
+                     {"towers", Tessik::BuildManager::GetTowerCount()},
+                     {"kills", Kills()},
+                     {"leaks", leaks_},
+                     {"score", ZorScoreManager::GetScore()},
+                     {"checksum", check.checksum}}
+                    .dump()
+             << "\n"
+             << std::flush;
+    }
+
+    void CheckAgainstRecording(const WaveCheck& check) {
+        const auto& recorded = replay_->waves;
+        const size_t k = static_cast<size_t>(check.wave - 1);
+        if (k < recorded.size() && recorded[k].checksum == check.checksum &&
+            recorded[k].frame == check.frame)
+            return;
+        diverged_ = true;
+        divergence_ = "replay " + o_.replay + " diverged at wave " + std::to_string(check.wave) +
+                      ", frame " + std::to_string(check.frame) + ": checksum " + check.checksum;
+        if (k < recorded.size())
+            divergence_ += ", recorded " + recorded[k].checksum + " at frame " +
+                           std::to_string(recorded[k].frame);
+        else
+            divergence_ += ", the recording ends before this wave";
+    }
+
+    const BotMatchOptions& o_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::optional<ReplayFile> replay_;
+    ReplayWriter writer_;
+    std::unique_ptr<BotPlayer> bot_;
+    std::chrono::steady_clock::time_point wallStart_;
+    int leaks_ = 0, waves_ = 0;
+    bool ended_ = false, diverged_ = false, subscribed_ = false;
+    std::string divergence_;
+    int appliedToken_ = 0, lifeToken_ = 0, overToken_ = 0, waveToken_ = 0;
+};
+}  // namespace
+
+int RunBotMatch(const BotMatchOptions& o, std::ostream& out, std::ostream& err) {
+    MatchDriver driver(o, out, err);
+    if (int status = driver.Start(); status != 0) return status;
+    while (!driver.Done()) engine::Engine::Step(engine::Engine::kHeadlessFrame);
+    return driver.Finish();
+}
+
+int RunBotMatchInWindow(const BotMatchOptions& o, std::ostream& out, std::ostream& err) {
+    MatchDriver driver(o, out, err);
+    if (int status = driver.Start(); status != 0) return status;
+    WindowOptions w;
+    w.fixedFrames = true;  // the same frames as headless, so a replay stays exact
+    w.title = "Zorvat (" + (o.replay.empty() ? "bot " + o.bot : "replay") + ")";
+    const int windowStatus = RunWindow(w);
+    const int status = driver.Finish();
+    return windowStatus != 0 ? windowStatus : status;
+}
+
+}  // namespace Zorvat::App

@@ -1,0 +1,27 @@
+// A whole match played headless by a computer player (--bot), recorded (--record) or played
+// back from a recording (--replay). One JSON line per cleared wave, then a result line.
+#pragma once
+#include <ostream>
+#include <string>
+
+#include "game/content/MatchStart.h"
+
+namespace Zorvat::App {
+
+struct BotMatchOptions {
+    MatchChoice choice;
+    std::string bot;                     // strategy name (ignored when replaying)
+    std::string record;                  // replay file to write, or ""
+    std::string replay;                  // replay file to play back, or ""
+    double maxGameSeconds = 6 * 3600.0;  // a match that runs longer ends as lost
+    bool quiet = false;                  // no wave lines, only the result line
+};
+
+// Exit status: 0 played to the end, 1 a replay that diverged or a match that did not start,
+// 2 bad input (unknown strategy, bad replay file).
+int RunBotMatch(const BotMatchOptions& options, std::ostream& out, std::ostream& err);
+
+// The same in the window, at the game's pace: a person watches the bot or the replay.
+int RunBotMatchInWindow(const BotMatchOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace Zorvat::App

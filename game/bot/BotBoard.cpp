@@ -1,0 +1,80 @@
+#include "game/bot/BotBoard.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "game/build/BuildManager.h"
+#include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
+#include "game/towers/UnitTower.h"
+#include "game/waves/SpawnManager.h"
+
+namespace Zorvat {
+
+BotBoard::BotBoard(const MapData& map) : tiles_(map.AllTileCenters()) {
+    const std::vector<glm::vec3> lap = map.LapRoute();
+    for (size_t i = 0; i + 1 < lap.size(); ++i) {
+        const glm::vec3 a = lap[i], b = lap[i + 1];
+        const float len = glm::length(b - a);
+        const int steps = std::max(1, static_cast<int>(std::ceil(len / kStep)));
+        for (int s = 0; s < steps; ++s)
+            route_.push_back(a + (b - a) * (static_cast<float>(s) / static_cast<float>(steps)));
+    }
+}
+
+std::vector<glm::vec3> BotBoard::FreeTiles() const {
+    std::vector<glm::vec3> free;
+    const auto towers = Tessik::BuildManager::GetAllTowerList();
+    for (const glm::vec3& t : tiles_) {
+        bool taken = false;
+        for (const UnitTower* u : towers) {
+            const glm::vec3 p = u->transform()->position();
+            if (std::abs(p.x - t.x) < 0.05f && std::abs(p.z - t.z) < 0.05f) taken = true;
+        }
+        if (!taken) free.push_back(t);
+    }
+    return free;
+}
+
+float BotBoard::Coverage(const glm::vec3& point, float range) {
+    // Cached per tile (to a centimetre) and range (to a centimetre).
+    const auto key = std::make_pair(static_cast<int>(std::lround(point.x * 100.f)) * 100003 +
+                                        static_cast<int>(std::lround(point.z * 100.f)),
+                                    static_cast<int>(std::lround(range * 100.f)));
+    if (auto it = coverage_.find(key); it != coverage_.end()) return it->second;
+    float metres = 0;
+    const float r2 = range * range;
+    for (const glm::vec3& p : route_) {
+        const float dx = p.x - point.x, dz = p.z - point.z;
+        if (dx * dx + dz * dz <= r2) metres += kStep;
+    }
+    coverage_[key] = metres;
+    return metres;
+}
+
+int BotBoard::Gold() {
+    return Tessik::ResourceManager::GetResourceValue(0);
+}
+int BotBoard::Lives() {
+    return Tessik::GameControl::GetPlayerLife();
+}
+int BotBoard::Mana() {
+    return Tessik::GameControl::GetMana();
+}
+int BotBoard::Wave() {
+    return SpawnManager::GetCurrentWaveID() + 1;
+}
+
+bool BotBoard::WaveInProgress() {
+    return SpawnManager::instance &&
+           (SpawnManager::instance->spawning || SpawnManager::instance->activeUnitCount > 0);
+}
+
+std::vector<UnitTower*> BotBoard::Towers() {
+    std::vector<UnitTower*> out;
+    for (UnitTower* t : Tessik::BuildManager::GetAllTowerList())
+        if (!t->sold && !t->dead && !t->isClone) out.push_back(t);
+    return out;
+}
+
+}  // namespace Zorvat

@@ -1,0 +1,158 @@
+#include "game/bot/BuilderBot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Transform.h"
+#include "game/bot/BotBoard.h"
+#include "game/build/BuildManager.h"
+#include "game/command/MatchCommands.h"
+#include "game/core/ZorLogic.h"
+#include "game/core/ZorMode.h"
+#include "game/towers/UnitTower.h"
+
+namespace Zorvat {
+namespace {
+constexpr int kRetryThinks = 10;  // a refused command first waits this many thinks
+constexpr int kRefusalsForGood = 3;
+constexpr float kSplashBonus = 1.6f;
+constexpr float kSaveUpFactor = 1.5f;
+
+// What the build buttons offer now: element towers of owned elements, the periodic tower with
+// all six (the bot reads it off the buttons, as a player does).
+bool BuildAvailable(const UnitTower& tpl) {
+    if (tpl.type == Assets::TowerDefinitions::_TowerType::Periodic) {
+        for (int e = 0; e < 6; ++e)
+            if (ZorLogic::GetPlayerElementProgress(e) < 1) return false;
+        return ZorMode::allowPeriodicTower;
+    }
+    for (int number : tpl.zorList)
+        if (ZorLogic::GetPlayerElementProgress(number - 1) < 1) return false;
+    return tpl.zorList.empty() || ZorMode::allowElementTower;
+}
+}  // namespace
+
+std::unique_ptr<BotStrategy> BotStrategy::Create(const std::string& name) {
+    if (name == "elementalist") return std::make_unique<ElementalistBot>();
+    if (name == "builder") return std::make_unique<BuilderBot>();
+    return nullptr;
+}
+
+const std::vector<std::string>& BotStrategy::Names() {
+    static const std::vector<std::string> names = {"elementalist", "builder"};
+    return names;
+}
+
+float BuilderBot::Dps(const UnitTower* t) {
+    if (!t) return 0.f;
+    const float cd = std::max(t->cooldown, 0.05f);
+    float dps = t->damage / cd;
+    if (t->aoeRadius > 0) dps *= kSplashBonus;
+    return dps;
+}
+
+bool BuilderBot::Blocked(const std::string& key) const {
+    auto it = refused_.find(key);
+    return it != refused_.end() &&
+           (it->second.retryThink > thinks_ || it->second.retryWave > BotBoard::Wave());
+}
+
+void BuilderBot::AddBuildOptions(BotBoard& board, std::vector<Option>& options) {
+    auto* bm = Tessik::BuildManager::instance;
+    if (!bm) return;
+    const std::vector<glm::vec3> free = board.FreeTiles();
+    if (free.empty()) return;
+    for (int id = 0; id < static_cast<int>(bm->towerList.size()); ++id) {
+        if (std::find(bm->unavailableTowerIDList.begin(), bm->unavailableTowerIDList.end(), id) !=
+            bm->unavailableTowerIDList.end())
+            continue;
+        const UnitTower* listed = bm->towerList[static_cast<size_t>(id)].Get();
+        if (!listed || !BuildAvailable(*listed)) continue;
+        const UnitTower* tpl = Tessik::BuildManager::GetSampleTower(id);
+        if (!tpl) tpl = listed;
+        const std::vector<int> cost = tpl->GetCost();
+        if (cost.empty() || cost[0] <= 0) continue;
+        const float range = tpl->range / 64.5f;
+        // The free tile that sees the most of the path.
+        const glm::vec3* best = nullptr;
+        float bestCover = 0.f;
+        for (const glm::vec3& tile : free) {
+            const float cover = board.Coverage(tile, range);
+            if (cover > bestCover) {
+                bestCover = cover;
+                best = &tile;
+            }
+        }
+        if (!best) continue;
+        Option o{MatchCommands::Build(id, {{best->x, best->z}}), cost[0],
+                 Dps(tpl) * bestCover / static_cast<float>(cost[0])};
+        if (!Blocked(KeyOf(o.command))) options.push_back(std::move(o));
+    }
+}
+
+void BuilderBot::AddUpgradeOptions(BotBoard& board, std::vector<Option>& options) {
+    for (UnitTower* t : BotBoard::Towers()) {
+        if (t->IsInConstruction()) continue;
+        const UnitTower* next = t->nextLevelTower.Get();
+        if (!next) continue;
+        const std::vector<int> cost = t->GetUpgradeCost();
+        if (cost.empty() || cost[0] <= 0) continue;
+        const float cover = board.Coverage(t->transform()->position(), next->range / 64.5f);
+        const float gain = Dps(next) * cover -
+                           Dps(t) * board.Coverage(t->transform()->position(), t->range / 64.5f);
+        if (gain <= 0) continue;
+        Option o{MatchCommands::Upgrade(t->instanceID), cost[0],
+                 gain / static_cast<float>(cost[0])};
+        if (!Blocked(KeyOf(o.command))) options.push_back(std::move(o));
+    }
+}
+
+void BuilderBot::AddOptions(BotBoard& board, std::vector<Option>& options) {
+    AddBuildOptions(board, options);
+    AddUpgradeOptions(board, options);
+}
+
+void BuilderBot::FreeMoves(BotBoard& board, std::vector<engine::Command>& out) {
+    // The map is clear: the next wave comes now rather than after the countdown, once there
+    // is something to meet it with.
+    if (!BotBoard::WaveInProgress() && !BotBoard::Towers().empty() &&
+        !Blocked(KeyOf(MatchCommands::NextWave())))
+        out.push_back(MatchCommands::NextWave());
+    (void)board;
+}
+
+void BuilderBot::Think(BotBoard& board, std::vector<engine::Command>& out) {
+    ++thinks_;
+    if (awaiting_) return;  // the last commands' answers come first
+    FreeMoves(board, out);
+    std::vector<Option> options;
+    AddOptions(board, options);
+    // The best option affordable now, unless a clearly better one is within twice the gold
+    // held: then it saves up. Ties go to the option found first.
+    const int gold = BotBoard::Gold();
+    const Option* now = nullptr;
+    const Option* soon = nullptr;
+    for (const Option& o : options) {
+        if (o.cost <= gold && (!now || o.value > now->value)) now = &o;
+        if (o.cost <= 2 * gold && (!soon || o.value > soon->value)) soon = &o;
+    }
+    const bool saveUp = soon && soon != now && (!now || soon->value > kSaveUpFactor * now->value);
+    if (now && !saveUp) out.push_back(now->command);
+    awaiting_ = !out.empty();
+}
+
+void BuilderBot::OnAnswer(const engine::Command& c, const nlohmann::json& answer) {
+    awaiting_ = false;
+    const std::string key = KeyOf(c);
+    if (answer.value("ok", false)) {
+        refused_.erase(key);
+        return;
+    }
+    Refusal& r = refused_[key];
+    ++r.run;
+    r.retryThink = thinks_ + (kRetryThinks << std::min(r.run, 6));
+    // Three refusals in a row: the bot misreads this command, so it stops asking.
+    if (r.run >= kRefusalsForGood) r.retryWave = std::numeric_limits<int>::max();
+}
+
+}  // namespace Zorvat

@@ -1,0 +1,208 @@
+#include "game/command/MatchCommands.h"
+
+#include <cmath>
+
+#include "engine/time/Time.h"
+#include "game/build/BuildManager.h"
+#include "game/build/SelectionControl.h"
+#include "game/command/TowerActions.h"
+#include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/ZorLogic.h"
+#include "game/core/ZorMode.h"
+#include "game/towers/UnitTower.h"
+#include "game/waves/SpawnManager.h"
+#include "game/waves/ZorBossManager.h"
+
+namespace Zorvat {
+namespace {
+using Json = nlohmann::json;
+using Tessik::GameControl;
+
+Json Refused(const std::string& reason) {
+    return {{"ok", false}, {"reason", reason}};
+}
+
+bool Playing() {
+    return GameControl::GetGameState() == Tessik::_GameState::Play;
+}
+
+int IntArg(const Json& args, const char* key, int fallback) {
+    auto it = args.find(key);
+    return it != args.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+// A build button is tappable when the mode allows its kind and the player owns its element
+// (the periodic tower: all six elements).
+std::string BuildButtonRefusal(const UnitTower& tpl) {
+    if (tpl.type == Assets::TowerDefinitions::_TowerType::Periodic) {
+        if (!ZorMode::allowPeriodicTower) return "the periodic tower is not allowed in this match";
+        for (int e = 0; e < 6; ++e)
+            if (ZorLogic::GetPlayerElementProgress(e) < 1)
+                return "the periodic tower needs all six elements";
+        return "";
+    }
+    if (tpl.zorList.empty()) return "";
+    if (!ZorMode::allowElementTower) return "element towers are not allowed in this match";
+    for (int number : tpl.zorList)
+        if (ZorLogic::GetPlayerElementProgress(number - 1) < 1)
+            return "the tower's element is not owned yet";
+    return "";
+}
+
+Json ApplyBuild(const Json& args) {
+    const int id = IntArg(args, "id", -1);
+    auto* bm = Tessik::BuildManager::instance;
+    if (!bm || id < 0 || id >= static_cast<int>(bm->towerList.size()) ||
+        !bm->towerList[static_cast<size_t>(id)])
+        return Refused("unknown build id");
+    if (std::string why = BuildButtonRefusal(*bm->towerList[static_cast<size_t>(id)]); !why.empty())
+        return Refused(why);
+    std::vector<glm::vec3> points;
+    if (auto it = args.find("points"); it != args.end() && it->is_array()) {
+        for (const Json& p : *it) {
+            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+                return Refused("a build point is [x, z]");
+            points.emplace_back(p[0].get<float>(), 0.f, p[1].get<float>());
+        }
+        // Points given: they are the build points of this build, as if just tapped.
+        SelectionControl::ClearSelectedTower();
+        SelectionControl::SetBuildPoints(points);
+    }
+    const int before = Tessik::BuildManager::GetTowerCount();
+    const std::string result = Tessik::BuildManager::BuildTower(id);
+    const int built = Tessik::BuildManager::GetTowerCount() - before;
+    Json answer = {{"ok", built > 0}, {"built", built}};
+    if (!result.empty()) answer["reason"] = result;
+    return answer;
+}
+
+Json ApplyNextWave() {
+    if (!SpawnManager::instance) return Refused("there is no spawn manager");
+    if (GameControl::IsGameOver()) return Refused("the match is over");
+    const int before = SpawnManager::GetCurrentWaveID();
+    SpawnManager::Spawn();
+    const int after = SpawnManager::GetCurrentWaveID();
+    if (after == before) return Refused("a wave is still spawning");
+    return {{"ok", true}, {"wave", after + 1}};
+}
+
+Json ApplySummon(const Json& args) {
+    const int element = IntArg(args, "element", -1);
+    if (element < 0 || element > 5) return Refused("element must be 0..5");
+    const int manaBefore = GameControl::GetMana();
+    ZorBossManager::SpawnBoss(element);
+    return {{"ok", GameControl::GetMana() != manaBefore}, {"mana", GameControl::GetMana()}};
+}
+
+Json ApplyTimeScale(const Json& args) {
+    auto it = args.find("value");
+    if (it == args.end() || !it->is_number()) return Refused("value must be a number");
+    const double v = it->get<double>();
+    if (!std::isfinite(v) || v < 0 || v > 100) return Refused("value must be between 0 and 100");
+    if (!Playing()) return Refused("the match is not playing");
+    engine::Time::timeScale = static_cast<float>(v);
+    return {{"ok", true}, {"timeScale", v}};
+}
+}  // namespace
+
+bool MatchCommands::quitRequested = false;
+
+void MatchCommands::Install() {
+    engine::CommandQueue::handler = &MatchCommands::Apply;
+}
+
+Json MatchCommands::Apply(const engine::Command& c) {
+    // The game messages a command raises are part of its answer.
+    std::vector<std::string> messages;
+    const auto token =
+        GameControl::onGameMessageE.Subscribe([&](std::string m) { messages.push_back(m); });
+    Json answer;
+    const Json& a = c.args;
+    if (!GameControl::instance) {
+        answer = Refused("there is no match");
+    } else if (c.name == "build") {
+        answer = Playing() ? ApplyBuild(a) : Refused("the match is not playing");
+    } else if (c.name == "upgrade") {
+        answer = Playing() ? TowerActions::Upgrade(IntArg(a, "tower", -1))
+                           : Refused("the match is not playing");
+    } else if (c.name == "combine") {
+        answer = Playing() ? TowerActions::Combine(IntArg(a, "tower", -1), IntArg(a, "element", -1))
+                           : Refused("the match is not playing");
+    } else if (c.name == "sell") {
+        answer = Playing() ? TowerActions::Sell(IntArg(a, "tower", -1))
+                           : Refused("the match is not playing");
+    } else if (c.name == "summon") {
+        answer = Playing() ? ApplySummon(a) : Refused("the match is not playing");
+    } else if (c.name == "nextWave") {
+        answer = Playing() ? ApplyNextWave() : Refused("the match is not playing");
+    } else if (c.name == "pause") {
+        if (!Playing()) {
+            answer = Refused("the match is not playing");
+        } else {
+            GameControl::PauseGame();
+            answer = {{"ok", true}};
+        }
+    } else if (c.name == "resume") {
+        if (GameControl::GetGameState() != Tessik::_GameState::Pause) {
+            answer = Refused("the match is not paused");
+        } else {
+            GameControl::ResumeGame();
+            answer = {{"ok", true}};
+        }
+    } else if (c.name == "timeScale") {
+        answer = ApplyTimeScale(a);
+    } else if (c.name == "quit") {
+        quitRequested = true;
+        answer = {{"ok", true}};
+    } else {
+        answer = Refused("unknown command \"" + c.name.substr(0, 40) + "\"");
+    }
+    GameControl::onGameMessageE.Unsubscribe(token);
+    if (!messages.empty()) answer["messages"] = messages;
+    answer["gold"] = Tessik::ResourceManager::GetResourceValue(0);
+    return answer;
+}
+
+engine::Command MatchCommands::Build(int buildID,
+                                     const std::vector<std::pair<float, float>>& points) {
+    Json pts = Json::array();
+    for (auto [x, z] : points) pts.push_back(Json::array({x, z}));
+    return {0, "build", {{"id", buildID}, {"points", pts}}};
+}
+engine::Command MatchCommands::Upgrade(int tower) {
+    return {0, "upgrade", {{"tower", tower}}};
+}
+engine::Command MatchCommands::Combine(int tower, int element) {
+    return {0, "combine", {{"tower", tower}, {"element", element}}};
+}
+engine::Command MatchCommands::Sell(int tower) {
+    return {0, "sell", {{"tower", tower}}};
+}
+engine::Command MatchCommands::Summon(int element) {
+    return {0, "summon", {{"element", element}}};
+}
+engine::Command MatchCommands::NextWave() {
+    return {0, "nextWave", Json::object()};
+}
+engine::Command MatchCommands::Pause() {
+    return {0, "pause", Json::object()};
+}
+engine::Command MatchCommands::Resume() {
+    return {0, "resume", Json::object()};
+}
+engine::Command MatchCommands::TimeScale(float scale) {
+    return {0, "timeScale", {{"value", scale}}};
+}
+engine::Command MatchCommands::Quit() {
+    return {0, "quit", Json::object()};
+}
+
+const std::vector<std::string>& MatchCommands::Names() {
+    static const std::vector<std::string> names = {"build",     "upgrade",  "combine", "sell",
+                                                   "summon",    "nextWave", "pause",   "resume",
+                                                   "timeScale", "quit"};
+    return names;
+}
+
+}  // namespace Zorvat

@@ -1,0 +1,37 @@
+// The match's commands: what a player (at the window, in a script, or the bot) may ask of the
+// match. Each is applied at the start of a frame through engine::CommandQueue and answers with
+// a JSON object that always holds "ok" (taken or refused) and, when refused, "reason".
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/command/CommandQueue.h"
+
+namespace Zorvat {
+
+struct MatchCommands {
+    // Installs the interpreter into the queue (idempotent).
+    static void Install();
+    static nlohmann::json Apply(const engine::Command& c);
+
+    // Builders of the commands, so callers need not know the JSON shape.
+    static engine::Command Build(int buildID, const std::vector<std::pair<float, float>>& points);
+    static engine::Command Upgrade(int towerInstanceID);
+    static engine::Command Combine(int towerInstanceID, int element);
+    static engine::Command Sell(int towerInstanceID);
+    static engine::Command Summon(int element);
+    static engine::Command NextWave();
+    static engine::Command Pause();
+    static engine::Command Resume();
+    static engine::Command TimeScale(float scale);
+    static engine::Command Quit();
+
+    // Set by the quit command: the runner leaves the match as leaving to the menu does.
+    static bool quitRequested;
+
+    // Every command name, in the order the documentation lists them.
+    static const std::vector<std::string>& Names();
+};
+
+}  // namespace Zorvat

@@ -1,0 +1,153 @@
+// Replay files: what is written reads back the same; damaged files and files of another
+// version are refused with the line and the problem.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/bot/Replay.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Zorvat::App::ReadReplay;
+
+struct ReplayFiles : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        char tmpl[] = "/tmp/zorvat-replay-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+};
+
+const std::string kHeader =
+    R"({"format":"zorvat-replay","version":1,"map":"lava","mode":"Express","difficulty":"Hard","chaos":true,"random":false,"rush":true,"seed":42,"bot":"builder"})";
+}  // namespace
+
+TEST_F(ReplayFiles, WrittenFileReadsBack) {
+    const std::string path = (dir / "a.zr").string();
+    Zorvat::MatchChoice c;
+    c.mapIndex = 3;
+    c.mode = Zorvat::_GameMode::Express;
+    c.difficulty = 4;
+    c.rush = true;
+    c.seed = 99;
+    {
+        Zorvat::App::ReplayWriter w;
+        ASSERT_TRUE(w.Open(path, c, "elementalist", nullptr));
+        w.Command({12, "build", {{"id", 1}, {"points", {{1.5, -2.25}}}}});
+        w.Wave({1, 400, "00112233445566ff"});
+        w.Command({401, "nextWave"});
+        w.Close(900);
+    }
+    std::string error;
+    auto r = ReadReplay(path, &error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(r->choice.mapIndex, 3);
+    EXPECT_EQ(r->choice.mode, Zorvat::_GameMode::Express);
+    EXPECT_EQ(r->choice.difficulty, 4);
+    EXPECT_TRUE(r->choice.rush);
+    EXPECT_FALSE(r->choice.chaos);
+    EXPECT_EQ(r->choice.seed, 99u);
+    EXPECT_EQ(r->bot, "elementalist");
+    ASSERT_EQ(r->commands.size(), 2u);
+    EXPECT_EQ(r->commands[0].frame, 12);
+    EXPECT_EQ(r->commands[0].args["points"][0][1], -2.25);
+    EXPECT_EQ(r->commands[1].name, "nextWave");
+    ASSERT_EQ(r->waves.size(), 1u);
+    EXPECT_EQ(r->waves[0].checksum, "00112233445566ff");
+}
+
+TEST_F(ReplayFiles, BadFilesAreRefusedWithTheirLine) {
+    const std::string end = R"({"end":true,"frames":10,"commands":0,"waves":0})";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"empty", "", "is empty"},
+        {"not json", "hello\n", "line 1: not valid JSON"},
+        {"other format",
+         R"({"format":"movie","version":1})"
+         "\n",
+         "line 1: not a replay file"},
+        {"other version",
+         R"({"format":"zorvat-replay","version":2,"map":"grove"})"
+         "\n" +
+             end + "\n",
+         "line 1: replay version 2 is not supported (this game reads version 1)"},
+        {"field missing",
+         R"({"format":"zorvat-replay","version":1,"map":"grove","mode":"Classic"})"
+         "\n",
+         "line 1: field \"difficulty\" is missing"},
+        {"unknown map",
+         R"({"format":"zorvat-replay","version":1,"map":"../x","mode":"Classic","difficulty":"Easy","chaos":false,"random":false,"rush":false,"seed":1,"bot":""})"
+         "\n",
+         "line 1: unknown map \"../x\""},
+        {"cut short",
+         kHeader + "\n" +
+             R"({"frame":3,"command":"nextWave"})"
+             "\n",
+         "is cut short (no end record)"},
+        {"truncated line",
+         kHeader + "\n" +
+             R"({"frame":3,"comm)"
+             "\n" +
+             end + "\n",
+         "line 2: not valid JSON"},
+        {"backwards",
+         kHeader + "\n" +
+             R"({"frame":9,"command":"nextWave"})"
+             "\n" +
+             R"({"frame":3,"command":"pause"})"
+             "\n" +
+             end + "\n",
+         "line 3: frames go backwards"},
+        {"unknown command",
+         kHeader + "\n" +
+             R"({"frame":3,"command":"cheat"})"
+             "\n" +
+             end + "\n",
+         "line 2: unknown command \"cheat\""},
+        {"wrong type",
+         kHeader + "\n" +
+             R"({"frame":"3","command":"pause"})"
+             "\n" +
+             end + "\n",
+         "line 2: field \"frame\" has the wrong type"},
+        {"counts differ",
+         kHeader + "\n" +
+             R"({"frame":3,"command":"pause"})"
+             "\n" +
+             end + "\n",
+         "the end record counts 0 commands and 0 waves, the file holds 1 and 0"},
+        {"after the end",
+         kHeader + "\n" + end + "\n" +
+             R"({"frame":30,"command":"pause"})"
+             "\n",
+         "line 3: records after the end record"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Write("bad.zr", c.text);
+        std::string error;
+        EXPECT_FALSE(ReadReplay(path, &error)) << c.name;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(error.rfind("replay " + path, 0), 0u) << c.name << ": names the file";
+    }
+}
+
+TEST_F(ReplayFiles, OnlyRegularFilesAreRead) {
+    std::string error;
+    EXPECT_FALSE(ReadReplay(dir.string(), &error));
+    EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(ReadReplay((dir / "missing.zr").string(), &error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}

@@ -1,0 +1,136 @@
+// The bot and replays through the real binary: a short bot match plays to its end, the same
+// seed gives the same checksums, a recording replays exactly, an edited recording is caught at
+// the wave it changes, and a damaged one is refused.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/RunBinary.h"
+
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::vector<json> JsonLines(const std::string& out) {
+    std::vector<json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        json j = json::parse(line, nullptr, false);
+        if (j.is_object()) lines.push_back(std::move(j));
+    }
+    return lines;
+}
+
+std::vector<std::string> Checksums(const std::vector<json>& lines) {
+    std::vector<std::string> sums;
+    for (const json& j : lines)
+        if (j.contains("wave")) sums.push_back(j["checksum"]);
+    return sums;
+}
+
+struct BotRuns : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        char tmpl[] = "/tmp/zorvat-bot-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+// Express on Easy: thirty waves, the shortest whole match.
+const std::string kMatch =
+    "--headless --bot builder --map grove --mode Express --difficulty Easy --seed 5";
+}  // namespace
+
+TEST_F(BotRuns, PlaysAWholeMatchAndReadsTheAnswers) {
+    const BinaryRun r = RunZorvat(kMatch);
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto lines = JsonLines(r.out);
+    ASSERT_FALSE(lines.empty());
+    const json& last = lines.back();
+    ASSERT_TRUE(last.contains("result")) << r.out;
+    for (const char* key : {"waves", "score", "gameSeconds", "wallSeconds", "speedup"})
+        EXPECT_TRUE(last.contains(key)) << key;
+    EXPECT_TRUE(last["result"] == "won" || last["result"] == "lost");
+    EXPECT_GE(last["waves"].get<int>(), 5) << "the bot holds for a few waves at least";
+    EXPECT_LE(last["worstRefusalRun"].get<int>(), 3) << "it does not insist on refused commands";
+    const auto sums = Checksums(lines);
+    EXPECT_EQ(static_cast<int>(sums.size()), last["waves"].get<int>());
+    for (const json& j : lines) {
+        if (!j.contains("wave")) continue;
+        for (const char* key :
+             {"lives", "gold", "mana", "elements", "towers", "kills", "leaks", "score", "checksum"})
+            EXPECT_TRUE(j.contains(key)) << key;
+    }
+}
+
+TEST_F(BotRuns, SameSeedSameChecksumsAndReplaysMatch) {
+    const std::string rec = (dir / "match.zr").string();
+    const BinaryRun a = RunZorvat(kMatch + " --record " + rec);
+    const BinaryRun b = RunZorvat(kMatch);
+    ASSERT_EQ(a.status, 0) << a.out;
+    ASSERT_EQ(b.status, 0) << b.out;
+    const auto sumsA = Checksums(JsonLines(a.out));
+    ASSERT_FALSE(sumsA.empty());
+    EXPECT_EQ(sumsA, Checksums(JsonLines(b.out)));
+
+    const BinaryRun replay = RunZorvat("--headless --replay " + rec);
+    ASSERT_EQ(replay.status, 0) << replay.out;
+    EXPECT_EQ(Checksums(JsonLines(replay.out)), sumsA);
+    EXPECT_EQ(JsonLines(replay.out).back()["replay"], "matched");
+
+    // Move one build to another tile: the replay stops at the first wave cleared after it.
+    std::ifstream in(rec);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    int64_t editedFrame = -1;
+    int wavesBefore = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        json j = json::parse(lines[i]);
+        if (j.contains("wave")) ++wavesBefore;
+        if (j.value("command", "") == "build" && wavesBefore >= 1) {
+            j["args"]["points"][0][0] = j["args"]["points"][0][0].get<double>() + 1.5;
+            lines[i] = j.dump();
+            editedFrame = j["frame"];
+            break;
+        }
+    }
+    ASSERT_GE(editedFrame, 0) << "the recording builds after the first wave";
+    const std::string edited = (dir / "edited.zr").string();
+    {
+        std::ofstream out(edited);
+        for (const auto& l : lines) out << l << "\n";
+    }
+    const BinaryRun caught = RunZorvat("--headless --replay " + edited);
+    EXPECT_EQ(caught.status, 1) << caught.out;
+    const std::string expected = "diverged at wave " + std::to_string(wavesBefore + 1) + ",";
+    EXPECT_NE(caught.out.find(expected), std::string::npos) << caught.out;
+}
+
+TEST_F(BotRuns, BadInputIsRefused) {
+    const std::string damaged = (dir / "damaged.zr").string();
+    std::ofstream(damaged) << R"({"format":"zorvat-replay","version":1})"
+                           << "\n{";
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"--headless --replay " + damaged, "line 1: field \"map\" is missing"},
+        {"--headless --bot nobody", "unknown bot \"nobody\""},
+        {"--headless --bot builder --replay " + damaged, "cannot go together"},
+    };
+    for (const auto& c : cases) {
+        const BinaryRun r = RunZorvat(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+    }
+    const BinaryRun list = RunZorvat("--bot list");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out, "elementalist\nbuilder\n");
+}
