@@ -14,9 +14,12 @@ struct Fonts {
     std::string file;
     std::map<int, TTF_Font*> bySize;
     ~Fonts() { Close(); }
+    // Fonts are only valid while the library is up: after TTF_Quit they are dropped unclosed.
     void Close() {
-        for (auto& [s, f] : bySize) TTF_CloseFont(f);
+        if (TTF_WasInit())
+            for (auto& [s, f] : bySize) TTF_CloseFont(f);
         bySize.clear();
+        tried = false;
     }
 };
 Fonts& State() {

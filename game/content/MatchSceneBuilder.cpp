@@ -16,6 +16,7 @@
 #include "game/meta/AchievementAnnouncer.h"
 #include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/ui/MatchInterface.h"
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteManager.h"
@@ -124,6 +125,7 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     engine::GameObject::Create("SpawnInfo")->AddComponent<ZorSpawnInfo>();
 
     BuildMapScene(map);
+    if (values.withInterface) ZORVAT_UI::BuildMatchInterface();
 }
 
 void RegisterMatchScenes(const MatchSceneValues& values) {

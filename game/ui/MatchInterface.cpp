@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "game/build/IndicatorManager.h"
+#include "game/ui/TextOverlay.h"
 #include "game/ui/UIBuildButton.h"
 #include "game/ui/UIGameMessage.h"
 #include "game/ui/UIGameOverMenu.h"
@@ -58,6 +59,30 @@ engine::GameObject* BuildMatchInterface() {
     UIGameOverMenu::Create(canvas);
     UILoading::Create(canvas);
     return canvas;
+}
+
+void ResetInterfaceStatics() {
+    UIMainControl::instance = nullptr;
+    UIHUD::instance = nullptr;
+    UIScoreDisplay::instance = nullptr;
+    UIGameMessage::instance = nullptr;
+    UIPauseMenu::instance = nullptr;
+    UIGameOverMenu::instance = nullptr;
+    UIGameOverMenu::isOn = true;
+    UILoading::instance = nullptr;
+    UIWaveInfo::instance = nullptr;
+    UIWaveDisplay::instance = nullptr;
+    UIWaveDisplayLegend::instance = nullptr;
+    UIBuildButton::instance = nullptr;
+    UIBuildButton::isOn = true;
+    UIBuildButton::onShowE.Clear();
+    UITowerButton::instance = nullptr;
+    UITowerInfo::instance = nullptr;
+    UITowerIconControl::instance = nullptr;
+    UIZorSummon::instance = nullptr;
+    UIOverlay::instance = nullptr;
+    TextOverlay::onTextOverlayE.Clear();
+    engine::ui::Canvas::all.clear();
 }
 
 }  // namespace ZORVAT_UI

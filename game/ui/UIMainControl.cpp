@@ -9,7 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
+#include "game/scene/CameraRig.h"
 #include "game/towers/UnitTower.h"
+#include "game/ui/UI.h"
 #include "game/ui/UIBuildButton.h"
 #include "game/ui/UIGameOverMenu.h"
 #include "game/ui/UIHUD.h"
@@ -23,10 +25,15 @@ namespace ZORVAT_UI {
 using Tessik::GameControl;
 using Zorvat::UnitTower;
 
-void UIMainControl::Awake() { instance = this; }
+void UIMainControl::Awake() {
+    instance = this;
+    // A press on a panel does not pan the camera.
+    Zorvat::CameraRig::pointerBlocked = [] { return UI::IsCursorOnUI(-1); };
+}
 
 void UIMainControl::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Zorvat::CameraRig::pointerBlocked = nullptr;
 }
 
 void UIMainControl::Start() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/ZorMode.h"
+#include "game/persistence/ZorScoreManager.h"
 #include "game/ui/UIMainControl.h"
 #include "game/ui/UIStyle.h"
 
@@ -48,7 +49,17 @@ void UIScoreDisplay::Awake() {
 
 void UIScoreDisplay::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Zorvat::ZorScoreManager::onWaveScoreE.Unsubscribe(token_);
 }
+
+// Subscribed from the panel's creation on: the pop-up itself is switched off between waves.
+void UIScoreDisplay::OnEnable() {
+    if (token_ == 0)
+        token_ = Zorvat::ZorScoreManager::onWaveScoreE.Subscribe(
+            [](Zorvat::WaveScore s) { Show(s); });
+}
+
+void UIScoreDisplay::OnDisable() {}
 
 void UIScoreDisplay::Show(const Zorvat::WaveScore& s) {
     if (!instance || Zorvat::ZorMode::InCampaign()) return;

@@ -22,12 +22,15 @@ class UIScoreDisplay : public UIPanel {
     static UIScoreDisplay* Create(engine::GameObject* canvas);
     void Awake() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     static void Show(const Zorvat::WaveScore& score);
 
   private:
     engine::Routine ShowRoutine();
+    int token_ = 0;
 };
 
 }  // namespace ZORVAT_UI

@@ -1,5 +1,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
+#include "engine/ui/FontMetrics.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -48,6 +50,7 @@ SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
+    ui::FontMetrics::Shutdown();  // its fonts die with the library
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
 }
