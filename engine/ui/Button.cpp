@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-void Button::Awake() { image_ = gameObject()->GetComponent<Image>(); }
+void Button::Awake() {
+    image_ = gameObject()->GetComponent<Image>();
+}
 
 bool Button::IsInteractable() const {
     if (!interactable || !enabled() || !gameObject()->activeInHierarchy() ||
@@ -27,9 +29,12 @@ void Button::OnPointerClick(const PointerEvent&) {
 void Button::LateUpdate() {
     if (!image_) return;
     float f = 1.f;
-    if (!interactable) f = disabledTint;
-    else if (pressed_) f = pressTint;
-    else if (hovered_) f = hoverTint;
+    if (!interactable)
+        f = disabledTint;
+    else if (pressed_)
+        f = pressTint;
+    else if (hovered_)
+        f = hoverTint;
     image_->tint = f;
 }
 

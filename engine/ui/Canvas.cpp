@@ -18,7 +18,9 @@ void Canvas::Awake() {
     all.push_back(this);
 }
 
-void Canvas::OnDestroy() { std::erase(all, this); }
+void Canvas::OnDestroy() {
+    std::erase(all, this);
+}
 
 float Canvas::Scale() const {
     const Renderer& r = Renderer::current();
@@ -108,8 +110,8 @@ void Canvas::DrawNode(DrawContext& ctx, RectTransform& rt) {
     if (ctx.alpha > 0.002f) {
         const glm::vec2 screen = Size();
         const Rect& w = rt.worldRect;
-        const bool visible = w.max().x >= 0 && w.max().y >= 0 && w.min.x <= screen.x &&
-                             w.min.y <= screen.y;
+        const bool visible =
+            w.max().x >= 0 && w.max().y >= 0 && w.min.x <= screen.x && w.min.y <= screen.y;
         if (visible)
             for (Graphic* gr : rt.graphics)
                 if (gr->enabled()) gr->Draw(ctx, rt);
@@ -135,7 +137,9 @@ long Canvas::DrawTree(Renderer& r) {
     return ctx.drawCalls;
 }
 
-void Canvas::Draw(Renderer& r, const Camera&) { DrawTree(r); }
+void Canvas::Draw(Renderer& r, const Camera&) {
+    DrawTree(r);
+}
 
 void Canvas::DrawTooltip(Renderer& r) {
     GameObject* g = hovered_.Get();

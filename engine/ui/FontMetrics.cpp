@@ -61,7 +61,9 @@ float FontMetrics::LineHeight(int pixelSize) {
     return static_cast<float>(TTF_FontLineSkip(f));
 }
 
-bool FontMetrics::HasFont() { return FontFor(12) != nullptr; }
+bool FontMetrics::HasFont() {
+    return FontFor(12) != nullptr;
+}
 
 void FontMetrics::Shutdown() {
     State().Close();

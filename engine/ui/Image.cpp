@@ -47,7 +47,10 @@ void Image::Draw(DrawContext& ctx, const RectTransform& rt) {
         if (preserveAspect && sprite->width > 0 && sprite->height > 0) {
             const float aspect = static_cast<float>(sprite->width) / sprite->height;
             glm::vec2 fit = size;
-            if (size.x / size.y > aspect) fit.x = size.y * aspect; else fit.y = size.x / aspect;
+            if (size.x / size.y > aspect)
+                fit.x = size.y * aspect;
+            else
+                fit.y = size.x / aspect;
             min += (size - fit) * 0.5f;
             size = fit;
         }
@@ -61,15 +64,17 @@ void Image::Draw(DrawContext& ctx, const RectTransform& rt) {
     size.x *= fill;
     auto& out = *ctx.batch;
     if (c.a > 0) switch (shape) {
-        case Shape::Rect:
-            Renderer::AppendQuad(out, min, min + glm::vec2(size.x, 0), min + size,
-                                 min + glm::vec2(0, size.y), c);
-            break;
-        case Shape::Rounded: AppendRounded(out, min, size, cornerRadius * ctx.scale, c); break;
-        case Shape::Disc:
-            Renderer::AppendDisc(out, min + size * 0.5f, std::min(size.x, size.y) * 0.5f, c);
-            break;
-    }
+            case Shape::Rect:
+                Renderer::AppendQuad(out, min, min + glm::vec2(size.x, 0), min + size,
+                                     min + glm::vec2(0, size.y), c);
+                break;
+            case Shape::Rounded:
+                AppendRounded(out, min, size, cornerRadius * ctx.scale, c);
+                break;
+            case Shape::Disc:
+                Renderer::AppendDisc(out, min + size * 0.5f, std::min(size.x, size.y) * 0.5f, c);
+                break;
+        }
     if (outline.a > 0) {
         const Color o = ctx.Fade(outline);
         const glm::vec2 a = min, b = min + glm::vec2(size.x, 0), d = min + size,

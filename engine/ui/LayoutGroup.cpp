@@ -11,9 +11,10 @@ void LayoutGroup::Arrange(const RectTransform& parent, RectTransform* const* kid
     for (size_t i = 0; i < n; ++i)
         if (kids[i]->gameObject()->activeSelf() && !kids[i]->gameObject()->IsDestroyed())
             items.push_back(kids[i]);
-    std::stable_sort(items.begin(), items.end(), [](const RectTransform* a, const RectTransform* b) {
-        return a->layoutOrder < b->layoutOrder;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const RectTransform* a, const RectTransform* b) {
+                         return a->layoutOrder < b->layoutOrder;
+                     });
     const glm::vec2 box = parent.localRect.size;
     if (kind == Kind::Grid) {
         const int cols = std::max(columns, 1);
@@ -22,8 +23,8 @@ void LayoutGroup::Arrange(const RectTransform& parent, RectTransform* const* kid
             const int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
             c->anchorMin = c->anchorMax = c->pivot = glm::vec2(0.f);
             c->sizeDelta = cellSize;
-            c->anchoredPosition = padding + glm::vec2(col * (cellSize.x + spacing),
-                                                      row * (cellSize.y + spacing));
+            c->anchoredPosition =
+                padding + glm::vec2(col * (cellSize.x + spacing), row * (cellSize.y + spacing));
         }
         return;
     }

@@ -13,10 +13,10 @@ class LayoutGroup : public Component {
     enum class Kind { Row, Column, Grid };
     Kind kind = Kind::Row;
     float spacing = 6.f;
-    glm::vec2 padding{0.f};     // from the top-left corner
-    glm::vec2 cellSize{64.f};   // grid: every child gets this size
-    int columns = 1;            // grid: cells per row
-    bool centre = true;         // rows and columns: centred across the parent's box
+    glm::vec2 padding{0.f};    // from the top-left corner
+    glm::vec2 cellSize{64.f};  // grid: every child gets this size
+    int columns = 1;           // grid: cells per row
+    bool centre = true;        // rows and columns: centred across the parent's box
 
     void Awake() override {
         if (auto* rt = gameObject()->GetComponent<RectTransform>()) rt->layout = this;

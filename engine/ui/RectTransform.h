@@ -38,8 +38,8 @@ class RectTransform : public Component {
     void Stretch(glm::vec2 insetMin = glm::vec2(0.f), glm::vec2 insetMax = glm::vec2(0.f));
 
     // The results of the latest layout pass.
-    Rect localRect;   // in the parent's unscaled space
-    Rect worldRect;   // in canvas units, scale applied
+    Rect localRect;  // in the parent's unscaled space
+    Rect worldRect;  // in canvas units, scale applied
     glm::vec2 worldScale{1.f};
 
     // Components on this object the canvas draws and asks, kept here so the tree walk needs no

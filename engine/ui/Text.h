@@ -22,9 +22,9 @@ class Text : public Graphic {
     VAlign vAlign = VAlign::Middle;
     bool wrap = true;
     bool richText = true;
-    bool bestFit = true;       // shrink to fit the box
-    float minFontSize = 9.f;   // canvas units, the smallest best fit goes
-    bool shadow = true;        // a dark copy one pixel down-right, readable over the map
+    bool bestFit = true;      // shrink to fit the box
+    float minFontSize = 9.f;  // canvas units, the smallest best fit goes
+    bool shadow = true;       // a dark copy one pixel down-right, readable over the map
 
     void Draw(DrawContext& ctx, const RectTransform& rt) override;
 

@@ -14,7 +14,9 @@ GameObject* CreateWidget(const std::string& name, GameObject* parent) {
     return g;
 }
 
-RectTransform* RectOf(GameObject* g) { return g ? g->GetComponent<RectTransform>() : nullptr; }
+RectTransform* RectOf(GameObject* g) {
+    return g ? g->GetComponent<RectTransform>() : nullptr;
+}
 
 GameObject* CreatePanel(const std::string& name, GameObject* parent, Color color, float radius) {
     GameObject* g = CreateWidget(name, parent);
@@ -25,8 +27,8 @@ GameObject* CreatePanel(const std::string& name, GameObject* parent, Color color
     return g;
 }
 
-Text* CreateText(const std::string& name, GameObject* parent, const std::string& text,
-                 float size, Color color) {
+Text* CreateText(const std::string& name, GameObject* parent, const std::string& text, float size,
+                 Color color) {
     GameObject* g = CreateWidget(name, parent);
     RectOf(g)->Stretch();
     auto* t = g->AddComponent<Text>();
@@ -57,13 +59,17 @@ bool IsShown(GameObject* widget) {
     if (!widget || widget->IsDestroyed() || !widget->activeInHierarchy()) return false;
     for (const Transform* t = &widget->transform(); t; t = t->parent()) {
         const auto* g = t->gameObject()->GetComponent<CanvasGroup>();
-        if (g && (g->alpha <= 0.f || !g->blocksRaycasts)) return false;
+        if (g && g->alpha <= 0.f) return false;
     }
     return true;
 }
 
 bool Click(GameObject* widget) {
     if (!IsShown(widget)) return false;
+    for (const Transform* t = &widget->transform(); t; t = t->parent()) {
+        const auto* g = t->gameObject()->GetComponent<CanvasGroup>();
+        if (g && !g->blocksRaycasts) return false;  // the pointer passes through it
+    }
     GameObject* h = Canvas::HandlerObject(RectOf(widget));
     if (!h) return false;
     RectTransform* rt = RectOf(widget);

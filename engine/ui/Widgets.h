@@ -20,8 +20,8 @@ RectTransform* RectOf(GameObject* g);
 GameObject* CreatePanel(const std::string& name, GameObject* parent, Color color,
                         float radius = 8.f);
 // A label stretched over its parent unless placed afterwards.
-Text* CreateText(const std::string& name, GameObject* parent, const std::string& text,
-                 float size, Color color = Color());
+Text* CreateText(const std::string& name, GameObject* parent, const std::string& text, float size,
+                 Color color = Color());
 // A button with its background image and a centred label child named "Text".
 Button* CreateButton(const std::string& name, GameObject* parent, const std::string& label,
                      Color color = Color{60, 70, 90});
@@ -33,7 +33,7 @@ GameObject* Find(GameObject* root, const std::string& name);
 bool Click(GameObject* widget);
 // The text of the object's Text, or of its child named "Text"; empty when neither exists.
 std::string ReadText(GameObject* widget);
-// Whether the object and all its parents are active and every canvas group above lets it show.
+// Whether the object and all its parents are active and no canvas group above is faded out.
 bool IsShown(GameObject* widget);
 
 }  // namespace engine::ui

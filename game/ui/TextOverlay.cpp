@@ -19,7 +19,9 @@ glm::vec3 Jitter(glm::vec3 p) {
 }
 }  // namespace
 
-TextOverlay::TextOverlay(glm::vec3 p, std::string m) : pos(Jitter(p)), msg(std::move(m)) { Raise(); }
+TextOverlay::TextOverlay(glm::vec3 p, std::string m) : pos(Jitter(p)), msg(std::move(m)) {
+    Raise();
+}
 
 TextOverlay::TextOverlay(glm::vec3 p, std::string m, engine::Color c)
     : pos(Jitter(p)), msg(std::move(m)), color(c), useColor(true) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/build/BuildManager.h"
+#include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
@@ -32,7 +33,8 @@ using Zorvat::UnitTower;
 
 namespace {
 engine::GameObject* BuildTowerButton(engine::GameObject* parent) {
-    engine::GameObject* g = UIStyle::Button("BuildButton", parent, {68.f, 78.f}, "", nullptr, "", true);
+    engine::GameObject* g =
+        UIStyle::Button("BuildButton", parent, {68.f, 78.f}, "", nullptr, "", true);
     RectOf(engine::ui::Find(g, "Image"))->SetAnchor({0.5f, 0.f}, {0.f, 4.f}, {50.f, 50.f});
     RectOf(engine::ui::Find(g, "TextAlt"))->SetAnchor({0.f, 1.f}, {0.f, -2.f}, {68.f, 20.f});
     auto* key = engine::ui::Find(g, "Text")->GetComponent<engine::ui::Text>();
@@ -44,8 +46,8 @@ engine::GameObject* BuildTowerButton(engine::GameObject* parent) {
 }  // namespace
 
 UIBuildButton* UIBuildButton::Create(engine::GameObject* canvas) {
-    engine::GameObject* root = UIStyle::Panel("BuildPanel", canvas, {0.5f, 1.f}, {0.f, -10.f},
-                                              {9 * 74.f + 16.f, 122.f});
+    engine::GameObject* root =
+        UIStyle::Panel("BuildPanel", canvas, {0.5f, 1.f}, {0.f, -10.f}, {9 * 74.f + 16.f, 122.f});
     auto* p = root->AddComponent<UIBuildButton>();
     p->row_ = engine::ui::CreateWidget("Row", root);
     RectOf(p->row_)->Stretch({8.f, 36.f}, {8.f, 6.f});
@@ -61,11 +63,13 @@ UIBuildButton* UIBuildButton::Create(engine::GameObject* canvas) {
     engine::GameObject* coin = engine::ui::CreateWidget("Image", cost);
     RectOf(coin)->SetAnchor({0.f, 0.5f}, {90.f, 0.f}, {22.f, 22.f});
     coin->AddComponent<engine::ui::Image>()->sprite = UIIconArt::Symbol("gold");
-    engine::ui::Text* t = UIStyle::Label("Text", cost, {116.f, 0.f}, {180.f, 28.f}, "", 20.f, UIStyle::kAccent);
+    engine::ui::Text* t =
+        UIStyle::Label("Text", cost, {116.f, 0.f}, {180.f, 28.f}, "", 20.f, UIStyle::kAccent);
     (void)t;
     p->uiObjCost = UIObject(cost);
 
-    engine::GameObject* hl = engine::ui::CreatePanel("SelectHighlight", root, engine::Color{0, 0, 0, 0}, 8.f);
+    engine::GameObject* hl =
+        engine::ui::CreatePanel("SelectHighlight", root, engine::Color{0, 0, 0, 0}, 8.f);
     hl->GetComponent<engine::ui::Image>()->outline = UIStyle::kAccent;
     hl->GetComponent<engine::ui::Image>()->raycastTarget = false;
     p->selectHightlight = RectOf(hl);
@@ -86,7 +90,8 @@ void UIBuildButton::Start() {
     const std::vector<UnitTower*> towers = BuildManager::GetTowerList();
     for (size_t i = 0; i < towers.size(); ++i) {
         if (i >= buttonList.size())
-            buttonList.push_back(UIButton::Clone(buttonList[0].rootObj, "BuildButton" + std::to_string(i + 1)));
+            buttonList.push_back(
+                UIButton::Clone(buttonList[0].rootObj, "BuildButton" + std::to_string(i + 1)));
         UIButton& b = buttonList[i];
         UnitTower* tpl = towers[i];
         b.imgIcon->sprite = UITowerIconControl::GetTowerIcon(static_cast<int>(tpl->type));
@@ -94,7 +99,8 @@ void UIBuildButton::Start() {
         b.SetHighlight(false);
         b.label->text = i < 9 ? std::to_string(i + 1) : "";
         b.labelAlt->text = tpl->unitName;
-        b.button->tooltip = "Build " + tpl->unitName + (i < 9 ? " (" + std::to_string(i + 1) + ")" : "");
+        b.button->tooltip =
+            "Build " + tpl->unitName + (i < 9 ? " (" + std::to_string(i + 1) + ")" : "");
         const int id = static_cast<int>(i);
         b.OnClick([this, id] { OnTowerButton(id); });
     }
@@ -130,7 +136,8 @@ void UIBuildButton::UpdateBuildability() {
         UnitTower* tpl = towers[i];
         bool tappable = true;
         if (tpl->type == Assets::TowerDefinitions::_TowerType::Periodic) {
-            for (int e = 0; e < 6; ++e) tappable = tappable && Zorvat::ZorLogic::GetPlayerElementProgress(e) > 0;
+            for (int e = 0; e < 6; ++e)
+                tappable = tappable && Zorvat::ZorLogic::GetPlayerElementProgress(e) > 0;
         } else if (!tpl->zorList.empty()) {
             // Element numbers are the element plus one.
             tappable = Zorvat::ZorLogic::GetPlayerElementProgress(tpl->zorList.front() - 1) > 0;
@@ -146,7 +153,8 @@ void UIBuildButton::Show() {
     const std::vector<UnitTower*> towers = BuildManager::GetTowerList();
     for (size_t i = 0; i < p.buttonList.size(); ++i) {
         bool show = i < towers.size();
-        if (show && !towers[i]->zorList.empty() && !Zorvat::ZorMode::allowElementTower) show = false;
+        if (show && !towers[i]->zorList.empty() && !Zorvat::ZorMode::allowElementTower)
+            show = false;
         if (show && towers[i]->type == Assets::TowerDefinitions::_TowerType::Periodic)
             show = Zorvat::ZorMode::allowPeriodicTower && Zorvat::ZorMode::allowElementTower;
         p.buttonList[i].SetActive(show);
@@ -181,15 +189,27 @@ void UIBuildButton::OnTowerButton(int i) {
             UITowerInfo::Show(sample);
         }
         BuildManager::ShowSampleTower(i);
+        // The previews show their range.
+        std::vector<UnitTower*> shown;
+        if (auto* list = BuildManager::instance ? BuildManager::instance->SampleList(i) : nullptr)
+            for (auto& r : *list)
+                if (r && r->gameObject()->activeInHierarchy()) shown.push_back(r.Get());
+        Zorvat::IndicatorManager::SetRangeIndicator(shown);
         return;
     }
     BuildManager::ClearSampleTower();
     ClearSelection();
+    Zorvat::IndicatorManager::ClearRangeIndicator();
     const std::string result = BuildManager::BuildTower(i);
-    if (!result.empty())
+    if (!result.empty()) {
         UIGameMessage::DisplayMessage(result);
-    else
-        Hide();
+        return;
+    }
+    Hide();
+    // The built towers are selected: they carry the markers and the first one shows its info.
+    for (UnitTower* t : SelectionControl::GetSelectedTowerList())
+        Zorvat::IndicatorManager::ShowIndicator(t->transform()->position());
+    if (UnitTower* first = SelectionControl::GetSelectedTower()) UIMainControl::SelectTower(first);
 }
 
 std::vector<glm::vec2> UIBuildButton::GetPieMenuPos(int count, glm::vec2 centre, float cutoff,

@@ -16,7 +16,8 @@ using engine::ui::RectOf;
 UIGameMessage* UIGameMessage::Create(engine::GameObject* canvas) {
     engine::GameObject* root = engine::ui::CreateWidget("GameMessages", canvas);
     RectOf(root)->Stretch();
-    engine::ui::Text* t = engine::ui::CreateText("MessageTemplate", root, "", 20.f, UIStyle::kAccent);
+    engine::ui::Text* t =
+        engine::ui::CreateText("MessageTemplate", root, "", 20.f, UIStyle::kAccent);
     t->hAlign = engine::ui::HAlign::Center;
     t->wrap = false;
     RectOf(t->gameObject())->SetAnchor({0.5f, 0.f}, {0.f, 200.f}, {700.f, 26.f});
@@ -27,18 +28,22 @@ UIGameMessage* UIGameMessage::Create(engine::GameObject* canvas) {
     return m;
 }
 
-void UIGameMessage::Awake() { instance = this; }
+void UIGameMessage::Awake() {
+    instance = this;
+}
 
 void UIGameMessage::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
 void UIGameMessage::OnEnable() {
-    token_ = Tessik::GameControl::onGameMessageE.Subscribe(
-        [](std::string msg) { DisplayMessage(msg); });
+    token_ =
+        Tessik::GameControl::onGameMessageE.Subscribe([](std::string msg) { DisplayMessage(msg); });
 }
 
-void UIGameMessage::OnDisable() { Tessik::GameControl::onGameMessageE.Unsubscribe(token_); }
+void UIGameMessage::OnDisable() {
+    Tessik::GameControl::onGameMessageE.Unsubscribe(token_);
+}
 
 void UIGameMessage::DisplayMessage(const std::string& msg) {
     engine::Log::Info("UIGameMessage " + (instance ? instance->gameObject()->name : std::string()));
@@ -89,7 +94,8 @@ engine::Routine UIGameMessage::Glide(engine::Ref<engine::GameObject> obj, float 
     const float startY = RectOf(obj.Get())->anchoredPosition.y;
     const double start = engine::Time::realtime;
     while (obj) {
-        const float k = static_cast<float>(std::min((engine::Time::realtime - start) / duration, 1.0));
+        const float k =
+            static_cast<float>(std::min((engine::Time::realtime - start) / duration, 1.0));
         RectOf(obj.Get())->anchoredPosition.y = startY + (targetY - startY) * k;
         if (k >= 1.f) break;
         co_await engine::NextFrame();

@@ -35,7 +35,8 @@ UIGameOverMenu* UIGameOverMenu::Create(engine::GameObject* canvas) {
     m->lbBossBonus = line("BossBonusText", 178.f, 20.f);
     m->lbTotalScore = line("TotalScoreText", 222.f, 26.f);
     auto button = [&](const char* name, float x, const char* text, const char* tip) {
-        return UIButton(UIStyle::ButtonAt(name, window, {x, 310.f}, {116.f, 54.f}, text, nullptr, tip));
+        return UIButton(
+            UIStyle::ButtonAt(name, window, {x, 310.f}, {116.f, 54.f}, text, nullptr, tip));
     };
     m->buttonContinue = button("ContinueButton", 20.f, "Continue", "Continue to the next scene");
     m->buttonRestart = button("RestartButton", 152.f, "Restart", "Play this map again");

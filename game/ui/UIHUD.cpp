@@ -78,13 +78,16 @@ void UIHUD::Start() {
     if (ZorMode::InCampaign())
         lbGameMode->text = "GameMode: Campaign-" + std::to_string(ZorMode::campaign);
     else
-        lbGameMode->text = std::string("GameMode: ") + (ZorMode::InClassicMode() ? "Classic" : "Express");
+        lbGameMode->text =
+            std::string("GameMode: ") + (ZorMode::InClassicMode() ? "Classic" : "Express");
     if (!ZorMode::InCampaign()) StartRoutine(ScoreRoutine());
     scoreObj->SetActive(!ZorMode::InCampaign());
     if (ZorMode::InDevMode() && ZorMode::InClassicMode()) UpdateWaveButton(56, 7);
 }
 
-void UIHUD::OnLife(int) { lbLife->text = std::to_string(GameControl::GetPlayerLife()); }
+void UIHUD::OnLife(int) {
+    lbLife->text = std::to_string(GameControl::GetPlayerLife());
+}
 
 void UIHUD::OnResourceChanged() {
     if (!lbRscList.empty())
@@ -138,7 +141,9 @@ void UIHUD::SetFFIcon(bool on) {
     if (butFF.imgIcon) butFF.imgIcon->color = on ? engine::Color{255, 220, 90} : engine::Color{};
 }
 
-bool UIHUD::IsFastForward() { return engine::Time::timeScale != 1.f && engine::Time::timeScale != 0.f; }
+bool UIHUD::IsFastForward() {
+    return engine::Time::timeScale != 1.f && engine::Time::timeScale != 0.f;
+}
 
 void UIHUD::OnFFButton() {
     if (GameControl::GetGameState() != Tessik::_GameState::Play) return;
@@ -158,14 +163,18 @@ void UIHUD::CancelFastForward() {
     engine::Time::timeScale = 1.f;
 }
 
-void UIHUD::OnPauseMenuButton() { UIMainControl::PauseGame(); }
+void UIHUD::OnPauseMenuButton() {
+    UIMainControl::PauseGame();
+}
 
 void UIHUD::OnSpawnInfoButton(engine::GameObject*, int) {
     engine::Log::Info("spawn");
     UIWaveInfo::Show();
 }
 
-void UIHUD::OnWaveListButton() { UIWaveDisplay::Show(); }
+void UIHUD::OnWaveListButton() {
+    UIWaveDisplay::Show();
+}
 
 void UIHUD::Update() {
     const float t = SpawnManager::GetTimeUntilNextWave();

@@ -29,8 +29,8 @@ UIHUD* UIHUD::Create(engine::GameObject* canvas) {
     RectOf(root)->Stretch();
     auto* hud = root->AddComponent<UIHUD>();
 
-    engine::GameObject* left = UIStyle::Panel("Resources", root, {0.f, 0.f}, {10.f, 10.f},
-                                              {300.f, 62.f});
+    engine::GameObject* left =
+        UIStyle::Panel("Resources", root, {0.f, 0.f}, {10.f, 10.f}, {300.f, 62.f});
     Icon(left, "life", {10.f, 9.f}, 26.f);
     hud->lbLife = UIStyle::Label("LifeText", left, {40.f, 7.f}, {80.f, 30.f}, "", 22.f);
     Icon(left, "gold", {126.f, 9.f}, 26.f);
@@ -66,24 +66,25 @@ UIHUD* UIHUD::Create(engine::GameObject* canvas) {
     altText->color = UIStyle::kText;
     hud->lbWave = UIStyle::Label("WaveLabel", wave, {0.f, -4.f}, {66.f, 14.f}, "", 11.f);
 
-    engine::GameObject* timerBg = UIStyle::Panel("TimerBackground", root, {0.5f, 0.f},
-                                                 {0.f, 80.f}, {230.f, 30.f});
+    engine::GameObject* timerBg =
+        UIStyle::Panel("TimerBackground", root, {0.5f, 0.f}, {0.f, 80.f}, {230.f, 30.f});
     hud->lbTimerScreen = timerBg->GetComponent<engine::ui::Image>();
     hud->lbTimer = engine::ui::CreateText("TimerText", root, "", 18.f, UIStyle::kText);
     hud->lbTimer->hAlign = engine::ui::HAlign::Center;
     RectOf(hud->lbTimer->gameObject())->SetAnchor({0.5f, 0.f}, {0.f, 82.f}, {226.f, 26.f});
 
     // Score and the match buttons.
-    engine::GameObject* right = UIStyle::Panel("MatchButtons", root, {1.f, 0.f}, {-10.f, 10.f},
-                                               {300.f, 62.f});
+    engine::GameObject* right =
+        UIStyle::Panel("MatchButtons", root, {1.f, 0.f}, {-10.f, 10.f}, {300.f, 62.f});
     hud->scoreObj = engine::ui::CreateWidget("Score", right);
     RectOf(hud->scoreObj)->SetAnchor({0.f, 0.f}, {8.f, 0.f}, {100.f, 62.f});
     Icon(hud->scoreObj, "score", {0.f, 18.f}, 24.f);
-    hud->lbScore = UIStyle::Label("ScoreText", hud->scoreObj, {28.f, 14.f}, {72.f, 32.f}, "0", 20.f);
+    hud->lbScore =
+        UIStyle::Label("ScoreText", hud->scoreObj, {28.f, 14.f}, {72.f, 32.f}, "0", 20.f);
     const glm::vec2 b{42.f, 42.f};
     auto button = [&](const char* name, float x, const char* icon, const char* tip) {
-        engine::GameObject* g = UIStyle::ButtonAt(name, right, {x, 10.f}, b, "",
-                                                  UIIconArt::Symbol(icon), tip);
+        engine::GameObject* g =
+            UIStyle::ButtonAt(name, right, {x, 10.f}, b, "", UIIconArt::Symbol(icon), tip);
         return UIButton(g);
     };
     hud->butSpawn = button("SpawnButton", 112.f, "next", "Next wave now (Space)");

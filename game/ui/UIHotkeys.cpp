@@ -27,13 +27,17 @@ void UIHotkeys::Update() {
         return;
     }
     if (Input::GetKeyDown(SDLK_w)) {
-        if (UIWaveInfo::IsActive()) UIWaveInfo::Hide();
-        else if (!UIPauseMenu::IsActive() && !UIWaveDisplay::IsActive()) UIWaveInfo::Show();
+        if (UIWaveInfo::IsActive())
+            UIWaveInfo::Hide();
+        else if (!UIPauseMenu::IsActive() && !UIWaveDisplay::IsActive())
+            UIWaveInfo::Show();
         return;
     }
     if (Input::GetKeyDown(SDLK_l)) {
-        if (UIWaveDisplay::IsActive()) UIWaveDisplay::Hide();
-        else if (!UIPauseMenu::IsActive() && !UIWaveInfo::IsActive()) UIWaveDisplay::Show();
+        if (UIWaveDisplay::IsActive())
+            UIWaveDisplay::Hide();
+        else if (!UIPauseMenu::IsActive() && !UIWaveInfo::IsActive())
+            UIWaveDisplay::Show();
         return;
     }
     if (GameControl::GetGameState() != Tessik::_GameState::Play) return;
@@ -59,7 +63,8 @@ void UIHotkeys::Update() {
     }
     UITowerButton* t = UITowerButton::instance;
     if (t && t->IsShown()) {
-        for (auto [key, button] : {std::pair{SDLK_u, UITowerButton::kUpgrade}, std::pair{SDLK_s, UITowerButton::kSell}}) {
+        for (auto [key, button] : {std::pair{SDLK_u, UITowerButton::kUpgrade},
+                                   std::pair{SDLK_s, UITowerButton::kSell}}) {
             if (!Input::GetKeyDown(key)) continue;
             if (t->currentButtonID != button) t->OnButton(button);
             t->OnButton(button);

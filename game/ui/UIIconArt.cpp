@@ -72,12 +72,15 @@ void DrawElement(UIIconPainter& p, int e, float scale = 1.f, vec2 at = vec2(0.f)
                 },
                 kWhite);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 }  // namespace
 
-Color UIIconArt::ElementColor(int damageType) { return Zorvat::CreepSpriteArt::ElementColor(damageType); }
+Color UIIconArt::ElementColor(int damageType) {
+    return Zorvat::CreepSpriteArt::ElementColor(damageType);
+}
 
 engine::ui::SpritePtr UIIconArt::Element(int element) {
     if (element < 0 || element > 6) return nullptr;
@@ -163,7 +166,8 @@ engine::ui::SpritePtr UIIconArt::Ability(int ability) {
             case 10:  // Bulky: a heavy block
                 p.Box({0, 0.05f}, {0.45f, 0.4f}, 0.1f, Color{200, 150, 100});
                 break;
-            default: break;
+            default:
+                break;
         }
     });
 }
@@ -172,7 +176,8 @@ engine::ui::SpritePtr UIIconArt::Tower(int number) {
     return Cached("tower" + std::to_string(number), [number](UIIconPainter& p) {
         const auto entry = Assets::TowerDefinitions::TowerUtility::GetTowerByNumber(number);
         const int damageType = entry ? entry->DamageType() : 0;
-        const bool periodic = entry && entry->Type() == Assets::TowerDefinitions::_TowerType::Periodic;
+        const bool periodic =
+            entry && entry->Type() == Assets::TowerDefinitions::_TowerType::Periodic;
         const Color base = periodic ? Color{200, 200, 210} : ElementColor(damageType);
         p.Box({0, 0}, {0.9f, 0.9f}, 0.22f, Color{34, 38, 46});
         // A tower seen from above at an angle: base, top and the element stones it carries.
@@ -218,7 +223,8 @@ engine::ui::SpritePtr UIIconArt::Symbol(const std::string& name) {
             p.Triangle({0, 0.8f}, {-0.5f, 0}, {0.5f, 0}, Color{80, 110, 220});
         } else if (name == "score") {
             for (int i = 0; i < 5; ++i) {
-                const float a = -std::numbers::pi_v<float> / 2 + i * 2 * std::numbers::pi_v<float> / 5;
+                const float a =
+                    -std::numbers::pi_v<float> / 2 + i * 2 * std::numbers::pi_v<float> / 5;
                 p.Triangle({0, 0}, vec2(std::cos(a - 0.5f), std::sin(a - 0.5f)) * 0.35f,
                            vec2(std::cos(a), std::sin(a)) * 0.85f, Color{250, 220, 90});
                 p.Triangle({0, 0}, vec2(std::cos(a + 0.5f), std::sin(a + 0.5f)) * 0.35f,

@@ -53,10 +53,10 @@ float UIIconPainter::SdTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2
     };
     const glm::vec2 pq0 = proj(v0, e0), pq1 = proj(v1, e1), pq2 = proj(v2, e2);
     const float s = (e0.x * e2.y - e0.y * e2.x) > 0 ? 1.f : -1.f;
-    const glm::vec2 d = glm::min(
-        glm::min(glm::vec2(glm::dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)),
-                 glm::vec2(glm::dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x))),
-        glm::vec2(glm::dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)));
+    const glm::vec2 d =
+        glm::min(glm::min(glm::vec2(glm::dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)),
+                          glm::vec2(glm::dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x))),
+                 glm::vec2(glm::dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)));
     return -std::sqrt(d.x) * (d.y > 0 ? 1.f : -1.f);
 }
 

@@ -36,7 +36,7 @@ void UIInput::Update() {
         return;
     }
     if (!Input::GetPointerUp(0)) return;
-    if (now - downTime > 0.5f) return;  // a long press
+    if (now - downTime > 0.5f) return;                        // a long press
     if (glm::length(p - glm::vec2(firstPos)) > 30.f) return;  // a drag
     const bool doubleTap = now - lastTime < 0.35f && glm::length(p - glm::vec2(lastPos)) < 30.f;
     lastPos = glm::vec3(p, 0.f);

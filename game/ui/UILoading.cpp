@@ -8,7 +8,8 @@
 namespace ZORVAT_UI {
 
 UILoading* UILoading::Create(engine::GameObject* canvas) {
-    engine::GameObject* root = engine::ui::CreatePanel("Loading", canvas, engine::Color{8, 10, 14, 245}, 0.f);
+    engine::GameObject* root =
+        engine::ui::CreatePanel("Loading", canvas, engine::Color{8, 10, 14, 245}, 0.f);
     engine::ui::RectOf(root)->Stretch();
     engine::ui::Text* t = engine::ui::CreateText("Text", root, "Loading...", 30.f, UIStyle::kText);
     t->hAlign = engine::ui::HAlign::Center;

@@ -109,7 +109,8 @@ UnitTower* UIMainControl::GetSelectedTower() {
 }
 
 void UIMainControl::ShowUpgradedTowerInfo(UnitTower* tower) {
-    if (instance) instance->StartRoutine(instance->_ShowUpgradedTowerInfo(engine::Ref<UnitTower>(tower)));
+    if (instance)
+        instance->StartRoutine(instance->_ShowUpgradedTowerInfo(engine::Ref<UnitTower>(tower)));
 }
 
 engine::Routine UIMainControl::_ShowUpgradedTowerInfo(engine::Ref<UnitTower> tower) {
@@ -135,7 +136,9 @@ void UIMainControl::PauseGame() {
     UIPauseMenu::Show();
 }
 
-void UIMainControl::ResumeGame() { UIPauseMenu::Hide(); }
+void UIMainControl::ResumeGame() {
+    UIPauseMenu::Hide();
+}
 
 void UIMainControl::RestartGame() {
     if (instance && !instance->loading_) instance->StartRoutine(instance->_RestartOrMenu(0));
@@ -145,15 +148,17 @@ void UIMainControl::LoadMainMenu() {
     if (instance && !instance->loading_) instance->StartRoutine(instance->_RestartOrMenu(1));
 }
 
-bool UIMainControl::IsLoading() { return instance && instance->loading_; }
+bool UIMainControl::IsLoading() {
+    return instance && instance->loading_;
+}
 
 engine::Routine UIMainControl::_RestartOrMenu(int action) {
     loading_ = true;
     UILoading::Show();
     co_await WaitForRealSeconds(0.5f);
     // Until the front-end exists there is no menu scene to go to: the map starts again.
-    const bool haveMenu = GameControl::instance &&
-                          engine::SceneManager::HasBuilder(GameControl::instance->mainMenu);
+    const bool haveMenu =
+        GameControl::instance && engine::SceneManager::HasBuilder(GameControl::instance->mainMenu);
     if (action == 1 && haveMenu)
         GameControl::LoadMainMenu();
     else

@@ -16,7 +16,9 @@ T* ChildComponent(engine::GameObject* root, const char* name) {
 }
 }  // namespace
 
-UIObject::UIObject(engine::GameObject* obj) : rootObj(obj) { Init(); }
+UIObject::UIObject(engine::GameObject* obj) : rootObj(obj) {
+    Init();
+}
 
 void UIObject::Init() {
     if (!rootObj) return;
@@ -79,7 +81,9 @@ void UIButton::SetTappable(bool on) {
     if (imgDisHighlight) imgDisHighlight->gameObject()->SetActive(!on);
 }
 
-bool UIButton::IsTappable() const { return button && button->interactable; }
+bool UIButton::IsTappable() const {
+    return button && button->interactable;
+}
 
 void UIButton::OnClick(std::function<void()> f) {
     if (button) button->onClick = std::move(f);

@@ -108,8 +108,10 @@ void UIOverlay::Start() {
 
 void UIOverlay::OnEnable() {
     Zorvat::CreepView::drawHPBar = false;  // the overlay's bars take over
-    creepToken_ = Zorvat::UnitCreep::onNewCreepE.Subscribe([](Zorvat::UnitCreep* c) { NewUnit(c); });
-    buildToken_ = Zorvat::UnitTower::onConstructionStartE.Subscribe([](Zorvat::UnitTower* t) { Building(t); });
+    creepToken_ =
+        Zorvat::UnitCreep::onNewCreepE.Subscribe([](Zorvat::UnitCreep* c) { NewUnit(c); });
+    buildToken_ = Zorvat::UnitTower::onConstructionStartE.Subscribe(
+        [](Zorvat::UnitTower* t) { Building(t); });
     textToken_ = TextOverlay::onTextOverlayE.Subscribe([](TextOverlay r) { OnTextOverlay(r); });
 }
 
@@ -135,8 +137,10 @@ void UIOverlay::NewUnit(Zorvat::Unit* unit) {
         if (u.Get() == unit) return;
     instance->overlayedUnitList.emplace_back(unit);
     size_t bar = 0;
-    while (bar < instance->overlayList.size() && instance->overlayList[bar].rootObj->activeSelf()) ++bar;
-    if (bar == instance->overlayList.size()) instance->overlayList.push_back(instance->overlayList[0].Clone());
+    while (bar < instance->overlayList.size() && instance->overlayList[bar].rootObj->activeSelf())
+        ++bar;
+    if (bar == instance->overlayList.size())
+        instance->overlayList.push_back(instance->overlayList[0].Clone());
     instance->overlayList[bar].rootObj->SetActive(true);
     instance->StartRoutine(instance->UnitRoutine(engine::Ref<Zorvat::Unit>(unit), bar));
 }
@@ -151,9 +155,8 @@ engine::Routine UIOverlay::UnitRoutine(engine::Ref<Zorvat::Unit> unit, size_t ba
         co_await engine::NextFrame();
     }
     overlayList[bar].rootObj->SetActive(false);
-    std::erase_if(overlayedUnitList, [&](const engine::Ref<Zorvat::Unit>& u) {
-        return !u || u.Get() == unit.Get();
-    });
+    std::erase_if(overlayedUnitList,
+                  [&](const engine::Ref<Zorvat::Unit>& u) { return !u || u.Get() == unit.Get(); });
 }
 
 void UIOverlay::Building(Zorvat::UnitTower* tower) {

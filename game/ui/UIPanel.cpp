@@ -18,7 +18,11 @@ bool UIPanel::IsShown() const {
     return thisObj && thisObj->activeInHierarchy() && canvasGroup && canvasGroup->alpha > 0.f;
 }
 
-void UIPanel::FadeIn(float duration) { UIMainControl::FadeIn(canvasGroup, duration, thisObj); }
-void UIPanel::FadeOut(float duration) { UIMainControl::FadeOut(canvasGroup, duration, thisObj); }
+void UIPanel::FadeIn(float duration) {
+    UIMainControl::FadeIn(canvasGroup, duration, thisObj);
+}
+void UIPanel::FadeOut(float duration) {
+    UIMainControl::FadeOut(canvasGroup, duration, thisObj);
+}
 
 }  // namespace ZORVAT_UI

@@ -45,8 +45,12 @@ void UIPauseMenu::Start() {
     if (!isActive) thisObj->SetActive(false);
 }
 
-bool UIPauseMenu::MusicOn() { return engine::Store::Get().GetInt("modMusic", 1) != 0; }
-bool UIPauseMenu::SFXOn() { return engine::Store::Get().GetInt("modSFX", 1) != 0; }
+bool UIPauseMenu::MusicOn() {
+    return engine::Store::Get().GetInt("modMusic", 1) != 0;
+}
+bool UIPauseMenu::SFXOn() {
+    return engine::Store::Get().GetInt("modSFX", 1) != 0;
+}
 
 void UIPauseMenu::Show() {
     if (!instance || instance->isActive || GameControl::IsGameOver()) return;
@@ -69,7 +73,9 @@ void UIPauseMenu::Hide() {
     instance->FadeOut(0.25f);
 }
 
-bool UIPauseMenu::IsActive() { return instance && instance->isActive; }
+bool UIPauseMenu::IsActive() {
+    return instance && instance->isActive;
+}
 
 void UIPauseMenu::Update() {
     if (!isActive) return;

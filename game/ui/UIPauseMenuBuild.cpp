@@ -20,10 +20,12 @@ UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
     engine::GameObject* page = engine::ui::CreateWidget("MainPage", window);
     RectOf(page)->Stretch();
     m->baseCanvas = page->AddComponent<engine::ui::CanvasGroup>();
-    engine::ui::Text* title = UIStyle::Label("Title", page, {20.f, 14.f}, {340.f, 40.f}, "Paused", 28.f);
+    engine::ui::Text* title =
+        UIStyle::Label("Title", page, {20.f, 14.f}, {340.f, 40.f}, "Paused", 28.f);
     title->hAlign = engine::ui::HAlign::Center;
     auto action = [&](const char* name, float y, const char* text, const char* tip) {
-        return UIButton(UIStyle::ButtonAt(name, page, {70.f, y}, {240.f, 48.f}, text, nullptr, tip));
+        return UIButton(
+            UIStyle::ButtonAt(name, page, {70.f, y}, {240.f, 48.f}, text, nullptr, tip));
     };
     m->buttonResume = action("ResumeButton", 66.f, "Resume", "Resume (P, Esc)");
     m->buttonRestart = action("RestartButton", 124.f, "Restart", "Restart the match");
@@ -51,10 +53,10 @@ UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
     m->lbPopUpTitle->hAlign = engine::ui::HAlign::Center;
     m->lbPopUp = UIStyle::Label("PopUpText", pop, {24.f, 90.f}, {332.f, 140.f}, "", 18.f);
     m->lbPopUp->hAlign = engine::ui::HAlign::Center;
-    m->buttonConfirmMenu = UIButton(UIStyle::ButtonAt("ConfirmButton", pop, {40.f, 280.f},
-                                                      {140.f, 50.f}, "Confirm", nullptr, "Confirm (Enter)"));
-    m->buttonCancelMenu = UIButton(UIStyle::ButtonAt("CancelButton", pop, {200.f, 280.f},
-                                                     {140.f, 50.f}, "Cancel", nullptr, "Cancel (Esc)"));
+    m->buttonConfirmMenu = UIButton(UIStyle::ButtonAt(
+        "ConfirmButton", pop, {40.f, 280.f}, {140.f, 50.f}, "Confirm", nullptr, "Confirm (Enter)"));
+    m->buttonCancelMenu = UIButton(UIStyle::ButtonAt(
+        "CancelButton", pop, {200.f, 280.f}, {140.f, 50.f}, "Cancel", nullptr, "Cancel (Esc)"));
     return m;
 }
 

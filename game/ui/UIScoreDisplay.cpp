@@ -55,8 +55,8 @@ void UIScoreDisplay::OnDestroy() {
 // Subscribed from the panel's creation on: the pop-up itself is switched off between waves.
 void UIScoreDisplay::OnEnable() {
     if (token_ == 0)
-        token_ = Zorvat::ZorScoreManager::onWaveScoreE.Subscribe(
-            [](Zorvat::WaveScore s) { Show(s); });
+        token_ =
+            Zorvat::ZorScoreManager::onWaveScoreE.Subscribe([](Zorvat::WaveScore s) { Show(s); });
 }
 
 void UIScoreDisplay::OnDisable() {}

@@ -17,9 +17,9 @@ engine::GameObject* UIStyle::Panel(const std::string& name, engine::GameObject* 
     return g;
 }
 
-engine::ui::Text* UIStyle::Label(const std::string& name, engine::GameObject* parent,
-                                 glm::vec2 pos, glm::vec2 size, const std::string& text,
-                                 float fontSize, engine::Color color) {
+engine::ui::Text* UIStyle::Label(const std::string& name, engine::GameObject* parent, glm::vec2 pos,
+                                 glm::vec2 size, const std::string& text, float fontSize,
+                                 engine::Color color) {
     engine::ui::Text* t = engine::ui::CreateText(name, parent, text, fontSize, color);
     RectOf(t->gameObject())->SetAnchor({0.f, 0.f}, pos, size);
     return t;

@@ -34,9 +34,12 @@ using Zorvat::UnitTower;
 using Zorvat::ZorLogic;
 
 namespace {
-constexpr std::array<const char*, 7> kElementNames = {"", "Water", "Fire", "Nature", "Earth", "Light", "Darkness"};
+constexpr std::array<const char*, 7> kElementNames = {"",      "Water", "Fire",    "Nature",
+                                                      "Earth", "Light", "Darkness"};
 
-bool IsBasic(const UnitTower& t) { return t.type == _TowerType::Arrow || t.type == _TowerType::Cannon; }
+bool IsBasic(const UnitTower& t) {
+    return t.type == _TowerType::Arrow || t.type == _TowerType::Cannon;
+}
 
 int TowerNumber(_TowerType type) {
     auto e = Assets::TowerDefinitions::TowerUtility::GetTowerByType(type);
@@ -59,7 +62,8 @@ UITowerButton* UITowerButton::Create(engine::GameObject* canvas) {
     const std::array<int, 6> elements = {5, 6, 1, 2, 3, 4};
     for (int k = 0; k < 6; ++k)
         add(("CombineButton" + std::to_string(k + 1)).c_str(), UIIconArt::Element(elements[k] - 1),
-            std::string("Combine with ") + kElementNames[elements[k]] + " (Shift+" + std::to_string(k + 1) + ")");
+            std::string("Combine with ") + kElementNames[elements[k]] + " (Shift+" +
+                std::to_string(k + 1) + ")");
     add("SellButton", UIIconArt::Symbol("sell"), "Sell (S)");
 
     engine::GameObject* cost = UIStyle::Panel("Cost", root, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 28.f});
@@ -69,7 +73,8 @@ UITowerButton* UITowerButton::Create(engine::GameObject* canvas) {
     UIStyle::Label("Text", cost, {30.f, 0.f}, {62.f, 28.f}, "", 18.f, UIStyle::kAccent);
     p->uiObjCost = UIObject(cost);
 
-    engine::GameObject* hl = engine::ui::CreatePanel("SelectHighlight", ring, engine::Color{0, 0, 0, 0}, 9.f);
+    engine::GameObject* hl =
+        engine::ui::CreatePanel("SelectHighlight", ring, engine::Color{0, 0, 0, 0}, 9.f);
     hl->GetComponent<engine::ui::Image>()->outline = UIStyle::kAccent;
     hl->GetComponent<engine::ui::Image>()->raycastTarget = false;
     p->selectHightlight = RectOf(hl);
@@ -111,7 +116,8 @@ void UITowerButton::ClearSelection() {
 void UITowerButton::Select(int i) {
     currentButtonID = i;
     const auto* b = buttonList[static_cast<size_t>(i)].rectT;
-    selectHightlight->anchorMin = selectHightlight->anchorMax = selectHightlight->pivot = glm::vec2(0.5f);
+    selectHightlight->anchorMin = selectHightlight->anchorMax = selectHightlight->pivot =
+        glm::vec2(0.5f);
     selectHightlight->anchoredPosition = b->anchoredPosition;
     selectHightlight->sizeDelta = b->sizeDelta + glm::vec2(8.f);
 }
@@ -156,8 +162,8 @@ void UITowerButton::UpdateButton() {
                                    s->nextLevelTower);
     for (int i = 1; i <= 6; ++i) buttonList[static_cast<size_t>(i)].SetActive(false);
     const size_t n = s->zorList.size();
-    const bool combinable = !s->isClone && s->level == 1 &&
-                            ((n == 0 && !s->upgradedWithElement) || n == 1 || n == 2);
+    const bool combinable =
+        !s->isClone && s->level == 1 && ((n == 0 && !s->upgradedWithElement) || n == 1 || n == 2);
     if (Zorvat::ZorMode::allowCombineTower && combinable) {
         for (int e : ZorLogic::GetElementOption(s->zorList)) {
             const int button = e == 5 ? 1 : e == 6 ? 2 : e + 2;
@@ -217,11 +223,14 @@ void UITowerButton::OnButton(int i) {
         result = TowerActions::Sell();
         if (result.empty()) UIMainControl::ClearSelectedTower(true);
     } else {
-        result = i == kUpgrade ? TowerActions::Upgrade() : TowerActions::Combine(ElementOfButton(i));
-        if (result.empty()) UIMainControl::ShowUpgradedTowerInfo(SelectionControl::GetSelectedTower());
+        result =
+            i == kUpgrade ? TowerActions::Upgrade() : TowerActions::Combine(ElementOfButton(i));
+        if (result.empty())
+            UIMainControl::ShowUpgradedTowerInfo(SelectionControl::GetSelectedTower());
     }
     // "Insufficient Resource" reaches the player through the controller's message already.
-    if (!result.empty() && result != TowerActions::kInsufficient) UIGameMessage::DisplayMessage(result);
+    if (!result.empty() && result != TowerActions::kInsufficient)
+        UIGameMessage::DisplayMessage(result);
 }
 
 }  // namespace ZORVAT_UI

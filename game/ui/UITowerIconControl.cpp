@@ -19,7 +19,8 @@ void UITowerIconControl::OnDestroy() {
 }
 
 engine::ui::SpritePtr UITowerIconControl::GetElementIcon(int id) {
-    if (!instance || id < 0 || id >= static_cast<int>(instance->elementIconList.size())) return nullptr;
+    if (!instance || id < 0 || id >= static_cast<int>(instance->elementIconList.size()))
+        return nullptr;
     return instance->elementIconList[static_cast<size_t>(id)];
 }
 

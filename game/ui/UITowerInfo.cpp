@@ -33,7 +33,9 @@ float CooldownShown(UnitTower& t) {
 }
 }  // namespace
 
-std::string UITowerInfo::F0(float v) { return std::to_string(static_cast<long>(std::lround(v))); }
+std::string UITowerInfo::F0(float v) {
+    return std::to_string(static_cast<long>(std::lround(v)));
+}
 
 std::string UITowerInfo::F1(float v) {
     char b[32];
@@ -52,13 +54,20 @@ std::string UITowerInfo::F2(float v) {
 
 std::string UITowerInfo::GetTowerColor(int damageType) {
     switch (damageType) {
-        case 1: return "<color=#3291ffff>";
-        case 2: return "<color=#ff2c2cff>";
-        case 3: return "<color=#1ec326ff>";
-        case 4: return "<color=#dd5400ff>";
-        case 5: return "<color=#ffee90ff>";
-        case 6: return "<color=#d852ffff>";
-        default: return "<color=#ffffffff>";
+        case 1:
+            return "<color=#3291ffff>";
+        case 2:
+            return "<color=#ff2c2cff>";
+        case 3:
+            return "<color=#1ec326ff>";
+        case 4:
+            return "<color=#dd5400ff>";
+        case 5:
+            return "<color=#ffee90ff>";
+        case 6:
+            return "<color=#d852ffff>";
+        default:
+            return "<color=#ffffffff>";
     }
 }
 
@@ -160,12 +169,14 @@ void UITowerInfo::Refresh() {
     const engine::Renderer& r = engine::Renderer::current();
     bool right = false;
     if (engine::Camera::main)
-        right = engine::Camera::main->WorldToScreen(t->transform()->position()).x > r.width() * 0.5f;
+        right =
+            engine::Camera::main->WorldToScreen(t->transform()->position()).x > r.width() * 0.5f;
     panelT->anchorMin = panelT->anchorMax = glm::vec2(0.f);
     panelT->pivot = {0.5f, 0.f};
     panelT->anchoredPosition =
         right ? glm::vec2(190.f, kTop)
-              : glm::vec2(UIMainControl::GetScaleFactor() * static_cast<float>(r.width()) - 190.f, kTop);
+              : glm::vec2(UIMainControl::GetScaleFactor() * static_cast<float>(r.width()) - 190.f,
+                          kTop);
     if (!updateValue || t->IsSampleTower()) return;
     const float cd = t->GetCooldown();
     lbStatsCD->text = F2(CooldownShown(*t)) + "s";

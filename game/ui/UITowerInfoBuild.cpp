@@ -23,8 +23,8 @@ engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, 
 }  // namespace
 
 UITowerInfo* UITowerInfo::Create(engine::GameObject* canvas) {
-    engine::GameObject* root = UIStyle::Panel("TowerInfo", canvas, {0.f, 0.f}, {190.f, 210.f},
-                                              {340.f, 336.f});
+    engine::GameObject* root =
+        UIStyle::Panel("TowerInfo", canvas, {0.f, 0.f}, {190.f, 210.f}, {340.f, 336.f});
     RectOf(root)->pivot = {0.5f, 0.f};
     auto* p = root->AddComponent<UITowerInfo>();
     p->panelT = RectOf(root);
@@ -37,7 +37,8 @@ UITowerInfo* UITowerInfo::Create(engine::GameObject* canvas) {
     p->DamageTypeArea = engine::ui::CreateWidget("DamageTypeArea", root);
     RectOf(p->DamageTypeArea)->SetAnchor({0.f, 0.f}, {270.f, 10.f}, {60.f, 56.f});
     UIStyle::Label("DamageTypeLabel", p->DamageTypeArea, {0.f, 0.f}, {60.f, 16.f}, "Damage", 11.f,
-                   UIStyle::kDim)->hAlign = engine::ui::HAlign::Center;
+                   UIStyle::kDim)
+        ->hAlign = engine::ui::HAlign::Center;
     p->DamageType = Picture(p->DamageTypeArea, "DamageType", {14.f, 18.f}, {32.f, 32.f});
     p->lbDesp = UIStyle::Label("DescriptionText", root, {12.f, 74.f}, {316.f, 110.f}, "", 15.f,
                                UIStyle::kText);
@@ -63,7 +64,9 @@ UITowerInfo* UITowerInfo::Create(engine::GameObject* canvas) {
     RectOf(p->statsAOEObj)->Stretch();
     p->lbStatsAOE = stat("Splash", "SplashText", {12.f, 280.f});
     p->lbStatsAOE->gameObject()->transform().SetParent(&p->statsAOEObj->transform(), false);
-    engine::ui::Find(root, "SplashTextCaption")->transform().SetParent(&p->statsAOEObj->transform(), false);
+    engine::ui::Find(root, "SplashTextCaption")
+        ->transform()
+        .SetParent(&p->statsAOEObj->transform(), false);
     p->imgBuffAOE = arrow("SplashArrow", {150.f, 285.f});
     p->lbBuildTime = stat("Build time", "BuildTimeText", {176.f, 196.f});
     p->lbBuildCost = stat("Value", "ValueText", {176.f, 224.f});

@@ -49,7 +49,9 @@ UIWaveDisplay* UIWaveDisplay::Create(engine::GameObject* canvas) {
     lay->cellSize = {62.f, 62.f};
     lay->spacing = 8.f;
     engine::GameObject* item = BuildItem(p->grid_);
-    item->AddComponent<UICloneRecipe>()->build = [](engine::GameObject* parent) { return BuildItem(parent); };
+    item->AddComponent<UICloneRecipe>()->build = [](engine::GameObject* parent) {
+        return BuildItem(parent);
+    };
     p->itemList.push_back(UIButton(item));
     p->buttonLegend = UIButton(UIStyle::ButtonAt("LegendButton", w, {540.f, 406.f}, {120.f, 48.f},
                                                  "Legend", nullptr, "What the icons mean"));
@@ -84,7 +86,8 @@ engine::Routine UIWaveDisplay::BuildItems() {
     const int count = Zorvat::ZorMode::InClassicMode() ? 55 : 30;
     for (int i = 0; i < count; ++i) {
         if (i >= static_cast<int>(itemList.size()))
-            itemList.push_back(UIButton::Clone(itemList[0].rootObj, "Item" + std::to_string(i + 1)));
+            itemList.push_back(
+                UIButton::Clone(itemList[0].rootObj, "Item" + std::to_string(i + 1)));
         UIButton& it = itemList[static_cast<size_t>(i)];
         it.label->text = "";
         it.labelAlt->text = std::to_string(i + 1);
@@ -115,7 +118,9 @@ void UIWaveDisplay::Hide() {
     instance->FadeOut(0.25f);
 }
 
-bool UIWaveDisplay::IsActive() { return instance && instance->isActive; }
+bool UIWaveDisplay::IsActive() {
+    return instance && instance->isActive;
+}
 
 UIWaveDisplayLegend* UIWaveDisplayLegend::Create(engine::GameObject* canvas) {
     engine::GameObject* w = nullptr;

@@ -31,7 +31,8 @@ UIWaveInfo* UIWaveInfo::Create(engine::GameObject* canvas) {
     engine::GameObject* w = nullptr;
     engine::GameObject* root = CreateModal(canvas, "WaveInfo", {520.f, 420.f}, &w);
     auto* p = root->AddComponent<UIWaveInfo>();
-    p->lbWave = UIStyle::Label("WaveText", w, {60.f, 14.f}, {400.f, 36.f}, "", 24.f, UIStyle::kAccent);
+    p->lbWave =
+        UIStyle::Label("WaveText", w, {60.f, 14.f}, {400.f, 36.f}, "", 24.f, UIStyle::kAccent);
     p->lbWave->hAlign = engine::ui::HAlign::Center;
     auto image = [&](const char* name, glm::vec2 pos) {
         engine::GameObject* g = engine::ui::CreateWidget(name, w);
@@ -46,10 +47,12 @@ UIWaveInfo* UIWaveInfo::Create(engine::GameObject* canvas) {
         ->hAlign = engine::ui::HAlign::Right;
     p->lbHP = UIStyle::Label("HPText", w, {370.f, 66.f}, {130.f, 30.f}, "", 20.f);
     p->lbHP->hAlign = engine::ui::HAlign::Right;
-    p->lbTypeDesp = UIStyle::Label("TypeDespText", w, {110.f, 98.f}, {390.f, 60.f}, "", 17.f, UIStyle::kDim);
+    p->lbTypeDesp =
+        UIStyle::Label("TypeDespText", w, {110.f, 98.f}, {390.f, 60.f}, "", 17.f, UIStyle::kDim);
     p->imgAbility = image("AbilityImage", {24.f, 190.f});
     p->lbAbility = UIStyle::Label("AbilityText", w, {110.f, 186.f}, {390.f, 30.f}, "", 22.f);
-    p->lbAbilityDesp = UIStyle::Label("AbilityDespText", w, {110.f, 218.f}, {390.f, 90.f}, "", 17.f, UIStyle::kDim);
+    p->lbAbilityDesp = UIStyle::Label("AbilityDespText", w, {110.f, 218.f}, {390.f, 90.f}, "", 17.f,
+                                      UIStyle::kDim);
     p->buttonPrev = UIButton(UIStyle::ButtonAt("PrevButton", w, {24.f, 340.f}, {120.f, 50.f}, "",
                                                UIIconArt::Symbol("prev"), "Previous wave (Left)"));
     p->buttonClose = UIButton(UIStyle::ButtonAt("CloseButton", w, {200.f, 340.f}, {120.f, 50.f},
@@ -80,15 +83,24 @@ void UIWaveInfo::Start() {
     if (!isActive) thisObj->SetActive(false);
 }
 
-std::string UIWaveInfo::GetWaveType(int idx) { return UIWaveTexts::GetWaveType(idx); }
-std::string UIWaveInfo::GetWaveTypeDesp(int idx) { return UIWaveTexts::GetWaveTypeDesp(idx); }
-std::string UIWaveInfo::GetCreepAbilityDesp(int a) { return UIWaveTexts::GetCreepAbilityDesp(a); }
+std::string UIWaveInfo::GetWaveType(int idx) {
+    return UIWaveTexts::GetWaveType(idx);
+}
+std::string UIWaveInfo::GetWaveTypeDesp(int idx) {
+    return UIWaveTexts::GetWaveTypeDesp(idx);
+}
+std::string UIWaveInfo::GetCreepAbilityDesp(int a) {
+    return UIWaveTexts::GetCreepAbilityDesp(a);
+}
 
 void UIWaveInfo::Update() {
     if (isActive && engine::Time::frameCount != openedFrame_) {
-        if (engine::Input::GetBackKeyDown()) Hide();
-        else if (engine::Input::GetKeyDown(SDLK_LEFT)) OnPrevButton();
-        else if (engine::Input::GetKeyDown(SDLK_RIGHT)) OnNextButton();
+        if (engine::Input::GetBackKeyDown())
+            Hide();
+        else if (engine::Input::GetKeyDown(SDLK_LEFT))
+            OnPrevButton();
+        else if (engine::Input::GetKeyDown(SDLK_RIGHT))
+            OnNextButton();
     }
 }
 
@@ -117,7 +129,9 @@ void UIWaveInfo::Hide() {
     instance->FadeOut(0.25f);
 }
 
-bool UIWaveInfo::IsActive() { return instance && instance->isActive; }
+bool UIWaveInfo::IsActive() {
+    return instance && instance->isActive;
+}
 
 void UIWaveInfo::OnPrevButton() {
     currentIdx = std::max(currentIdx - 1, 0);

@@ -18,8 +18,8 @@ constexpr std::array<const char*, 7> kTypeDesp = {
     "- Strong against Water\n- Weak against Light",
 };
 constexpr std::array<const char*, 11> kAbilityNames = {
-    "",        "Healing", "Fast",  "Undead", "Regen", "Mechanical",
-    "Avenger", "TimeLapse", "Swarm", "Image", "Bulky"};
+    "",        "Healing",   "Fast",  "Undead", "Regen", "Mechanical",
+    "Avenger", "TimeLapse", "Swarm", "Image",  "Bulky"};
 }  // namespace
 
 std::string UIWaveTexts::GetWaveType(int idx) {

@@ -27,10 +27,13 @@ using Zorvat::ZorLogic;
 namespace {
 constexpr std::array<const char*, 6> kElementNames = {"Water", "Fire",  "Nature",
                                                       "Earth", "Light", "Darkness"};
-std::string ElementName(int e) { return e >= 0 && e < 6 ? kElementNames[static_cast<size_t>(e)] : ""; }
+std::string ElementName(int e) {
+    return e >= 0 && e < 6 ? kElementNames[static_cast<size_t>(e)] : "";
+}
 
 engine::GameObject* BuildElementButton(engine::GameObject* parent) {
-    engine::GameObject* g = UIStyle::Button("ZorButton", parent, {54.f, 54.f}, "", nullptr, "", false);
+    engine::GameObject* g =
+        UIStyle::Button("ZorButton", parent, {54.f, 54.f}, "", nullptr, "", false);
     auto* t = engine::ui::Find(g, "Text")->GetComponent<engine::ui::Text>();
     RectOf(t->gameObject())->SetAnchor({1.f, 1.f}, {-1.f, 1.f}, {22.f, 20.f});
     t->fontSize = 15.f;
@@ -43,10 +46,10 @@ UIZorSummon* UIZorSummon::Create(engine::GameObject* canvas) {
     RectOf(root)->SetAnchor({1.f, 0.f}, {-10.f, 80.f}, {360.f, 120.f});
     auto* p = root->AddComponent<UIZorSummon>();
     engine::GameObject* mana = UIStyle::Button("ManaButton", root, {150.f, 46.f}, "0",
-                                               UIIconArt::Symbol("mana"),
-                                               "Summon an element (M)");
+                                               UIIconArt::Symbol("mana"), "Summon an element (M)");
     RectOf(mana)->SetAnchor({1.f, 0.f}, {0.f, 0.f}, {150.f, 46.f});
-    engine::GameObject* glow = engine::ui::CreatePanel("Glow", mana, engine::Color{120, 160, 255, 90}, 9.f);
+    engine::GameObject* glow =
+        engine::ui::CreatePanel("Glow", mana, engine::Color{120, 160, 255, 90}, 9.f);
     RectOf(glow)->Stretch({-4.f, -4.f}, {-4.f, -4.f});
     glow->GetComponent<engine::ui::Image>()->raycastTarget = false;
     p->mainButtonGlow = glow->GetComponent<engine::ui::Image>();
@@ -64,8 +67,8 @@ UIZorSummon* UIZorSummon::Create(engine::GameObject* canvas) {
         return BuildElementButton(parent);
     };
     p->buttonList.push_back(UIButton(first));
-    engine::GameObject* hl = engine::ui::CreatePanel("SelectHighlight", root,
-                                                     engine::Color{0, 0, 0, 0}, 8.f);
+    engine::GameObject* hl =
+        engine::ui::CreatePanel("SelectHighlight", root, engine::Color{0, 0, 0, 0}, 8.f);
     hl->GetComponent<engine::ui::Image>()->outline = UIStyle::kAccent;
     hl->GetComponent<engine::ui::Image>()->raycastTarget = false;
     RectOf(hl)->sizeDelta = {60.f, 60.f};
@@ -140,7 +143,8 @@ void UIZorSummon::MoveHighlight(int i) {
 void UIZorSummon::LateUpdate() {
     if (currentButtonID < 0 || !selectHightlight->gameObject()->activeSelf()) return;
     const auto* b = RectOf(buttonList[static_cast<size_t>(currentButtonID)].rootObj);
-    selectHightlight->anchorMin = selectHightlight->anchorMax = selectHightlight->pivot = glm::vec2(0.f);
+    selectHightlight->anchorMin = selectHightlight->anchorMax = selectHightlight->pivot =
+        glm::vec2(0.f);
     selectHightlight->anchoredPosition = b->worldRect.min - rectT->worldRect.min - glm::vec2(3.f);
     selectHightlight->sizeDelta = b->worldRect.size + glm::vec2(6.f);
 }
@@ -213,7 +217,9 @@ void UIZorSummon::ShowManaButton() {
     if (instance) instance->mainButton.SetActive(true);
 }
 
-bool UIZorSummon::IsOn() { return instance && instance->showSummonButton; }
+bool UIZorSummon::IsOn() {
+    return instance && instance->showSummonButton;
+}
 
 void UIZorSummon::OnGainElementButton() {
     UIGameMessage::DisplayMessage("All elements has gain 1 level");

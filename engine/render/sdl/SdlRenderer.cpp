@@ -1,7 +1,5 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
-#include "engine/ui/FontMetrics.h"
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -9,6 +7,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace engine {
 namespace {
