@@ -62,11 +62,13 @@ void AttackInstance::Hit() {
     Unit* tgt = tgtUnit.Get();
     if (!tower || !tgt || !src) return;
 
-    std::string line = src->unitName + " - lvl" + std::to_string(src->GetLevel()) + " " + "(" +
-                       Assets::TowerDefinitions::DamageTable::GetDamageName(src->damageType) + ")" +
-                       " attacks " + tgt->unitName + " for " + FormatFloat(damage) + ". ";
-    if (destroy) line += red + "target is destroyed." + endCol;
-    engine::Log::Info(line);
+    if (CombatLog::On()) {
+        std::string line = src->unitName + " - lvl" + std::to_string(src->GetLevel()) + " " + "(" +
+                           Assets::TowerDefinitions::DamageTable::GetDamageName(src->damageType) +
+                           ")" + " attacks " + tgt->unitName + " for " + FormatFloat(damage) + ". ";
+        if (destroy) line += red + "target is destroyed." + endCol;
+        CombatLog::Write(line);
+    }
 
     if (UnitCreep* creep = tgt->GetUnitCreep()) DispatchMechanic(*this, tower, creep);
 }
