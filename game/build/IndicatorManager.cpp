@@ -34,7 +34,7 @@ engine::GameObject* IndicatorManager::NewMarker() {
     engine::GameObject* g = engine::Instantiate(selectIndicator);
     const float grid = Tessik::BuildManager::_gridSize;
     g->name = "TileIndicator_BuildPoint";
-    g->transform().localScale = {grid, 1.f, grid};
+    g->transform().SetLocalScale({grid, 1.f, grid});
     g->transform().SetRotation(glm::angleAxis(glm::radians(45.f), glm::vec3(0, 1, 0)));
     g->SetActive(false);
     selectIndicatorList.emplace_back(g);
@@ -57,7 +57,7 @@ void IndicatorManager::Awake() {
     for (int i = 0; i < kPoolSize; ++i) NewMarker();
     engine::GameObject* cursor = engine::Instantiate(indicatorCursor);
     cursor->name = "TileIndicator_Cursor";
-    cursor->transform().localScale = glm::vec3(0.8f * Tessik::BuildManager::_gridSize);
+    cursor->transform().SetLocalScale(glm::vec3(0.8f * Tessik::BuildManager::_gridSize));
     cursor->SetActive(false);
     cursor_ = engine::Ref<engine::GameObject>(cursor);
     if (rangeIndicator) {
@@ -120,7 +120,7 @@ void IndicatorManager::ShowCircles(const std::vector<UnitTower*>& towers, float 
         ++k;
         if (!c) continue;
         c->transform().SetPosition(t->transform()->position());
-        c->transform().localScale = {2.f * range, 1.f, 2.f * range};
+        c->transform().SetLocalScale({2.f * range, 1.f, 2.f * range});
         c->SetActive(true);
     }
 }

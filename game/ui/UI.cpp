@@ -32,7 +32,7 @@ engine::GameObject* UI::Clone(engine::GameObject* source, const std::string& nam
         dst->sizeDelta = src->sizeDelta;
         dst->anchoredPosition = src->anchoredPosition + glm::vec2(offset.x, offset.y);
     }
-    copy->transform().localScale = source->transform().localScale;
+    copy->transform().SetLocalScale(source->transform().localScale);
     return copy;
 }
 

@@ -75,7 +75,7 @@ void UIGameMessage::_DisplayMessage(const std::string& msg) {
     dst->pivot = src->pivot;
     dst->sizeDelta = src->sizeDelta;
     dst->anchoredPosition = src->anchoredPosition;
-    g->transform().localScale = txtGameMessageT->localScale;
+    g->transform().SetLocalScale(txtGameMessageT->localScale);
     const auto* tpl = txtGameMessage->GetComponent<engine::ui::Text>();
     auto* t = g->AddComponent<engine::ui::Text>();
     t->text = msg;
@@ -109,7 +109,7 @@ engine::Routine UIGameMessage::Lifetime(engine::Ref<engine::GameObject> obj) {
     const glm::vec3 to(0.01f);
     while (obj && engine::Time::realtime < start + 0.75) {
         const float k = static_cast<float>(std::min((engine::Time::realtime - start) / 0.5, 1.0));
-        obj->transform().localScale = from + (to - from) * k;
+        obj->transform().SetLocalScale(from + (to - from) * k);
         co_await engine::NextFrame();
     }
     if (!msgList.empty()) msgList.erase(msgList.begin());

@@ -244,6 +244,9 @@ engine::ui::SpritePtr UIIconArt::Symbol(const std::string& name) {
         } else if (name == "upgrade") {
             p.Triangle({0, -0.7f}, {-0.55f, 0}, {0.55f, 0}, Color{120, 240, 120});
             p.Box({0, 0.3f}, {0.2f, 0.35f}, 0.04f, Color{120, 240, 120});
+        } else if (name == "downgrade") {
+            p.Triangle({0, 0.7f}, {-0.55f, 0}, {0.55f, 0}, Color{240, 90, 80});
+            p.Box({0, -0.3f}, {0.2f, 0.35f}, 0.04f, Color{240, 90, 80});
         } else if (name == "sell") {
             p.Disc({0, 0}, 0.7f, Color{250, 205, 70});
             p.Segment({-0.35f, -0.35f}, {0.35f, 0.35f}, 0.16f, Color{150, 40, 40});

@@ -56,7 +56,7 @@ UIButton UIButton::Clone(engine::GameObject* source, const std::string& name, gl
 
 void UIButton::SetActive(bool flag) {
     if (!rootObj) return;
-    rootObj->transform().localScale = defaultScale;
+    rootObj->transform().SetLocalScale(defaultScale);
     if (flag) {
         if (imgHHighlight) imgHHighlight->gameObject()->SetActive(false);
         if (imgDisHighlight) imgDisHighlight->gameObject()->SetActive(false);

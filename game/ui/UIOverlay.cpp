@@ -74,7 +74,7 @@ UnitOverlay UnitOverlay::Clone(const std::string& name) const {
     engine::Transform* parent = rootObj->transform().parent();
     engine::GameObject* copy = BuildHPBar(parent ? parent->gameObject() : nullptr);
     copy->name = name.empty() ? rootObj->name + "(Clone)" : name;
-    copy->transform().localScale = rootObj->transform().localScale;
+    copy->transform().SetLocalScale(rootObj->transform().localScale);
     return UnitOverlay(copy);
 }
 

@@ -11,6 +11,7 @@
 #include "game/build/IndicatorManager.h"
 #include "game/catalogue/TowerUtility.h"
 #include "game/towers/UnitTower.h"
+#include "game/ui/UIIconArt.h"
 #include "game/ui/UIMainControl.h"
 #include "game/ui/UITowerIconControl.h"
 
@@ -120,7 +121,7 @@ void UITowerInfo::SetElementIcons(const UnitTower& t) {
 
 void UITowerInfo::SetArrow(engine::ui::Image* img, bool on, bool up) {
     img->gameObject()->SetActive(on);
-    img->gameObject()->transform().localScale = glm::vec3(1.f, up ? 1.f : -1.f, 1.f);
+    img->sprite = UIIconArt::Symbol(up ? "upgrade" : "downgrade");
     img->color = up ? engine::Color{90, 230, 110} : engine::Color{240, 80, 80};
 }
 

@@ -74,7 +74,7 @@ TEST_F(WidgetTest, AnchorsPivotAndScaleFollowTheScreen) {
     Renderer::SetCurrent(&screen);
 
     // A scaled parent shrinks its children about its pivot.
-    box->transform().localScale = glm::vec3(0.5f);
+    box->transform().SetLocalScale(glm::vec3(0.5f));
     canvas->LayoutNow();
     EXPECT_FLOAT_EQ(RectOf(box)->worldRect.size.x, 100.f);
     EXPECT_FLOAT_EQ(RectOf(box)->worldRect.min.x, 1270.f - 100.f);
