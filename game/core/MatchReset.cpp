@@ -20,6 +20,8 @@
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/effects/ZorTowerEffect.h"
+#include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/ui/MatchInterface.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
@@ -81,6 +83,9 @@ void ResetMatchStatics() {
     ZorSpawnInfo::instance = nullptr;
     ZorSpawnInfo::bossAbility = _ZorCreepSpecial::None;
     ZorBossManager::summoned.clear();
+    ZorBossManager::lastMessage.clear();
+    ZorBossManager::onBossDestroyedE.Clear();
+    ZorBossManager::instance = nullptr;
     _CreepSpriteManager::instance = nullptr;
 
     // towers/
@@ -90,6 +95,9 @@ void ResetMatchStatics() {
     UnitTower::onConstructionCompleteE.Clear();
     UnitTower::onTrickedOutE.Clear();
     UnitTower::onUpdateTowerE.Clear();
+    ZorTowerMechanicManager::instance = nullptr;
+    ZorTowerMechanicManager::lifeTowerCounter = 0;
+    ZorTowerEffect::instance = nullptr;
     UnitTower::onTowerFiredE.Clear();
     ZorShootObjectManager::instance = nullptr;
 
