@@ -5,6 +5,7 @@
 
 #include "app/LeaderboardOptions.h"
 #include "app/PlayKeys.h"
+#include "app/PlaySave.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -22,6 +23,7 @@
 #include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/WaveDump.h"
+#include "game/core/ZorMode.h"
 #include "game/waves/SpawnManager.h"
 
 namespace Zorvat::App {
@@ -50,7 +52,8 @@ bool LoadMap(const Options& o) {
         return false;
     }
     MatchSceneValues values;
-    values.withInterface = !o.headless;  // the window plays through the interface
+    values.gameMode = ZorMode::GetMode();  // a resumed match's mode
+    values.withInterface = !o.headless;    // the window plays through the interface
     RegisterMatchScenes(values);
     const int index = o.mapFile.empty() ? MapIndexOf(o.map) : -1;
     std::string scene = MapSceneName(index);
@@ -109,7 +112,9 @@ int Run(const Options& o) {
     engine::Random::InitState(seed);
     OpenStore(o);
     ResetMatchStatics();
-    if (!LoadMap(o)) return 2;
+    Options match = o;
+    PrepareWindowMatch(match);
+    if (!LoadMap(match)) return 2;
 
     int status = 0;
     if (o.headless) {
