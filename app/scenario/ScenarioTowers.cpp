@@ -3,7 +3,7 @@
 #include "app/scenario/ScenarioMatch.h"
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
-#include "game/build/TowerActions.h"
+#include "game/build/SelectionTowerActions.h"
 #include "game/core/ResourceManager.h"
 #include "game/towers/UnitTower.h"
 
@@ -73,14 +73,14 @@ Json TowerAction(const Step& step) {
     std::string result;
     switch (step.action) {
         case Action::Upgrade:
-            result = TowerActions::Upgrade();
+            result = SelectionTowerActions::Upgrade();
             break;
         case Action::Combine:
             // Scripts name elements by _BaseElement; towers take them as damage types.
-            result = TowerActions::Combine(step.element + 1);
+            result = SelectionTowerActions::Combine(step.element + 1);
             break;
         case Action::Sell:
-            result = TowerActions::Sell();
+            result = SelectionTowerActions::Sell();
             break;
         default:
             throw StepFailed("\"" + step.name + "\" is not a tower action");

@@ -58,7 +58,8 @@ Json TowerActions::Sell(int id) {
     if (!t) return Refused("there is no tower with that id");
     if (std::string busy = Busy(t); !busy.empty()) return Refused(busy);
     SelectionControl::ClearSelectedTower();
-    GameControl::ActiveTowerCount -= 1;
+    // A clone never counted as a built tower.
+    if (!t->isClone) GameControl::ActiveTowerCount -= 1;
     const std::string said = t->Sell();
     if (!said.empty()) return Refused(said);
     return {{"ok", true}};
@@ -69,6 +70,9 @@ Json TowerActions::Upgrade(int id) {
     if (!t) return Refused("there is no tower with that id");
     if (std::string busy = Busy(t); !busy.empty()) return Refused(busy);
     if (!t->nextLevelTower) return Refused("the tower is at its top level");
+    // The panel offers an upgrade only to what the element levels allow, and never to a clone.
+    if (t->isClone || !ZorLogic::IsUpgradable(t->level, t->zorList))
+        return Refused("the tower cannot be upgraded");
     if (!Afford(t->GetUpgradeCost())) return Refused("Insufficient Resource");
     SelectionControl::ClearSelectedTower();
     ZorLogic::HasLeveledUp = true;
