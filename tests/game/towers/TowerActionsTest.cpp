@@ -1,18 +1,18 @@
 // The tower action panel's rules: what each action costs, how many of the selected towers it
 // reaches, and the refusals that change nothing.
 #include "game/build/SelectionControl.h"
-#include "game/build/SelectionTowerActions.h"
+#include "game/build/TowerActions.h"
 #include "game/core/ZorLogic.h"
 #include "tests/game/towers/TowerFixture.h"
 
 namespace {
 
 using Zorvat::SelectionControl;
-using Zorvat::SelectionTowerActions;
+using Zorvat::TowerActions;
 using Zorvat::UnitTower;
 using Zorvat::ZorLogic;
 
-class SelectionTowerActionsTest : public TowerFixture {
+class TowerActionsTest : public TowerFixture {
   protected:
     static void Select(std::vector<UnitTower*> towers) { SelectionControl::SelectTower(towers); }
     std::vector<std::string> messages;
@@ -23,7 +23,7 @@ class SelectionTowerActionsTest : public TowerFixture {
     }
 };
 
-TEST_F(SelectionTowerActionsTest, RefusalsChangeNothing) {
+TEST_F(TowerActionsTest, RefusalsChangeNothing) {
     UnitTower* arrow = Place(TowerType::Arrow);
     UnitTower* building = Place(TowerType::Water, {3, 0, 0}, 1, false);
     struct Case {
@@ -32,30 +32,27 @@ TEST_F(SelectionTowerActionsTest, RefusalsChangeNothing) {
         std::function<std::string()> act;
         const char* refusal;
     } cases[] = {
-        {"nothing selected",
-         {},
-         [] { return SelectionTowerActions::Sell(); },
-         SelectionTowerActions::kNoTower},
+        {"nothing selected", {}, [] { return TowerActions::Sell(); }, TowerActions::kNoTower},
         {"basic tower upgrade",
          {arrow},
-         [] { return SelectionTowerActions::Upgrade(); },
-         SelectionTowerActions::kNotUpgradable},
+         [] { return TowerActions::Upgrade(); },
+         TowerActions::kNotUpgradable},
         {"element not owned",
          {arrow},
-         [] { return SelectionTowerActions::Combine(2); },
-         SelectionTowerActions::kNoElement},
+         [] { return TowerActions::Combine(2); },
+         TowerActions::kNoElement},
         {"element outside 1..6",
          {arrow},
-         [] { return SelectionTowerActions::Combine(7); },
-         SelectionTowerActions::kNoElement},
+         [] { return TowerActions::Combine(7); },
+         TowerActions::kNoElement},
         {"under construction",
          {building},
-         [] { return SelectionTowerActions::Sell(); },
-         SelectionTowerActions::kInConstruction},
+         [] { return TowerActions::Sell(); },
+         TowerActions::kInConstruction},
         {"upgrade under construction",
          {building},
-         [] { return SelectionTowerActions::Upgrade(); },
-         SelectionTowerActions::kInConstruction},
+         [] { return TowerActions::Upgrade(); },
+         TowerActions::kInConstruction},
     };
     for (const Case& c : cases) {
         Select(c.selection);
@@ -69,14 +66,14 @@ TEST_F(SelectionTowerActionsTest, RefusalsChangeNothing) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(SelectionTowerActionsTest, UpgradeReachesWhatTheGoldPaysForAndKeepsTheRestSelected) {
+TEST_F(TowerActionsTest, UpgradeReachesWhatTheGoldPaysForAndKeepsTheRestSelected) {
     ZorLogic::SetPlayerElementProgress(0, 3);  // Water
     std::vector<UnitTower*> waters = {Place(TowerType::Water, {0, 0, 0}),
                                       Place(TowerType::Water, {2, 0, 0}),
                                       Place(TowerType::Water, {4, 0, 0})};
     Select(waters);
     SetGold(575 * 2 + 100);
-    EXPECT_EQ(SelectionTowerActions::Upgrade(), "");
+    EXPECT_EQ(TowerActions::Upgrade(), "");
     EXPECT_EQ(Gold(), 100);
     EXPECT_TRUE(ZorLogic::HasLeveledUp);
     int level2 = 0;
@@ -84,20 +81,20 @@ TEST_F(SelectionTowerActionsTest, UpgradeReachesWhatTheGoldPaysForAndKeepsTheRes
     EXPECT_EQ(level2, 2);
     EXPECT_EQ(SelectionControl::GetSelectedTowerList(), std::vector<UnitTower*>{waters[2]});
     // No gold for the third: the game's message, nothing spent.
-    EXPECT_EQ(SelectionTowerActions::Upgrade(), SelectionTowerActions::kInsufficient);
+    EXPECT_EQ(TowerActions::Upgrade(), TowerActions::kInsufficient);
     EXPECT_EQ(messages, std::vector<std::string>{"Insufficient Resource"});
     EXPECT_EQ(Gold(), 100);
     EXPECT_EQ(waters[2]->level, 1);
 }
 
-TEST_F(SelectionTowerActionsTest, CombineMakesTheCombinedTypeOrAnElementBasicTower) {
+TEST_F(TowerActionsTest, CombineMakesTheCombinedTypeOrAnElementBasicTower) {
     ZorLogic::SetPlayerElementProgress(0, 1);  // Water
     ZorLogic::SetPlayerElementProgress(1, 1);  // Fire
     UnitTower* water = Place(TowerType::Water);
     const int id = water->instanceID;
     Select({water});
     SetGold(1000);
-    EXPECT_EQ(SelectionTowerActions::Combine(2), "");
+    EXPECT_EQ(TowerActions::Combine(2), "");
     EXPECT_EQ(Gold(), 1000 - 425);
     const auto towers = Tessik::BuildManager::GetAllTowerList();
     ASSERT_EQ(towers.size(), 1u);
@@ -105,34 +102,34 @@ TEST_F(SelectionTowerActionsTest, CombineMakesTheCombinedTypeOrAnElementBasicTow
     EXPECT_EQ(towers[0]->instanceID, id);
     EXPECT_EQ(SelectionControl::GetSelectedTower(), towers[0]);
     // Its own element again is no option; a level-1 dual under construction neither.
-    EXPECT_EQ(SelectionTowerActions::Combine(1), SelectionTowerActions::kInConstruction);
+    EXPECT_EQ(TowerActions::Combine(1), TowerActions::kInConstruction);
     Seconds(2.5);
-    EXPECT_EQ(SelectionTowerActions::Combine(1), SelectionTowerActions::kNoElement);
+    EXPECT_EQ(TowerActions::Combine(1), TowerActions::kNoElement);
 
     UnitTower* arrow = Place(TowerType::Arrow, {3, 0, 0});
     Select({arrow});
-    EXPECT_EQ(SelectionTowerActions::Combine(2), "");
+    EXPECT_EQ(TowerActions::Combine(2), "");
     EXPECT_EQ(Gold(), 1000 - 425 - 125);
     EXPECT_TRUE(arrow->upgradedWithElement);
     EXPECT_EQ(arrow->damageType, 2);
     Seconds(1.5);
     Select({arrow});
-    EXPECT_EQ(SelectionTowerActions::Combine(1), SelectionTowerActions::kNotCombinable);
+    EXPECT_EQ(TowerActions::Combine(1), TowerActions::kNotCombinable);
 }
 
-TEST_F(SelectionTowerActionsTest, SellSellsEverySelectedTower) {
+TEST_F(TowerActionsTest, SellSellsEverySelectedTower) {
     UnitTower* a = Place(TowerType::Arrow, {0, 0, 0});
     UnitTower* b = Place(TowerType::Arrow, {2, 0, 0});
     Tessik::GameControl::ActiveTowerCount = 2;
     Select({a, b});
     const int gold = Gold();
-    EXPECT_EQ(SelectionTowerActions::Sell(), "");
+    EXPECT_EQ(TowerActions::Sell(), "");
     EXPECT_EQ(Gold(), gold + 2 * 74);
     EXPECT_EQ(Tessik::GameControl::ActiveTowerCount, 0);
     EXPECT_EQ(SelectionControl::GetSelectedTowerCount(), 0);
     // Selecting a sold tower again: refused, no second refund.
     Select({a});
-    EXPECT_NE(SelectionTowerActions::Sell(), "");
+    EXPECT_NE(TowerActions::Sell(), "");
     EXPECT_EQ(Gold(), gold + 2 * 74);
 }
 

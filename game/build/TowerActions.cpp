@@ -1,4 +1,4 @@
-#include "game/build/SelectionTowerActions.h"
+#include "game/build/TowerActions.h"
 
 #include <algorithm>
 #include <vector>
@@ -34,9 +34,9 @@ std::vector<UnitTower*> Selected() {
 // The refusal shared by every action on the selected tower, or "".
 std::string CommonRefusal() {
     UnitTower* s = SelectionControl::GetSelectedTower();
-    if (!s) return SelectionTowerActions::kNoTower;
-    if (s->sold || s->dead) return SelectionTowerActions::kSold;
-    if (s->IsInConstruction()) return SelectionTowerActions::kInConstruction;
+    if (!s) return TowerActions::kNoTower;
+    if (s->sold || s->dead) return TowerActions::kSold;
+    if (s->IsInConstruction()) return TowerActions::kInConstruction;
     return "";
 }
 
@@ -53,8 +53,8 @@ int Affordable(int price, int count) {
 }
 
 std::string Insufficient() {
-    GameControl::DisplayMessage(SelectionTowerActions::kInsufficient);
-    return SelectionTowerActions::kInsufficient;
+    GameControl::DisplayMessage(TowerActions::kInsufficient);
+    return TowerActions::kInsufficient;
 }
 
 // After an upgrade or combination: the towers not yet done stay selected, or all new ones.
@@ -66,7 +66,7 @@ void Reselect(std::vector<UnitTower*> list, size_t done) {
 
 }  // namespace
 
-std::string SelectionTowerActions::CanUpgrade() {
+std::string TowerActions::CanUpgrade() {
     if (std::string r = CommonRefusal(); !r.empty()) return r;
     const UnitTower* s = SelectionControl::GetSelectedTower();
     if (s->isClone || !s->nextLevelTower || !ZorLogic::IsUpgradable(s->level, s->zorList))
@@ -74,7 +74,7 @@ std::string SelectionTowerActions::CanUpgrade() {
     return "";
 }
 
-std::string SelectionTowerActions::CanCombine(int element) {
+std::string TowerActions::CanCombine(int element) {
     if (std::string r = CommonRefusal(); !r.empty()) return r;
     const UnitTower* s = SelectionControl::GetSelectedTower();
     if (!ZorMode::allowCombineTower || !Combinable(*s)) return kNotCombinable;
@@ -89,11 +89,11 @@ std::string SelectionTowerActions::CanCombine(int element) {
     return "";
 }
 
-std::string SelectionTowerActions::CanSell() {
+std::string TowerActions::CanSell() {
     return CommonRefusal();
 }
 
-std::string SelectionTowerActions::Upgrade() {
+std::string TowerActions::Upgrade() {
     if (std::string r = CanUpgrade(); !r.empty()) return r;
     std::vector<UnitTower*> list = Selected();
     const std::vector<int> cost = list.front()->GetUpgradeCost();
@@ -108,7 +108,7 @@ std::string SelectionTowerActions::Upgrade() {
     return "";
 }
 
-std::string SelectionTowerActions::Combine(int element) {
+std::string TowerActions::Combine(int element) {
     if (std::string r = CanCombine(element); !r.empty()) return r;
     std::vector<UnitTower*> list = Selected();
     UnitTower* s = list.front();
@@ -139,7 +139,7 @@ std::string SelectionTowerActions::Combine(int element) {
     return "";
 }
 
-std::string SelectionTowerActions::Sell() {
+std::string TowerActions::Sell() {
     if (std::string r = CanSell(); !r.empty()) return r;
     const std::vector<UnitTower*> list = Selected();
     SelectionControl::ClearSelectedTower();

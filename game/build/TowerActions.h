@@ -6,7 +6,7 @@
 
 namespace Zorvat {
 
-class SelectionTowerActions {
+class TowerActions {
   public:
     // The refusals of actions the panel would not offer; "Insufficient Resource" is the game's.
     static constexpr const char* kNoTower = "Select a Tower First";
