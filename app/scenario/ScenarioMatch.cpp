@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioMatch.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioHooks.h"
 #include "app/scenario/ScenarioTowers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -35,6 +36,9 @@ bool ActionAvailable(Action action) {
         case Action::Upgrade:
         case Action::Combine:
         case Action::Sell:
+        case Action::Damage:
+        case Action::Kill:
+        case Action::Screenshot:
             return true;
         // Waiting on the element summons.
         case Action::Summon:
@@ -97,7 +101,8 @@ Json ScenarioMatch::SetUp() {
     const std::string scene = MapSceneName(s.mapIndex);
     if (!engine::SceneManager::LoadSceneNow(scene) || !GameControl::instance)
         throw StepFailed("the map scene " + scene + " did not build");
-    engine::Engine::StepHeadless();  // the first frame: every object's Start
+    journal_.SyncGold();
+    StepFrame();  // the first frame: every object's Start
 
     Json line = {{"do", "setup"}};
     line.update(Clock());
@@ -123,6 +128,7 @@ void ScenarioMatch::ApplyCheat(const Cheat& c) {
 
 Json ScenarioMatch::Perform(const Step& step) {
     Json line = {{"do", step.name}};
+    journal_.SyncGold();
     switch (step.action) {
         case Action::Advance:
             line.update(Advance(step));
@@ -137,8 +143,14 @@ Json ScenarioMatch::Perform(const Step& step) {
             GameControl::ResumeGame();
             break;
         case Action::NextWave:
-            SpawnManager::Spawn();
-            line["currentWaveID"] = SpawnManager::GetCurrentWaveID();
+            line.update(NextWave());
+            break;
+        case Action::Damage:
+        case Action::Kill:
+            line.update(DamageCreeps(step));
+            break;
+        case Action::Screenshot:
+            line.update(Screenshot(step, driver.screenshot));
             break;
         case Action::Tap:
             line.update(step.tower >= 0 ? TapTower(step.tower)
@@ -157,7 +169,7 @@ Json ScenarioMatch::Perform(const Step& step) {
             break;
         case Action::Snapshot:
             if (!step.label.empty()) line["label"] = step.label;
-            line.update(Snapshot(journal_, script_.setup.map));
+            line.update(FilterSnapshot(Snapshot(journal_, script_.setup.map), step.filter, stash_));
             break;
         case Action::Tiles:
             line["platforms"] = TileList(script_.setup.map);
