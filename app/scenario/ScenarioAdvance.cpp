@@ -1,4 +1,5 @@
 // The `advance` step: whole headless frames, until the time is up or the condition holds.
+#include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
@@ -30,6 +31,7 @@ bool ScenarioMatch::UntilHolds(const std::string& until, const JournalCounts& st
 }
 
 Json ScenarioMatch::Advance(const Step& step) {
+    if (step.until == "networkIdle") return AdvanceNetworkIdle(step);
     const double start = engine::Time::time;
     const JournalCounts counts = journal_.counts;
     bool stopped = false;

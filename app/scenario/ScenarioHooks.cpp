@@ -85,7 +85,7 @@ void ReadScreenshot(const json& v, Step& s) {
 const std::vector<std::string>& UntilNames() {
     static const std::vector<std::string> names = {"gameOver",    "gameOverEvent", "lifeLost",
                                                    "waveSpawned", "waveCleared",   "interestPaid",
-                                                   "towerBuilt",  "towerFired"};
+                                                   "towerBuilt",  "towerFired",    "networkIdle"};
     return names;
 }
 

@@ -64,7 +64,7 @@ void ReadStoreKeys(const json& v, Setup& s) {
 Setup ReadSetup(const json& v) {
     if (!v.is_object()) Fail("must be an object");
     OnlyKeys(v, {"map", "mode", "difficulty", "chaos", "random", "rush", "devMode", "campaign",
-                 "seed", "dataDir", "memoryStore", "storeKeys", "lives", "resume"});
+                 "seed", "dataDir", "memoryStore", "storeKeys", "lives", "resume", "leaderboard"});
     Setup s;
     static const json kNone;
     ReadMap(v.contains("map") ? v["map"] : kNone, s);
@@ -90,6 +90,11 @@ Setup ReadSetup(const json& v) {
     if (v.contains("storeKeys")) ReadStoreKeys(v["storeKeys"], s);
     if (v.contains("lives")) s.lives = WholeNumber(v["lives"], "lives", 1, 1000000);
     if (v.contains("resume")) s.resume = Flag(v["resume"], "resume");
+    if (v.contains("leaderboard")) {
+        s.leaderboard = Text(v["leaderboard"], "leaderboard");
+        if (s.leaderboard.rfind("http://", 0) != 0 && s.leaderboard.rfind("https://", 0) != 0)
+            Fail("field \"leaderboard\" must be an address starting with http:// or https://");
+    }
     return s;
 }
 
@@ -114,7 +119,19 @@ Cheat ReadCheat(const json& v) {
     return c;
 }
 
+// Waits on the network, at most `limit` seconds of wall time (10 by default).
+void ReadNetworkIdle(const json& v, Step& s) {
+    OnlyKeys(v, {"do", "until", "limit"});
+    s.until = "networkIdle";
+    if (!v.contains("limit")) return;
+    if (!v["limit"].is_number() || v["limit"].get<double>() <= 0.0 ||
+        v["limit"].get<double>() > 600.0)
+        Fail("field \"limit\" must be a number of seconds above 0, at most 600");
+    s.limit = v["limit"].get<double>();
+}
+
 void ReadAdvance(const json& v, Step& s) {
+    if (v.contains("until") && v["until"] == "networkIdle") return ReadNetworkIdle(v, s);
     OnlyKeys(v, {"do", "seconds", "frames", "until"});
     // With `until` the limit may be left out: kDefaultUntilFrames then.
     if (v.contains("seconds") == v.contains("frames") &&
@@ -150,16 +167,25 @@ void ReadTap(const json& v, const Setup& setup, Step& s) {
 }
 
 const std::map<std::string, Action>& ActionNames() {
-    static const std::map<std::string, Action> names = {
-        {"advance", Action::Advance},      {"timeScale", Action::TimeScale},
-        {"pause", Action::Pause},          {"resume", Action::Resume},
-        {"nextWave", Action::NextWave},    {"tap", Action::Tap},
-        {"build", Action::Build},          {"upgrade", Action::Upgrade},
-        {"combine", Action::Combine},      {"sell", Action::Sell},
-        {"summon", Action::Summon},        {"cheat", Action::Cheat},
-        {"snapshot", Action::Snapshot},    {"tiles", Action::Tiles},
-        {"damage", Action::Damage},        {"kill", Action::Kill},
-        {"screenshot", Action::Screenshot}};
+    static const std::map<std::string, Action> names = {{"advance", Action::Advance},
+                                                        {"timeScale", Action::TimeScale},
+                                                        {"pause", Action::Pause},
+                                                        {"resume", Action::Resume},
+                                                        {"nextWave", Action::NextWave},
+                                                        {"tap", Action::Tap},
+                                                        {"build", Action::Build},
+                                                        {"upgrade", Action::Upgrade},
+                                                        {"combine", Action::Combine},
+                                                        {"sell", Action::Sell},
+                                                        {"summon", Action::Summon},
+                                                        {"cheat", Action::Cheat},
+                                                        {"snapshot", Action::Snapshot},
+                                                        {"tiles", Action::Tiles},
+                                                        {"quit", Action::Quit},
+                                                        {"store", Action::Store},
+                                                        {"damage", Action::Damage},
+                                                        {"kill", Action::Kill},
+                                                        {"screenshot", Action::Screenshot}};
     return names;
 }
 
@@ -199,6 +225,10 @@ Step ReadStep(const json& v, const Setup& setup) {
             break;
         case Action::Cheat:
             s.cheat = ReadCheat(v);
+            break;
+        case Action::Store:
+            OnlyKeys(v, {"do", "prefix"});
+            if (v.contains("prefix")) s.prefix = Text(v["prefix"], "prefix");
             break;
         case Action::Snapshot:
             ReadSnapshot(v, s);

@@ -41,8 +41,9 @@ struct Setup {
     uint64_t seed = 1;
     std::string dataDir;  // empty: an in-memory store
     std::vector<StoreKey> storeKeys;
-    int lives = 10;       // the scene's starting lives
-    bool resume = false;  // enable save and load, as the front-end does before it loads a map
+    int lives = 10;           // the scene's starting lives
+    bool resume = false;      // enable save and load, as the front-end does before it loads a map
+    std::string leaderboard;  // leaderboard server address; empty: the command line's choice
 };
 
 enum class Action {
@@ -60,6 +61,8 @@ enum class Action {
     Cheat,
     Snapshot,
     Tiles,
+    Quit,        // leave to the main menu, as the pause menu does
+    Store,       // list the store's keys (with a prefix)
     Damage,      // test hook: damage creeps through the game's damage path
     Kill,        // test hook: kill creeps through the game's damage path
     Screenshot,  // the window only: the current frame as PNG
@@ -86,12 +89,14 @@ struct Step {
     double seconds = -1;
     int frames = -1;
     std::string until;             // advance: stop early when this holds
+    double limit = 10;             // advance until networkIdle: wall-clock seconds at most
     float value = 1;               // timeScale
     int platform = -1, tile = -1;  // tap a tile
     int tower = -1;                // tap a tower (its instance id)
     int buildId = -1;
     int element = -1;  // combine, summon (_BaseElement)
     std::string label;
+    std::string prefix;  // store
     Cheat cheat;
     // damage, kill: one creep by instance id, or every live creep of a wave (waveID)
     int creep = -1, wave = -1;

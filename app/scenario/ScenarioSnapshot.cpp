@@ -1,6 +1,8 @@
 #include "app/scenario/ScenarioSnapshot.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioLeaderboard.h"
+#include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -280,7 +282,7 @@ Json ElementLevels() {
 }
 
 Json Snapshot(Journal& journal, const MapData& map) {
-    return {{"frame", engine::Time::frameCount},
+    Json snap = {{"frame", engine::Time::frameCount},
             {"time", engine::Time::time},
             {"timeScale", engine::Time::timeScale},
             {"controller", ControllerState()},
@@ -292,9 +294,13 @@ Json Snapshot(Journal& journal, const MapData& map) {
             {"creeps", CreepStates()},
             {"towers", TowerStates(map)},
             {"score", ZorScoreManager::GetScore()},
+            {"scoring", ScoreState()},
+            {"unlocked", Unlocked()},
             {"messages", journal.TakeMessages()},
             {"events", journal.TakeEvents()},
             {"log", Journal::TakeLog()}};
+    snap.update(LeaderboardState());
+    return snap;
 }
 
 Json TileList(const MapData& map) {

@@ -102,8 +102,13 @@ glm::vec3 BuildManager::GetNearestBuildPoint(const glm::vec3& origin) {
         mask = instance->maskPlatformTower;
         g = instance->gridSize;
     }
-    // The search runs in the frame of a tower standing at `origin`: turned 45 degrees.
-    const glm::quat frame = glm::angleAxis(glm::radians(45.f), glm::vec3(0.f, 1.f, 0.f));
+    // The search runs in the frame of the tiles under `origin`, so that every point it tries is
+    // a tile centre; off a platform, in the frame of a tower standing there (turned 45 degrees).
+    glm::quat frame = glm::angleAxis(glm::radians(45.f), glm::vec3(0.f, 1.f, 0.f));
+    engine::RaycastHit under;
+    if (engine::Physics::Raycast(origin + glm::vec3(0.f, 5.f, 0.f), glm::vec3(0.f, -1.f, 0.f),
+                                 under, 10.f, engine::LayerMask::Of(GameControl::kLayerPlatform)))
+        frame = under.collider->transform()->rotation();
     const auto isFree = [&](const glm::vec3& p) {
         engine::RaycastHit hit;
         return engine::Physics::Raycast(p + glm::vec3(0.f, 5.f, 0.f), glm::vec3(0.f, -1.f, 0.f),

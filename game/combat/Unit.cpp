@@ -80,8 +80,12 @@ void Unit::ApplyDamage(float dmg, const std::string& dmgSrc, UnitTower* tower) {
     DamageHP(dmg);
     bool killed = false;
     if (HP <= 0) {
-        // An Avenger creep killed here debuffs the tower responsible.
-        if (tower && IsCreep() && GetUnitCreep()->avenger) tower->ApplyAvengerDebuff();
+        // An Avenger creep debuffs the tower whose damage took it down; damage landing on its
+        // corpse (a burn still ticking) avenges nothing more.
+        if (tower && IsCreep() && !wasDead) {
+            UnitCreep* creep = GetUnitCreep();
+            if (creep && creep->avenger) tower->ApplyAvengerDebuff();
+        }
         killed = Dead(nullptr);
     }
     if (tower && !wasDead) {

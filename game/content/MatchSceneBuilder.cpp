@@ -44,8 +44,8 @@ void CreatePlatforms(const MapData& map, engine::GameObject& buildManager) {
         go->layer = Tessik::GameControl::kLayerPlatform;
         go->transform().SetPosition(p.centre);
         go->transform().SetRotation(glm::angleAxis(glm::radians(p.yaw), glm::vec3(0, 1, 0)));
-        go->transform().localScale = {p.columns * MapData::kTileSize, 1.f,
-                                      p.rows * MapData::kTileSize};
+        go->transform().SetLocalScale(
+            {p.columns * MapData::kTileSize, 1.f, p.rows * MapData::kTileSize});
         go->AddComponent<engine::BoxCollider>()->size = {1.f, 0.2f, 1.f};
         go->AddComponent<Tessik::PlatformTD>();
     }

@@ -10,6 +10,8 @@
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/meta/AchievementDB.h"
+#include "game/meta/AchievementManager.h"
 #include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
@@ -97,10 +99,15 @@ void ResetMatchStatics() {
     // persistence/
     ZorSave::onLoadE.Clear();
     ZorScoreManager::instance = nullptr;
+    ZorScoreManager::onWaveScoreE.Clear();
 
     // meta/
-    ZorLeaderBoard::loadCount = 0;
-    ZorLeaderBoard::gameOverCount = 0;
+    // The lists are reloaded from the store by the next manager: they always equal it.
+    AchievementManager::ResetState();  // its lists and onAchievementE
+    AchievementManager::instance = nullptr;
+    AchievementDB::instance = nullptr;
+    // ZorLeaderBoard's lists, name and switches last the whole run (a fresh run:
+    // ZorLeaderBoard::ResetState); its `instance` goes with its object.
 
     // scene/
     ObjectPoolManager::instance = nullptr;

@@ -1,5 +1,6 @@
 #include "game/towers/TowerView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -8,27 +9,46 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/WorldBatch.h"
 #include "game/build/BuildManager.h"
+#include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
-#include "game/waves/CreepSpriteArt.h"
 
 namespace Zorvat {
 namespace {
-constexpr uint8_t kSampleAlpha = 120;
-constexpr float kTopHeight = 0.6f;
 
-void Square(engine::WorldBatch& b, const glm::vec3& c, const glm::vec3& ax, const glm::vec3& az,
-            float half, engine::Color col) {
-    const glm::vec3 x = ax * half, z = az * half;
-    b.Quad(c - x - z, c + x - z, c + x + z, c - x + z, col);
+using engine::Color;
+
+constexpr Color kPip{250, 250, 240};
+constexpr Color kTopPip{255, 205, 60};  // the last level a type reaches shows in gold
+constexpr Color kHalo{255, 236, 150};
+constexpr float kPi = 3.14159265f;
+
+Color Alpha(Color c, uint8_t a) {
+    return c.WithAlpha(static_cast<uint8_t>(c.a * a / 255));
 }
+
+// The sprite tint of Atom, Runic and the element upgrade multiplies the element parts.
+Color Tinted(Color c, Color tint) {
+    return {static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
+            static_cast<uint8_t>(c.b * tint.b / 255), c.a};
+}
+
 }  // namespace
 
-engine::Color TowerView::BaseColor(int damageType, bool sample) {
-    const engine::Color c = CreepSpriteArt::ElementColor(damageType);
-    return sample ? c.WithAlpha(kSampleAlpha) : c;
+uint8_t TowerView::Opacity(const UnitTower& t) {
+    float a = 1.f;
+    if (t.isSampleTower)
+        a = kSampleAlpha / 255.f;
+    else if (t.isClone)
+        a = kCloneAlpha / 255.f;
+    // A tower going up firms from faint to solid.
+    if (t.construction == Unit::_Construction::Constructing)
+        a *= 0.4f + 0.6f * std::clamp(t.GetBuildProgress(), 0.f, 1.f);
+    a *= t.spRenderer.color.a / 255.f;
+    return static_cast<uint8_t>(std::clamp(a * 255.f + 0.5f, 0.f, 255.f));
 }
 
 float TowerView::BaseYaw() {
@@ -47,24 +67,156 @@ float TowerView::BaseYaw() {
     return baseYaw_;
 }
 
+void TowerView::DrawBody(TowerViewShapes& s, const TowerFrame& f, const UnitTower& t,
+                         const TowerLook& look, uint8_t alpha, engine::WorldBatch& b) {
+    const Color stone = Alpha(TowerViewLook::kStone, alpha);
+    const Color tint = t.spRenderer.color;
+    Color part[3];
+    for (int i = 0; i < 3; ++i) {
+        // A basic tower's element upgrade is its tint; the others carry their elements.
+        const bool basic = look.family == TowerFamily::Arrow || look.family == TowerFamily::Cannon;
+        const Color base = basic && t.upgradedWithElement ? tint : Tinted(look.parts[i], tint);
+        part[i] = Alpha(base.WithAlpha(255), alpha);
+    }
+    switch (look.family) {
+        case TowerFamily::Arrow:
+            // A slim spire with a sharp tip.
+            s.Box(f, 0, 0, 0.17f, 0.12f, 0.95f, part[0]);
+            s.Pyramid(f, 0, 0, 0.21f, 0.95f, 1.35f, part[0].Scaled(0.8f));
+            break;
+        case TowerFamily::Cannon: {
+            // A squat drum with a barrel towards its target.
+            s.Box(f, 0, 0, 0.4f, 0.12f, 0.5f, part[0]);
+            glm::vec3 dir = f.az;
+            if (const Unit* target = t.target.Get()) {
+                glm::vec3 d = target->transform()->position() - f.foot;
+                d.y = 0;
+                if (glm::length(d) > 0.01f) dir = glm::normalize(d);
+            }
+            const glm::vec3 from = f.At(0, 0.58f, 0);
+            b.Line(from, from + dir * 0.62f, Alpha({40, 40, 44}, alpha), 9.f);
+            b.BillboardDisc(from, 0.16f, part[0].Scaled(0.7f));
+            break;
+        }
+        case TowerFamily::Single:
+            // A pillar carrying an orb of its element.
+            s.Box(f, 0, 0, 0.24f, 0.12f, 0.75f, stone);
+            s.Plate(f, 0, 0, 0.76f, 0.3f, part[0].Scaled(0.8f));
+            b.BillboardDisc(f.At(0, 1.05f, 0), 0.3f, part[0]);
+            b.BillboardDisc(f.At(-0.08f, 1.12f, -0.08f), 0.1f,
+                            Alpha(Color(255, 255, 255, 160), alpha));
+            break;
+        case TowerFamily::Dual:
+            // Two tiers, one per element.
+            s.Box(f, 0, 0, 0.44f, 0.12f, 0.45f, part[0]);
+            s.Box(f, 0, 0, 0.28f, 0.45f, 0.85f, part[1]);
+            s.Pyramid(f, 0, 0, 0.16f, 0.85f, 1.1f, stone);
+            break;
+        case TowerFamily::Triple:
+            // A drum with three prongs, one per element.
+            s.Box(f, 0, 0, 0.42f, 0.12f, 0.32f, stone);
+            for (int i = 0; i < 3; ++i) {
+                const float a = kPi * (0.5f + 2.f * static_cast<float>(i) / 3.f);
+                s.Pyramid(f, 0.22f * std::cos(a), 0.22f * std::sin(a), 0.12f, 0.32f, 1.15f,
+                          part[i]);
+            }
+            break;
+        case TowerFamily::Periodic:
+            // A plinth ringed by an orb of every element around a white core.
+            s.Box(f, 0, 0, 0.4f, 0.12f, 0.4f, stone);
+            for (int e = 1; e <= 6; ++e) {
+                const float a = kPi * 2.f * static_cast<float>(e) / 6.f;
+                b.BillboardDisc(
+                    f.At(0.3f * std::cos(a), 0.6f, 0.3f * std::sin(a)), 0.12f,
+                    Alpha(Tinted(TowerViewLook::Of(t.type, {e}, e, false).parts[0], tint), alpha));
+            }
+            b.BillboardDisc(f.At(0, 0.8f, 0), 0.2f, Alpha({255, 255, 255}, alpha));
+            break;
+    }
+    // The Ephemeral tower's crown fades as its damage falls.
+    if (t.type == Assets::TowerDefinitions::_TowerType::Ephemeral)
+        b.BillboardDisc(f.At(0, 1.3f, 0), 0.16f,
+                        Alpha(part[2].WithAlpha(t.rendEphemeral.color.a), alpha));
+    if (look.support) b.GroundRing(f.At(0, 1.3f, 0), 0.3f, 0.07f, Alpha(kHalo, alpha));
+}
+
+void TowerView::DrawMarks(engine::WorldBatch& b, const TowerFrame& f, const UnitTower& t,
+                          uint8_t alpha, const engine::Camera& cam) {
+    // Level pips along the plinth edge nearest the camera, the top level in gold.
+    glm::vec3 toCam = cam.position - f.foot;
+    toCam.y = 0;
+    const glm::vec3 axes[4] = {f.ax, -f.ax, f.az, -f.az};
+    glm::vec3 front = f.az;
+    float best = -1e9f;
+    for (const glm::vec3& n : axes)
+        if (glm::dot(n, toCam) > best) {
+            best = glm::dot(n, toCam);
+            front = n;
+        }
+    const glm::vec3 side = glm::cross(glm::vec3(0, 1, 0), front);
+    const int pips = std::clamp(t.level, 1, 4);
+    const bool top = t.level >= 4 || (t.level >= 3 && t.zorList.size() == 2) ||
+                     (t.level >= 2 && t.zorList.size() == 3);
+    for (int i = 0; i < pips; ++i) {
+        const float off = (static_cast<float>(i) - (pips - 1) * 0.5f) * 0.2f;
+        b.BillboardDisc(f.foot + front * 0.52f + side * off + glm::vec3(0, 0.08f, 0), 0.07f,
+                        Alpha(top && i == pips - 1 ? kTopPip : kPip, alpha));
+    }
+    // Buff and debuff marks float over the tower, side by side.
+    Color marks[3];
+    int n = 0;
+    if (t.blacksmithBuff > 0) marks[n++] = kBlacksmithMark;
+    if (t.wellBuff > 0) marks[n++] = kWellMark;
+    if (t.avengerDebuffStack > 0) marks[n++] = kAvengerMark;
+    for (int i = 0; i < n; ++i) {
+        const float off = (static_cast<float>(i) - (n - 1) * 0.5f) * 0.3f;
+        const glm::vec3 at = f.foot + side * off + glm::vec3(0, 1.6f, 0);
+        b.BillboardDisc(at, 0.13f, Alpha({20, 20, 20}, alpha));
+        b.BillboardDisc(at, 0.1f, Alpha(marks[i], alpha));
+    }
+    if (t.isClone) b.GroundRing(f.At(0, 0.04f, 0), 0.62f, 0.06f, Alpha(kCloneRing, alpha));
+}
+
+void TowerView::DrawBuildBar(engine::Renderer& r, const engine::Camera& cam, const UnitTower& t) {
+    if (t.construction != Unit::_Construction::Constructing) return;
+    bool behind = false;
+    const glm::vec2 at =
+        cam.WorldToScreen(transform()->position() + glm::vec3(0, 1.7f, 0), &behind);
+    if (behind) return;
+    const float w = 44.f, h = 7.f;
+    const float p = std::clamp(t.GetBuildProgress(), 0.f, 1.f);
+    r.FillRect({at.x - w * 0.5f - 1, at.y - 1}, {w + 2, h + 2}, Color{0, 0, 0, 200});
+    r.FillRect({at.x - w * 0.5f, at.y}, {w * p, h}, kBuildBar);
+}
+
 void TowerView::Draw(engine::Renderer& r, const engine::Camera& cam) {
     const UnitTower* tower = gameObject()->GetComponent<UnitTower>();
     if (!tower) return;
-    const glm::vec3 pos = transform()->position();
+    const UnitTower& t = *tower;
     const glm::quat turn = glm::angleAxis(BaseYaw(), glm::vec3(0, 1, 0));
-    const glm::vec3 ax = turn * glm::vec3(1, 0, 0), az = turn * glm::vec3(0, 0, 1);
-    const float half = Tessik::BuildManager::_gridSize * 0.4f;
-    const engine::Color body = BaseColor(tower->damageType, tower->isSampleTower);
-    const glm::vec3 ground = pos + glm::vec3(0.f, 0.02f, 0.f);
-    const glm::vec3 top = pos + glm::vec3(0.f, kTopHeight, 0.f);
+    TowerFrame f;
+    f.foot = transform()->position();
+    f.ax = turn * glm::vec3(1, 0, 0);
+    f.az = turn * glm::vec3(0, 0, 1);
+    const uint8_t alpha = Opacity(t);
+    const TowerLook look =
+        TowerViewLook::Of(t.type, t.zorList, t.damageType, t.upgradedWithElement);
 
     engine::WorldBatch b(cam);
-    Square(b, ground, ax, az, half * 1.08f, body.Scaled(0.55f));
-    Square(b, ground, ax, az, half, body);
-    // The top: a smaller, lighter square held up over the base, with a dark knob.
-    Square(b, top, ax, az, half * 0.45f, body.Lerp(engine::Color(255, 255, 255, body.a), 0.35f));
-    b.BillboardDisc(top + glm::vec3(0.f, 0.1f, 0.f), half * 0.2f, body.Scaled(0.4f));
+    if (SelectionControl::IsTowerSelected(&t)) {
+        const float range = const_cast<UnitTower&>(t).GetRange();
+        b.GroundDisc(f.At(0, 0.03f, 0), range, Color{255, 255, 255, 28});
+        b.GroundRing(f.At(0, 0.04f, 0), range, 0.08f, kRangeRing);
+        b.GroundRing(f.At(0, 0.04f, 0), 0.7f, 0.1f, Color{255, 230, 120});
+    }
+    TowerViewShapes s(b, cam);
+    const float half = Tessik::BuildManager::_gridSize * 0.4f;
+    s.Plate(f, 0, 0, 0.02f, half * 1.08f, Alpha(TowerViewLook::kStone.Scaled(0.5f), alpha));
+    s.Box(f, 0, 0, half, 0.02f, 0.12f, Alpha(TowerViewLook::kStone.Scaled(0.85f), alpha));
+    DrawBody(s, f, t, look, alpha, b);
+    if (!t.isSampleTower) DrawMarks(b, f, t, alpha, cam);
     b.Flush(r);
+    if (!t.isSampleTower) DrawBuildBar(r, cam, t);
 }
 
 }  // namespace Zorvat

@@ -1,6 +1,5 @@
-// The tower abilities: first, plain forms of the operations the turret routine and the attack
-// instance call. The periodic support routines, buffs, Runic, Ephemeral, Magic and Tidal
-// resets, and the Trickery clones are filled in with the abilities themselves.
+// The tower abilities that act over time: the support routine of the support towers, the
+// Blacksmith and Well buffs a tower receives, and the Avenger debuff.
 #include "game/towers/UnitTowerAbilities.h"
 
 #include <algorithm>
@@ -8,25 +7,87 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/build/BuildManager.h"
-#include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/mechanics/ZorTowerMechanicManager.h"
 
 namespace Zorvat {
 
+namespace {
+
 using Assets::TowerDefinitions::_TowerType;
+using M = ZorTowerMechanicManager;
+
+constexpr double kSupportFirstWait = 0.15;
+constexpr float kSlowSupportCD = 15.f;    // Blacksmith, Well
+constexpr float kFastSupportCD = 1.f;     // Polar, Incantation
+constexpr float kStrikeSupportCD = 1.5f;  // Nova, Vapor
+constexpr double kAvengerStackSeconds = 10.0;
+constexpr double kAvengerFactor = 0.9;
+
+}  // namespace
 
 UnitTower& UnitTowerAbilities::Self() {
     return static_cast<UnitTower&>(*this);
 }
 
-void UnitTowerAbilities::StartAbilityRoutines() {}
+const UnitTower& UnitTowerAbilities::Self() const {
+    return static_cast<const UnitTower&>(*this);
+}
+
+void UnitTowerAbilities::PlayAbilitySound() {
+    // The audio manager plays the tower's AbilitySound once sound is in the game.
+}
+
+void UnitTowerAbilities::StartAbilityRoutines() {
+    switch (Self().type) {
+        case _TowerType::Blacksmith:
+            StartRoutine(AbilitySupportRoutine(kSlowSupportCD, M::ProcessBlackSmithTarget));
+            break;
+        case _TowerType::Well:
+            StartRoutine(AbilitySupportRoutine(kSlowSupportCD, M::ProcessWellTarget));
+            break;
+        case _TowerType::Polar:
+            StartRoutine(AbilitySupportRoutine(kFastSupportCD, M::ProcessPolarTarget));
+            break;
+        case _TowerType::Incantation:
+            StartRoutine(AbilitySupportRoutine(kFastSupportCD, M::ProcessIncantationTarget));
+            break;
+        case _TowerType::Nova:
+            StartRoutine(AbilitySupportRoutine(kStrikeSupportCD, M::ProcessNovaTarget));
+            StartRoutine(ScanForTargetRoutine());
+            break;
+        case _TowerType::Vapor:
+            StartRoutine(AbilitySupportRoutine(kStrikeSupportCD, M::ProcessVaporTarget));
+            StartRoutine(ScanForTargetRoutine());
+            break;
+        case _TowerType::Ephemeral:
+            StartRoutine(EphemeralRoutine());
+            break;
+        case _TowerType::Runic:
+            StartRoutine(RunicRoutine());
+            break;
+        case _TowerType::Magic:
+            StartRoutine(MagicRoutine());
+            break;
+        case _TowerType::Tidal:
+            StartRoutine(TidalRoutine());
+            break;
+        case _TowerType::Trickery:
+            StartRoutine(TrickeryRoutine());
+            break;
+        default:
+            break;
+    }
+}
 
 engine::Routine UnitTowerAbilities::AbilitySupportRoutine(float cooldown, TargetRule rule) {
-    co_await engine::Seconds(0.15);
+    co_await engine::Seconds(kSupportFirstWait);
+    // Nova and Vapor strike only while a creep is within their attack range.
+    const bool needsTarget = Self().type == _TowerType::Nova || Self().type == _TowerType::Vapor;
     while (true) {
         UnitTower& self = Self();
-        if (self.dead || self.IsInConstruction() || self.stunned) {
+        if (self.dead || self.IsInConstruction() || self.stunned ||
+            (needsTarget && !self.target.Get())) {
             co_await engine::NextFrame();
             continue;
         }
@@ -37,114 +98,46 @@ engine::Routine UnitTowerAbilities::AbilitySupportRoutine(float cooldown, Target
 
 void UnitTowerAbilities::ApplyBlackSmithBuff(UnitTower* source) {
     if (!source) return;
-    blacksmithBuff = static_cast<float>(source->level);
-    blacksmithBuffMultiplier = source->buffMultiplier;
+    StartRoutine(BuffRoutine(false, static_cast<float>(source->level), source->buffMultiplier));
 }
 
 void UnitTowerAbilities::ApplyWellBuff(UnitTower* source) {
     if (!source) return;
-    wellBuff = static_cast<float>(source->level);
-    wellBuffMultiplier = source->buffMultiplier;
+    StartRoutine(BuffRoutine(true, static_cast<float>(source->level), source->buffMultiplier));
+}
+
+engine::Routine UnitTowerAbilities::BuffRoutine(bool well, float sourceLevel,
+                                                float sourceMultiplier) {
+    // The buff effect that follows the tower comes with the effect catalogue; the tower's view
+    // marks a buffed tower meanwhile.
+    float& buff = well ? wellBuff : blacksmithBuff;
+    float& multiplier = well ? wellBuffMultiplier : blacksmithBuffMultiplier;
+    buff = sourceLevel;
+    multiplier = sourceMultiplier;
+    co_await engine::Seconds(kBuffDuration);
+    // Only the buff this routine set ends here.
+    if (buff == sourceLevel) {
+        buff = 0;
+        multiplier = 0;
+    }
 }
 
 void UnitTowerAbilities::ApplyAvengerDebuff() {
     avengerDebuffStack += 1;
+    StartRoutine(AvengerDebuffRoutine());
+}
+
+engine::Routine UnitTowerAbilities::AvengerDebuffRoutine() {
+    UpdateAvengerDebuff();
+    co_await engine::Seconds(kAvengerStackSeconds);
+    avengerDebuffStack = std::max(avengerDebuffStack - 1, 0);
     UpdateAvengerDebuff();
 }
 
 void UnitTowerAbilities::UpdateAvengerDebuff() {
-    avengerDebuff = static_cast<float>(std::pow(0.9, std::max(avengerDebuffStack, 0)));
-}
-
-void UnitTowerAbilities::IncreaseHasteCounter() {
-    UnitTower& self = Self();
-    if (self.type != _TowerType::Haste) return;
-    lastHasteIncreaseTime = static_cast<float>(engine::Time::time);
-    if (hasteCounter == 15) return;
-    hasteCounter += 1;
-    UpdateHasteCD();
-}
-
-void UnitTowerAbilities::CheckHasteCounter() {
-    if (hasteCounter > 0 && engine::Time::time - lastHasteIncreaseTime >= 4.0) {
-        hasteCounter = 0;
-        hasteCD = Self().cooldown;
-    }
-}
-
-void UnitTowerAbilities::UpdateHasteCD() {
-    hasteCD = Self().cooldown * static_cast<float>(std::pow(0.92, hasteCounter));
-}
-
-void UnitTowerAbilities::IncreaseLight() {
-    lightCounter += 1;
-}
-
-void UnitTowerAbilities::ResetLight() {
-    lightCounter = 1;
-}
-
-void UnitTowerAbilities::IncreaseAtom() {
-    if (dead) return;
-    AtomCounter = std::min(AtomCounter + 1, 13);
-}
-
-void UnitTowerAbilities::ResetAtom() {
-    if (dead) return;
-    AtomCounter = AtomCounter / 2;
-}
-
-void UnitTowerAbilities::MagicActivate() {
-    UnitTower& self = Self();
-    const float x = magicRangeExtension - 75;
-    magicRangeExtension = self.range + x > self.minRange ? x : -900;
-}
-
-void UnitTowerAbilities::TidalActivate() {
-    UnitTower& self = Self();
-    const float a = tidalAOEReduction + 10;
-    tidalAOEReduction = std::min(a, self.aoeRadius);
-    if (self.aoeRadius > a) tidalDmgAddition += self.abilityDamage;
-}
-
-void UnitTowerAbilities::Clone(int /*trickeryLevel*/) {}
-
-void UnitTowerAbilities::SetClone(UnitTower* parent, float duration) {
-    isClone = true;
-    cloneParent = parent;
-    if (parent) cloneParentID = parent->instanceID;
-    Tessik::GameControl::TrickeryClones += 1;
-    StartRoutine(CloneTimer(duration));
-}
-
-void UnitTowerAbilities::SetClone(UnitTower* parent, int trickeryLevel) {
-    SetClone(parent, trickeryLevel == 2 ? 20.f : trickeryLevel == 3 ? 70.f : 10.f);
-}
-
-engine::Routine UnitTowerAbilities::CloneTimer(float duration) {
-    cloneTimer = duration;
-    while (cloneTimer > 0) {
-        cloneTimer -= engine::Time::deltaTime;
-        co_await engine::NextFrame();
-    }
-    if (UnitTower* parent = cloneParent.Get()) parent->CloneExpired(&Self());
-    DestroyClone();
-}
-
-void UnitTowerAbilities::CloneExpired(UnitTower* clone) {
-    std::erase_if(cloneList,
-                  [clone](const engine::Ref<UnitTower>& r) { return !r || r.Get() == clone; });
-}
-
-void UnitTowerAbilities::AddTowerToCloneList(UnitTower* clone) {
-    if (clone) cloneList.emplace_back(clone);
-}
-
-void UnitTowerAbilities::DestroyClone() {
-    if (!isClone) return;
-    Tessik::GameControl::TrickeryClones -= 1;
-    Tessik::BuildManager::RemoveTower(&Self());
-    engine::GameObject::Destroy(gameObject());
+    avengerDebuff = avengerDebuffStack > 0
+                        ? static_cast<float>(std::pow(kAvengerFactor, avengerDebuffStack))
+                        : 1.f;
 }
 
 }  // namespace Zorvat

@@ -27,6 +27,8 @@ class UnitTowerAbilities : public Unit {
     using TargetRule = std::function<void(UnitTower* tower, glm::vec3 pos, float rawRange)>;
 
     TowerSpriteRenderer spRenderer;
+    // The Ephemeral tower's fading part: its alpha follows the damage factor.
+    TowerSpriteRenderer rendEphemeral;
 
     int lightCounter = 1;
     int AtomCounter = 0;
@@ -53,10 +55,16 @@ class UnitTowerAbilities : public Unit {
     int avengerDebuffStack = 0;
     float avengerDebuff = 1;
 
+    // Seconds of the support cooldowns and buffs, and the clone lives by Trickery level.
+    static constexpr float kBuffDuration = 60.f;
+    static constexpr float kCloneCooldown = 60.f;
+    static float CloneDuration(int trickeryLevel);
+
     // InitTower's step 5: the ability routines of the tower's type.
     void StartAbilityRoutines();
     engine::Routine AbilitySupportRoutine(float cooldown, TargetRule rule);
 
+    // Run on the buffed tower, with the support tower as source.
     void ApplyBlackSmithBuff(UnitTower* source);
     void ApplyWellBuff(UnitTower* source);
 
@@ -84,7 +92,7 @@ class UnitTowerAbilities : public Unit {
     float GetTidalDmgAddition() const { return tidalDmgAddition; }
     void TidalActivate();
 
-    // Trickery clones.
+    // Trickery clones. Clone runs on the tower to be copied.
     void Clone(int trickeryLevel);
     void SetClone(UnitTower* parent, float duration);
     void SetClone(UnitTower* parent, int trickeryLevel);
@@ -98,6 +106,20 @@ class UnitTowerAbilities : public Unit {
 
   protected:
     UnitTower& Self();
+    const UnitTower& Self() const;
+
+  private:
+    engine::Routine BuffRoutine(bool well, float sourceLevel, float sourceMultiplier);
+    engine::Routine AvengerDebuffRoutine();
+    engine::Routine RunicRoutine();
+    engine::Routine RunicFlashRoutine();
+    engine::Routine EphemeralRoutine();
+    engine::Routine MagicRoutine();
+    engine::Routine TidalRoutine();
+    engine::Routine TrickeryRoutine();
+    void PlayAbilitySound();
+
+    bool cloneRemoved_ = false;  // a clone leaves the count and the map once
 };
 
 }  // namespace Zorvat

@@ -84,7 +84,7 @@ void AttachIndicator(UnitCreep& creep, const engine::ObjectTemplate* tpl) {
     engine::GameObject* ind = ObjectPoolManager::Spawn(tpl, creepT.position(), creepT.rotation());
     if (!ind) return;
     ind->transform().SetParent(&creepT, true);
-    ind->transform().localPosition = glm::vec3(0.f);
+    ind->transform().SetLocalPosition(glm::vec3(0.f));
     creep.SetAbilityIndicator(&ind->transform());
 }
 

@@ -27,6 +27,18 @@ class ZorTowerMechanicManager : public engine::Component {
     static void EarthTowerHit(UnitTower*, const glm::vec3&, UnitCreep*) {}
     // Processing of a Money tower's attack instance that will kill.
     static void MoneyTowerKill(UnitTower*, const glm::vec3&, UnitCreep*) {}
+
+    // The manager of the running scene, when the scene has one; timed mechanics run on it.
+    static inline ZorTowerMechanicManager* instance = nullptr;
+    // The support towers' periodic rules, with the tower's position and raw ability range.
+    static void ProcessBlackSmithTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
+    static void ProcessWellTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
+    static void ProcessPolarTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
+    static void ProcessIncantationTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
+    static void ProcessNovaTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
+    static void ProcessVaporTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
+    // The Vapor aftershock at a creep the Vapor rule hit.
+    static void VaporTowerHit(UnitTower* tower, const glm::vec3& point);
 };
 
 }  // namespace Zorvat
