@@ -127,19 +127,10 @@ Json DamageCreeps(const Step& step) {
             {"gold", Tessik::ResourceManager::GetResourceValue(0)}};
 }
 
-Json NextWave() {
-    const int before = SpawnManager::GetCurrentWaveID();
-    const bool over = Tessik::GameControl::IsGameOver();
-    const bool spawning = SpawnManager::instance && SpawnManager::instance->spawning;
-    SpawnManager::Spawn();
-    const int after = SpawnManager::GetCurrentWaveID();
-    Json line = {{"taken", after != before}, {"currentWaveID", after}};
-    if (after == before)
-        line["reason"] = !SpawnManager::instance ? "there is no spawn manager"
-                         : over                  ? "the match is over"
-                         : spawning              ? "a wave is still spawning"
-                                                 : "there is no wave left to call";
-    return line;
+Json NextWaveLine(const nlohmann::json& answer) {
+    return {{"answer", answer},
+            {"taken", answer.value("ok", false)},
+            {"currentWaveID", SpawnManager::GetCurrentWaveID()}};
 }
 
 Json FilterSnapshot(Json snap, const SnapshotFilter& f, SnapshotStash& stash) {

@@ -22,8 +22,8 @@ const std::vector<std::string>& UntilNames();
 // creep's own typed damage path (the damage-type matrix, death, bounty); the line lists each
 // creep's HP before and after.
 Json DamageCreeps(const Step& step);
-// Calls the next wave as the HUD's spawn button does; says whether the call was taken.
-Json NextWave();
+// The nextWave line: the command's answer, whether it was taken, the wave now current.
+Json NextWaveLine(const nlohmann::json& answer);
 // Keeps what the filter asks for. What a snapshot reads only once (messages, events, the
 // engine log) and the filter leaves out waits in `stash` for the next snapshot showing it.
 Json FilterSnapshot(Json snapshot, const SnapshotFilter& filter, SnapshotStash& stash);

@@ -17,12 +17,15 @@
 #include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/effects/ZorTowerEffect.h"
+#include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
 #include "game/waves/PathTD.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
+#include "game/waves/ZorBossManager.h"
 #include "game/waves/ZorSpawnInfo.h"
 
 namespace Zorvat {
@@ -112,6 +115,10 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     spawn->allowSkip = true;
     spawn->autoStart = false;  // the player calls the first wave
     engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
+    engine::GameObject::Create("BossManager")->AddComponent<ZorBossManager>()->creepTemplate =
+        creep;
+    engine::GameObject::Create("MechanicManager")->AddComponent<ZorTowerMechanicManager>();
+    engine::GameObject::Create("TowerEffects")->AddComponent<ZorTowerEffect>();
     auto* achievements = engine::GameObject::Create("AchievementManager");
     achievements->AddComponent<AchievementManager>();
     achievements->AddComponent<AchievementAnnouncer>();

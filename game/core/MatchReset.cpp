@@ -19,6 +19,8 @@
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/effects/ZorTowerEffect.h"
+#include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
@@ -78,6 +80,9 @@ void ResetMatchStatics() {
     ZorSpawnInfo::instance = nullptr;
     ZorSpawnInfo::bossAbility = _ZorCreepSpecial::None;
     ZorBossManager::summoned.clear();
+    ZorBossManager::lastMessage.clear();
+    ZorBossManager::onBossDestroyedE.Clear();
+    ZorBossManager::instance = nullptr;
     _CreepSpriteManager::instance = nullptr;
 
     // towers/
@@ -87,6 +92,9 @@ void ResetMatchStatics() {
     UnitTower::onConstructionCompleteE.Clear();
     UnitTower::onTrickedOutE.Clear();
     UnitTower::onUpdateTowerE.Clear();
+    ZorTowerMechanicManager::instance = nullptr;
+    ZorTowerMechanicManager::lifeTowerCounter = 0;
+    ZorTowerEffect::instance = nullptr;
     UnitTower::onTowerFiredE.Clear();
     ZorShootObjectManager::instance = nullptr;
 

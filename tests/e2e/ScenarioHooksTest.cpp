@@ -80,7 +80,7 @@ TEST(ScenarioHooks, KillAndDamageUseTheGamesDamagePath) {
         << r.err;
     EXPECT_EQ(r.lines[1]["taken"], true);
     EXPECT_EQ(r.lines[2]["taken"], false);
-    EXPECT_EQ(r.lines[2]["reason"], "a wave is still spawning");
+    EXPECT_EQ(r.lines[2]["answer"]["reason"], "a wave is still spawning");
 
     const json& before = r.lines[4];
     ASSERT_GE(before["creeps"].size(), 3u);
