@@ -5,6 +5,8 @@
 
 #include "app/LeaderboardOptions.h"
 #include "app/PlayKeys.h"
+#include "app/PlaySave.h"
+#include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -22,6 +24,7 @@
 #include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/WaveDump.h"
+#include "game/core/ZorMode.h"
 #include "game/waves/SpawnManager.h"
 
 namespace Zorvat::App {
@@ -49,7 +52,9 @@ bool LoadMap(const Options& o) {
         std::cerr << "zorvat: " << error << "\n";
         return false;
     }
-    RegisterMatchScenes();
+    MatchSceneValues values;
+    values.gameMode = ZorMode::GetMode();  // a resumed match's mode
+    RegisterMatchScenes(values);
     const int index = o.mapFile.empty() ? MapIndexOf(o.map) : -1;
     std::string scene = MapSceneName(index);
     if (scene.empty()) {
@@ -109,7 +114,9 @@ int Run(const Options& o) {
     engine::Random::InitState(seed);
     OpenStore(o);
     ResetMatchStatics();
-    if (!LoadMap(o)) return 2;
+    Options match = o;
+    PrepareWindowMatch(match);
+    if (!LoadMap(match)) return 2;
 
     int status = 0;
     if (o.headless) {
