@@ -54,6 +54,7 @@ bool LoadMap(const Options& o) {
     }
     MatchSceneValues values;
     values.gameMode = ZorMode::GetMode();  // a resumed match's mode
+    values.withInterface = !o.headless;    // the window plays through the interface
     RegisterMatchScenes(values);
     const int index = o.mapFile.empty() ? MapIndexOf(o.map) : -1;
     std::string scene = MapSceneName(index);
@@ -61,7 +62,7 @@ bool LoadMap(const Options& o) {
         // A map file of the player's own (a mod): built like the five, under a scene name of its
         // own that no map name can take.
         scene = "Zorvat_level_file";
-        engine::SceneManager::RegisterBuilder(scene, [m = *map] { BuildMatchScene(m, {}); });
+        engine::SceneManager::RegisterBuilder(scene, [m = *map, values] { BuildMatchScene(m, values); });
     }
     Tessik::GameControl::selectedMap = index < 0 ? 0 : index;
     if (!engine::SceneManager::LoadSceneNow(scene)) return false;
