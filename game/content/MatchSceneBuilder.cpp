@@ -16,13 +16,17 @@
 #include "game/meta/AchievementAnnouncer.h"
 #include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/ui/MatchInterface.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/effects/ZorTowerEffect.h"
+#include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
 #include "game/waves/PathTD.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
+#include "game/waves/ZorBossManager.h"
 #include "game/waves/ZorSpawnInfo.h"
 
 namespace Zorvat {
@@ -112,6 +116,10 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     spawn->allowSkip = true;
     spawn->autoStart = false;  // the player calls the first wave
     engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
+    engine::GameObject::Create("BossManager")->AddComponent<ZorBossManager>()->creepTemplate =
+        creep;
+    engine::GameObject::Create("MechanicManager")->AddComponent<ZorTowerMechanicManager>();
+    engine::GameObject::Create("TowerEffects")->AddComponent<ZorTowerEffect>();
     auto* achievements = engine::GameObject::Create("AchievementManager");
     achievements->AddComponent<AchievementManager>();
     achievements->AddComponent<AchievementAnnouncer>();
@@ -124,6 +132,7 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     engine::GameObject::Create("SpawnInfo")->AddComponent<ZorSpawnInfo>();
 
     BuildMapScene(map);
+    if (values.withInterface) ZORVAT_UI::BuildMatchInterface();
 }
 
 void RegisterMatchScenes(const MatchSceneValues& values) {

@@ -1,6 +1,7 @@
 #include "game/core/MatchReset.h"
 
 #include "game/build/BuildManager.h"
+#include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/catalogue/CatalogueQueries.h"
 #include "game/combat/Unit.h"
@@ -19,7 +20,11 @@
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/effects/ZorTowerEffect.h"
+#include "game/towers/mechanics/ZorTowerMechanicManager.h"
+#include "game/ui/MatchInterface.h"
 #include "game/waves/CreepSpriteManager.h"
+#include "game/waves/CreepView.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
 #include "game/waves/ZorBossManager.h"
@@ -78,6 +83,9 @@ void ResetMatchStatics() {
     ZorSpawnInfo::instance = nullptr;
     ZorSpawnInfo::bossAbility = _ZorCreepSpecial::None;
     ZorBossManager::summoned.clear();
+    ZorBossManager::lastMessage.clear();
+    ZorBossManager::onBossDestroyedE.Clear();
+    ZorBossManager::instance = nullptr;
     _CreepSpriteManager::instance = nullptr;
 
     // towers/
@@ -87,6 +95,9 @@ void ResetMatchStatics() {
     UnitTower::onConstructionCompleteE.Clear();
     UnitTower::onTrickedOutE.Clear();
     UnitTower::onUpdateTowerE.Clear();
+    ZorTowerMechanicManager::instance = nullptr;
+    ZorTowerMechanicManager::lifeTowerCounter = 0;
+    ZorTowerEffect::instance = nullptr;
     UnitTower::onTowerFiredE.Clear();
     ZorShootObjectManager::instance = nullptr;
 
@@ -113,6 +124,11 @@ void ResetMatchStatics() {
     ObjectPoolManager::instance = nullptr;
     CameraRig::instance = nullptr;
     CameraRig::pointerBlocked = nullptr;
+
+    // build/ indicators and ui/
+    IndicatorManager::instance = nullptr;
+    CreepView::drawHPBar = true;
+    ZORVAT_UI::ResetInterfaceStatics();
 }
 
 }  // namespace Zorvat

@@ -9,6 +9,8 @@
 #include "engine/storage/Store.h"
 #include "game/content/AssetPath.h"
 #include "game/persistence/ZorSaveKeys.h"
+#include "game/waves/UnitCreep.h"
+#include "game/waves/ZorBossManager.h"
 #include "game/waves/ZorSpawnInfo.h"
 #include "tests/game/persistence/FaultyStore.h"
 #include "tests/game/persistence/SaveFixture.h"
@@ -167,6 +169,101 @@ TEST_F(ZorSaveTest, AResumeRestoresTheSavedMatchFieldByField) {
     // Nothing was dropped.
     for (const auto& line : engine::Log::Lines())
         EXPECT_EQ(line.text.find("resume:"), std::string::npos) << line.text;
+}
+
+TEST_F(ZorSaveTest, ClonesResumeWithTheirParentOrWithoutOne) {
+    BootMap();
+    PlayToWave11();
+    Zorvat::UnitTower* parent = BuildManager::GetAllTowerList()[2];  // the Cannon
+    parent->Clone(3);
+    parent->SetClonedCD(0.f);
+    parent->Clone(2);
+    auto towers = BuildManager::GetAllTowerList();
+    ASSERT_EQ(towers.size(), 5u);
+    ASSERT_TRUE(towers[3]->isClone);
+    // The second clone's parent has left the map meanwhile (its id names no tower).
+    towers[4]->cloneParent = {};
+    towers[4]->cloneParentID = 999;
+    parent->cloneList.pop_back();
+    Frames(60);  // a second of the clones' timers
+    ZorSave::Save();
+    const MatchState saved = State();
+    EXPECT_EQ(engine::Store::Get().GetInt("ZorTower_3_IsClone"), 1);
+    EXPECT_EQ(engine::Store::Get().GetInt("ZorTower_3_CloneParentID"), parent->instanceID);
+
+    MatchState resumed{};
+    int parentClones = -1;
+    RestartAndResume([&] {
+        Zorvat::ZorSave::onLoadE.Subscribe([&] {
+            resumed = State();
+            parentClones = static_cast<int>(BuildManager::GetAllTowerList()[2]->cloneList.size());
+        });
+    });
+    // A clone's timer starts running in the frame it is made.
+    ASSERT_EQ(resumed.towers.size(), saved.towers.size());
+    for (size_t i = 0; i < saved.towers.size(); ++i) {
+        EXPECT_NEAR(resumed.towers[i].cloneTimer, saved.towers[i].cloneTimer, 1.f / 60.f + 1e-4f);
+        resumed.towers[i].cloneTimer = saved.towers[i].cloneTimer;
+    }
+    EXPECT_EQ(resumed, saved);
+    EXPECT_EQ(parentClones, 1);
+    EXPECT_EQ(GameControl::TrickeryClones, 2);
+    auto after = BuildManager::GetAllTowerList();
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[3]->cloneParent.Get(), after[2]);
+    EXPECT_EQ(after[4]->cloneParent.Get(), nullptr);
+    EXPECT_EQ(after[4]->cloneParentID, 999);
+    EXPECT_NEAR(after[3]->cloneTimer, 69.f, 0.1f);
+    // The clones still run out: 70 s from their making.
+    Seconds(70.0);
+    EXPECT_EQ(BuildManager::GetAllTowerList().size(), 3u);
+    EXPECT_EQ(GameControl::TrickeryClones, 0);
+}
+
+TEST_F(ZorSaveTest, ALivingBossResumesWhereItWalkedWithItsHP) {
+    BootMap();
+    GameControl::instance->mana = 1;
+    Zorvat::ZorBossManager::SpawnBoss(1);  // Fire
+    Zorvat::UnitCreep* boss = Zorvat::ZorBossManager::GetActiveBoss();
+    ASSERT_NE(boss, nullptr);
+    Seconds(6.0);
+    boss->HP = boss->fullHP * 0.4f;
+    FaultyStore keys;
+    ASSERT_TRUE(ZorSave::Save(keys));
+    ZorSave::Save();
+    const glm::vec3 pos = boss->transform()->position();
+    const float hp = boss->HP;
+    const int wp = boss->waypointID;
+    ASSERT_GT(wp, 1);
+    // The boss keys follow "ZorBoss", then "SaveExist".
+    const std::vector<std::string> tail = {"ZorBoss",      "ZorBoss_Type", "ZorBoss_HP",
+                                           "ZorBoss_wpID", "ZorBoss_PosX", "ZorBoss_PosY",
+                                           "ZorBoss_PosZ", "SaveExist"};
+    ASSERT_GE(keys.written.size(), tail.size());
+    for (size_t i = 0; i < tail.size(); ++i)
+        EXPECT_EQ(keys.written[keys.written.size() - tail.size() + i].first, tail[i]);
+
+    struct {
+        int type = -1, wp = -1;
+        float hp = 0;
+        glm::vec3 pos{0.f};
+    } resumed;
+    RestartAndResume([&] {
+        Zorvat::ZorSave::onLoadE.Subscribe([&] {
+            if (Zorvat::UnitCreep* b = Zorvat::ZorBossManager::GetActiveBoss())
+                resumed = {b->isZorBoss, b->waypointID, b->HP, b->transform()->position()};
+        });
+    });
+    EXPECT_EQ(resumed.type, 1);
+    EXPECT_EQ(resumed.wp, wp);
+    EXPECT_FLOAT_EQ(resumed.hp, hp);
+    EXPECT_EQ(resumed.pos, pos);
+    // It walks on towards its waypoint, and another summon is refused while it lives.
+    Seconds(1.0);
+    Zorvat::UnitCreep* again = Zorvat::ZorBossManager::GetActiveBoss();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->transform()->position(), pos);
+    EXPECT_FALSE(Zorvat::ZorBossManager::CanSummon());
 }
 
 // Every key and value of a store, to compare a store before and after a failed save.
