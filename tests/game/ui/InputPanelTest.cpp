@@ -108,7 +108,8 @@ TEST_F(InputPanelTest, WaveInfoPagesWithinTheModeAndNamesTheCurrentWave) {
     Click(W("SpawnInfoButton"));
     EXPECT_EQ(Read(W("WaveInfo", "WaveText")), "1 of 55  (current wave)");
     EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveType(3), "Nature");
-    EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveTypeDesp(1), "- Strong against Fire\n- Weak against Darkness");
+    EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveTypeDesp(1),
+              "- Strong against Fire\n- Weak against Darkness");
     EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveType(9), "");
     Key(SDLK_ESCAPE);  // the back key closes the panel, it does not pause
     EXPECT_FALSE(ZORVAT_UI::UIWaveInfo::IsActive());
@@ -123,8 +124,9 @@ TEST_F(InputPanelTest, BuildButtonsFollowTheElementsOwned) {
     ASSERT_TRUE(ZORVAT_UI::UIBuildButton::isOn);
     const auto towers = Tessik::BuildManager::GetTowerList();
     for (size_t i = 0; i < towers.size(); ++i)
-        EXPECT_EQ(panel->buttonList[i].IsTappable(), towers[i]->zorList.empty() &&
-                                                         towers[i]->type != Assets::TowerDefinitions::_TowerType::Periodic)
+        EXPECT_EQ(panel->buttonList[i].IsTappable(),
+                  towers[i]->zorList.empty() &&
+                      towers[i]->type != Assets::TowerDefinitions::_TowerType::Periodic)
             << towers[i]->unitName;
     for (int e = 0; e < 6; ++e) ZorLogic::GainElement(e);
     ZORVAT_UI::UIBuildButton::Show();

@@ -25,7 +25,8 @@ TEST_F(MessageMenuTest, MessagesStackAndExpireInRealTimeEvenPaused) {
     Frames(12);
     const auto& list = UIGameMessage::instance->msgList;
     ASSERT_EQ(list.size(), 3u);
-    const float base = engine::ui::RectOf(UIGameMessage::instance->txtGameMessage)->anchoredPosition.y;
+    const float base =
+        engine::ui::RectOf(UIGameMessage::instance->txtGameMessage)->anchoredPosition.y;
     EXPECT_FLOAT_EQ(engine::ui::RectOf(list[0].Get())->anchoredPosition.y, base - 50.f);
     EXPECT_FLOAT_EQ(engine::ui::RectOf(list[1].Get())->anchoredPosition.y, base - 25.f);
     EXPECT_FLOAT_EQ(engine::ui::RectOf(list[2].Get())->anchoredPosition.y, base);
