@@ -8,6 +8,7 @@
 #include "app/PlaySave.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
+#include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -53,6 +54,7 @@ bool LoadMap(const Options& o) {
     }
     MatchSceneValues values;
     values.gameMode = ZorMode::GetMode();  // a resumed match's mode
+    values.withInterface = !o.headless;    // the window plays through the interface
     RegisterMatchScenes(values);
     const int index = o.mapFile.empty() ? MapIndexOf(o.map) : -1;
     std::string scene = MapSceneName(index);
@@ -60,7 +62,7 @@ bool LoadMap(const Options& o) {
         // A map file of the player's own (a mod): built like the five, under a scene name of its
         // own that no map name can take.
         scene = "Zorvat_level_file";
-        engine::SceneManager::RegisterBuilder(scene, [m = *map] { BuildMatchScene(m, {}); });
+        engine::SceneManager::RegisterBuilder(scene, [m = *map, values] { BuildMatchScene(m, values); });
     }
     Tessik::GameControl::selectedMap = index < 0 ? 0 : index;
     if (!engine::SceneManager::LoadSceneNow(scene)) return false;
@@ -102,7 +104,9 @@ int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
     ApplyLeaderboardOptions(o);
-    if (!o.scenario.empty()) return RunScenario(o.scenario, std::cout, std::cerr);
+    if (!o.scenario.empty())
+        return o.headless ? RunScenario(o.scenario, std::cout, std::cerr)
+                          : RunScenarioWindow(o.scenario, std::cout, std::cerr);
     if (WantsBotMatch(o)) return RunBotCommandLine(o);
 
     uint64_t seed = o.seed;
