@@ -8,6 +8,7 @@
 #include "app/PlaySave.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
+#include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -103,7 +104,9 @@ int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
     ApplyLeaderboardOptions(o);
-    if (!o.scenario.empty()) return RunScenario(o.scenario, std::cout, std::cerr);
+    if (!o.scenario.empty())
+        return o.headless ? RunScenario(o.scenario, std::cout, std::cerr)
+                          : RunScenarioWindow(o.scenario, std::cout, std::cerr);
     if (WantsBotMatch(o)) return RunBotCommandLine(o);
 
     uint64_t seed = o.seed;

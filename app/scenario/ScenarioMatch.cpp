@@ -2,6 +2,7 @@
 
 #include "app/scenario/ScenarioBuild.h"
 #include "app/scenario/ScenarioCommand.h"
+#include "app/scenario/ScenarioHooks.h"
 #include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
@@ -41,6 +42,9 @@ bool ActionAvailable(Action action) {
         case Action::Upgrade:
         case Action::Combine:
         case Action::Sell:
+        case Action::Damage:
+        case Action::Kill:
+        case Action::Screenshot:
             return true;
         // Waiting on the element summons.
         case Action::Summon:
@@ -105,7 +109,8 @@ Json ScenarioMatch::SetUp() {
     const std::string scene = MapSceneName(s.mapIndex);
     if (!engine::SceneManager::LoadSceneNow(scene) || !GameControl::instance)
         throw StepFailed("the map scene " + scene + " did not build");
-    engine::Engine::StepHeadless();  // the first frame: every object's Start
+    journal_.SyncGold();
+    StepFrame();  // the first frame: every object's Start
 
     Json line = {{"do", "setup"}};
     line.update(Clock());
@@ -132,6 +137,7 @@ void ScenarioMatch::ApplyCheat(const Cheat& c) {
 
 Json ScenarioMatch::Perform(const Step& step) {
     Json line = {{"do", step.name}};
+    journal_.SyncGold();
     switch (step.action) {
         case Action::Advance:
             line.update(Advance(step));
@@ -146,8 +152,14 @@ Json ScenarioMatch::Perform(const Step& step) {
             line["answer"] = ApplyScriptCommand(MatchCommands::Resume());
             break;
         case Action::NextWave:
-            line["answer"] = ApplyScriptCommand(MatchCommands::NextWave());
-            line["currentWaveID"] = SpawnManager::GetCurrentWaveID();
+            line.update(NextWaveLine(ApplyScriptCommand(MatchCommands::NextWave())));
+            break;
+        case Action::Damage:
+        case Action::Kill:
+            line.update(DamageCreeps(step));
+            break;
+        case Action::Screenshot:
+            line.update(Screenshot(step, driver.screenshot));
             break;
         case Action::Tap:
             line.update(step.tower >= 0 ? TapTower(step.tower)
@@ -166,7 +178,7 @@ Json ScenarioMatch::Perform(const Step& step) {
             break;
         case Action::Snapshot:
             if (!step.label.empty()) line["label"] = step.label;
-            line.update(Snapshot(journal_, script_.setup.map));
+            line.update(FilterSnapshot(Snapshot(journal_, script_.setup.map), step.filter, stash_));
             break;
         case Action::Tiles:
             line["platforms"] = TileList(script_.setup.map);
