@@ -17,6 +17,7 @@
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
@@ -87,6 +88,7 @@ void ResetMatchStatics() {
     UnitTower::onUpdateTowerE.Clear();
     UnitTower::onTowerFiredE.Clear();
     ZorShootObjectManager::instance = nullptr;
+    ZorTowerMechanicManager::instance = nullptr;
 
     // build/
     BuildManager::onNewTowerE.Clear();
