@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioMatch.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -32,6 +33,8 @@ bool ActionAvailable(Action action) {
         case Action::NextWave:
         case Action::Tap:
         case Action::Build:
+        case Action::Quit:
+        case Action::Store:
         case Action::Upgrade:
         case Action::Combine:
         case Action::Sell:
@@ -86,10 +89,11 @@ Json ScenarioMatch::SetUp() {
     OpenStore(s);
     engine::Random::InitState(s.seed);
     ChooseMatch(s);
+    const Json resume = PrepareResume(s);
 
     MatchSceneValues values;
-    values.gameMode = s.mode;
-    values.devMode = s.devMode;
+    values.gameMode = ZorMode::GetMode();  // the saved mode when resuming
+    values.devMode = ZorMode::devMode;
     values.playerLife = s.lives;
     values.campaignID = s.campaign;
     RegisterMatchScenes(values);
@@ -106,6 +110,7 @@ Json ScenarioMatch::SetUp() {
     line["mode"] = GameModeName(ZorMode::GetMode());
     line["difficulty"] = ZorMode::GetBasicDifficulty();
     line["seed"] = s.seed;
+    line.update(resume);
     return line;
 }
 
@@ -162,6 +167,12 @@ Json ScenarioMatch::Perform(const Step& step) {
         case Action::Tiles:
             line["platforms"] = TileList(script_.setup.map);
             break;
+        case Action::Quit:
+            line.update(Quit());
+            break;
+        case Action::Store:
+            line.update(StoreKeys(step.prefix));
+            break;
         default:
             // Refused while checking the script; reaching here is a runner bug.
             throw StepFailed("action \"" + step.name + "\" is not available yet");
@@ -175,6 +186,8 @@ Json ScenarioMatch::Summary() const {
     line.update(Clock());
     line["steps"] = script_.steps.size();
     line["gameOverEvents"] = journal_.gameOverCount;
+    line.update(ScoreState());
+    line.update(Unlocked());
     return line;
 }
 

@@ -154,7 +154,8 @@ const std::map<std::string, Action>& ActionNames() {
         {"build", Action::Build},       {"upgrade", Action::Upgrade},
         {"combine", Action::Combine},   {"sell", Action::Sell},
         {"summon", Action::Summon},     {"cheat", Action::Cheat},
-        {"snapshot", Action::Snapshot}, {"tiles", Action::Tiles}};
+        {"snapshot", Action::Snapshot}, {"tiles", Action::Tiles},
+        {"quit", Action::Quit},         {"store", Action::Store}};
     return names;
 }
 
@@ -194,6 +195,10 @@ Step ReadStep(const json& v, const Setup& setup) {
             break;
         case Action::Cheat:
             s.cheat = ReadCheat(v);
+            break;
+        case Action::Store:
+            OnlyKeys(v, {"do", "prefix"});
+            if (v.contains("prefix")) s.prefix = Text(v["prefix"], "prefix");
             break;
         case Action::Snapshot:
             OnlyKeys(v, {"do", "label"});

@@ -58,6 +58,8 @@ enum class Action {
     Cheat,
     Snapshot,
     Tiles,
+    Quit,   // leave to the main menu, as the pause menu does
+    Store,  // list the store's keys (with a prefix)
 };
 
 // Test hooks: values written straight into the match, bypassing the game's rules.
@@ -79,6 +81,7 @@ struct Step {
     int buildId = -1;
     int element = -1;  // combine, summon (_BaseElement)
     std::string label;
+    std::string prefix;  // store
     Cheat cheat;
 };
 

@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioSnapshot.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -265,6 +266,8 @@ Json Snapshot(Journal& journal, const MapData& map) {
             {"creeps", CreepStates()},
             {"towers", TowerStates(map)},
             {"score", ZorScoreManager::GetScore()},
+            {"scoring", ScoreState()},
+            {"unlocked", Unlocked()},
             {"messages", journal.TakeMessages()},
             {"events", journal.TakeEvents()},
             {"log", Journal::TakeLog()}};

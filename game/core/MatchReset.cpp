@@ -10,6 +10,8 @@
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/meta/AchievementDB.h"
+#include "game/meta/AchievementManager.h"
 #include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
@@ -99,8 +101,13 @@ void ResetMatchStatics() {
     // persistence/
     ZorSave::onLoadE.Clear();
     ZorScoreManager::instance = nullptr;
+    ZorScoreManager::onWaveScoreE.Clear();
 
     // meta/
+    // The lists are reloaded from the store by the next manager: they always equal it.
+    AchievementManager::ResetState();  // its lists and onAchievementE
+    AchievementManager::instance = nullptr;
+    AchievementDB::instance = nullptr;
     ZorLeaderBoard::loadCount = 0;
     ZorLeaderBoard::gameOverCount = 0;
 

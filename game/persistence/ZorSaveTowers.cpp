@@ -80,30 +80,32 @@ std::optional<SavedTower> ReadTower(SaveReader& in, int i, int templateCount) {
     return t;
 }
 
+// After the tower is registered (or made a clone): both apply the catalogue, which would undo
+// the upgrade's damage and type.
+void ApplyElementUpgrade(UnitTower* tower, const SavedTower& t, SaveReader& in) {
+    if (t.upWZorType <= 0) return;
+    const bool basic = tower->type == _TowerType::Arrow || tower->type == _TowerType::Cannon;
+    if (basic && !tower->upgradedWithElement) {
+        tower->UpgradeWithElement(t.upWZorType, false);
+        return;
+    }
+    in.Note("tower " + std::to_string(t.position) + " keeps no element upgrade: " +
+            std::string(TowerTypeName(tower->type)) + " cannot take one");
+}
+
 glm::quat TowerTurn() {
     return glm::angleAxis(glm::radians(45.f), glm::vec3(0.f, 1.f, 0.f));
 }
 
 UnitTower* CreateTower(const SavedTower& t, SaveReader& in) {
     UnitTower* tpl = BuildManager::GetTowerTemplate(t.index);
-    const engine::ObjectTemplate* objTpl = BuildManager::GetTowerObjectTemplate(tpl);
-    if (!tpl || !objTpl) {
+    UnitTower* tower = tpl ? BuildManager::InstantiateTower(tpl, t.pos, TowerTurn()) : nullptr;
+    if (!tower) {
         in.Note("tower " + std::to_string(t.position) + " skipped: template " +
                 std::to_string(t.index) + " cannot be built");
         return nullptr;
     }
-    engine::GameObject* g = engine::Instantiate(objTpl, t.pos, TowerTurn());
-    UnitTower* tower = g ? g->GetComponent<UnitTower>() : nullptr;
-    if (!tower) return nullptr;
-    if (t.upWZorType > 0) {
-        const bool basic = tower->type == _TowerType::Arrow || tower->type == _TowerType::Cannon;
-        if (basic && !tower->upgradedWithElement)
-            tower->upgradedWithElement = true;  // until the tower's element upgrade lands
-        else
-            in.Note("tower " + std::to_string(t.position) + " keeps no element upgrade: " +
-                    std::string(TowerTypeName(tower->type)) + " cannot take one");
-    }
-    tower->clonedCD = t.clonedCD;
+    tower->SetClonedCD(t.clonedCD);
     return tower;
 }
 }  // namespace
@@ -143,6 +145,7 @@ void LoadTowers(SaveReader& in) {
             clones.emplace_back(tower, *saved);
         } else {
             BuildManager::PlaceTower_ZorSave(tower, saved->instanceID);
+            ApplyElementUpgrade(tower, *saved, in);
             ++built;
         }
     }
@@ -154,9 +157,9 @@ void LoadTowers(SaveReader& in) {
                 break;
             }
         clone->cloneParentID = saved.cloneParentID;
-        clone->isClone = true;
-        clone->cloneTimer = saved.cloneTimer;
-        (void)parent;
+        clone->SetClone(parent, saved.cloneTimer);
+        if (parent) parent->AddTowerToCloneList(clone);
+        ApplyElementUpgrade(clone, saved, in);
     }
     // The towers standing now are the match's built towers (clones not counted).
     GameControl::ActiveTowerCount = built;
