@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "app/PlayKeys.h"
-#include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
+#include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -96,7 +96,12 @@ int Dump(const Options& o) {
 int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
-    if (!o.scenario.empty()) return RunScenario(o.scenario, std::cout, std::cerr);
+    if (!o.scenario.empty()) {
+        if (o.headless) return RunScenario(o.scenario, std::cout, std::cerr);
+        return RunInWindow(WindowOptions{}, [&o] {
+            return RunScenario(o.scenario, std::cout, std::cerr, /*windowed=*/true);
+        });
+    }
     if (WantsBotMatch(o)) return RunBotCommandLine(o);
 
     uint64_t seed = o.seed;

@@ -51,7 +51,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         return std::nullopt;
     }
     o.seedGiven = seedOpt->count() > 0;
-    if (!o.scenario.empty()) o.headless = true;
     exitCode = 0;
     return o;
 }

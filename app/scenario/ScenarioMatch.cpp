@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/content/MatchSceneBuilder.h"
@@ -38,12 +39,19 @@ bool ActionAvailable(Action action) {
         case Action::Upgrade:
         case Action::Combine:
         case Action::Sell:
+        case Action::Screenshot:
             return true;
         // Waiting on the element summons.
         case Action::Summon:
             return false;
     }
     return false;
+}
+
+const Step* FirstWindowStep(const Script& script) {
+    for (const Step& s : script.steps)
+        if (s.action == Action::Screenshot) return &s;
+    return nullptr;
 }
 
 Json Clock() {
@@ -172,6 +180,12 @@ Json ScenarioMatch::Perform(const Step& step) {
             break;
         case Action::Store:
             line.update(StoreKeys(step.prefix));
+            break;
+        case Action::Screenshot:
+            // The frame drawn at the end of the last step.
+            if (!engine::Renderer::current().SaveScreenshot(step.file))
+                throw StepFailed("cannot write the screenshot " + step.file);
+            line["file"] = step.file;
             break;
         default:
             // Refused while checking the script; reaching here is a runner bug.

@@ -147,15 +147,23 @@ void ReadTap(const json& v, const Setup& setup, Step& s) {
 }
 
 const std::map<std::string, Action>& ActionNames() {
-    static const std::map<std::string, Action> names = {
-        {"advance", Action::Advance},   {"timeScale", Action::TimeScale},
-        {"pause", Action::Pause},       {"resume", Action::Resume},
-        {"nextWave", Action::NextWave}, {"tap", Action::Tap},
-        {"build", Action::Build},       {"upgrade", Action::Upgrade},
-        {"combine", Action::Combine},   {"sell", Action::Sell},
-        {"summon", Action::Summon},     {"cheat", Action::Cheat},
-        {"snapshot", Action::Snapshot}, {"tiles", Action::Tiles},
-        {"quit", Action::Quit},         {"store", Action::Store}};
+    static const std::map<std::string, Action> names = {{"advance", Action::Advance},
+                                                        {"timeScale", Action::TimeScale},
+                                                        {"pause", Action::Pause},
+                                                        {"resume", Action::Resume},
+                                                        {"nextWave", Action::NextWave},
+                                                        {"tap", Action::Tap},
+                                                        {"build", Action::Build},
+                                                        {"upgrade", Action::Upgrade},
+                                                        {"combine", Action::Combine},
+                                                        {"sell", Action::Sell},
+                                                        {"summon", Action::Summon},
+                                                        {"cheat", Action::Cheat},
+                                                        {"snapshot", Action::Snapshot},
+                                                        {"tiles", Action::Tiles},
+                                                        {"quit", Action::Quit},
+                                                        {"store", Action::Store},
+                                                        {"screenshot", Action::Screenshot}};
     return names;
 }
 
@@ -199,6 +207,12 @@ Step ReadStep(const json& v, const Setup& setup) {
         case Action::Store:
             OnlyKeys(v, {"do", "prefix"});
             if (v.contains("prefix")) s.prefix = Text(v["prefix"], "prefix");
+            break;
+        case Action::Screenshot:
+            OnlyKeys(v, {"do", "file"});
+            if (!v.contains("file")) Fail("screenshot needs a \"file\" to write the PNG to");
+            s.file = Text(v["file"], "file");
+            if (s.file.empty()) Fail("field \"file\" must not be empty");
             break;
         case Action::Snapshot:
             OnlyKeys(v, {"do", "label"});

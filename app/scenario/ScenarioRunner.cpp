@@ -16,11 +16,16 @@ std::string Line(int step, const Scenario::Json& body) {
 }  // namespace
 
 int RunScenarioText(const std::string& text, const std::string& label, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, bool windowed) {
     std::string error;
     const auto script = Scenario::ParseScript(text, &error);
     if (!script) {
         err << "scenario " << label << ": " << error << "\n";
+        return 2;
+    }
+    if (const Scenario::Step* s = windowed ? nullptr : Scenario::FirstWindowStep(*script)) {
+        err << "scenario " << label << ": step " << s->number
+            << ": screenshot needs the window (run without --headless)\n";
         return 2;
     }
     Scenario::ScenarioMatch match(*script);
@@ -45,14 +50,14 @@ int RunScenarioText(const std::string& text, const std::string& label, std::ostr
     return status;
 }
 
-int RunScenario(const std::string& path, std::ostream& out, std::ostream& err) {
+int RunScenario(const std::string& path, std::ostream& out, std::ostream& err, bool windowed) {
     std::string why;
     const auto text = ReadBoundedFile(path, kMaxScriptBytes, &why);
     if (!text) {
         err << "scenario " << path << ": " << why << "\n";
         return 2;
     }
-    return RunScenarioText(*text, path, out, err);
+    return RunScenarioText(*text, path, out, err, windowed);
 }
 
 }  // namespace Zorvat::App

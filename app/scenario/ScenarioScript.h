@@ -58,8 +58,9 @@ enum class Action {
     Cheat,
     Snapshot,
     Tiles,
-    Quit,   // leave to the main menu, as the pause menu does
-    Store,  // list the store's keys (with a prefix)
+    Quit,        // leave to the main menu, as the pause menu does
+    Store,       // list the store's keys (with a prefix)
+    Screenshot,  // write the current frame as PNG; only when the script runs in the window
 };
 
 // Test hooks: values written straight into the match, bypassing the game's rules.
@@ -82,6 +83,7 @@ struct Step {
     int element = -1;  // combine, summon (_BaseElement)
     std::string label;
     std::string prefix;  // store
+    std::string file;    // screenshot
     Cheat cheat;
 };
 
@@ -96,5 +98,7 @@ std::optional<Script> ParseScript(const std::string& text, std::string* error);
 
 // Actions that the game cannot perform yet; a script that uses one is refused up front.
 bool ActionAvailable(Action action);
+// The first step that needs the window (a screenshot), or nothing: a headless run refuses it.
+const Step* FirstWindowStep(const Script& script);
 
 }  // namespace Zorvat::Scenario

@@ -60,12 +60,12 @@ void ShootObjectView::DrawProjectile(engine::WorldBatch& b, const glm::vec3& pos
     const glm::vec3 back = start_ - pos;
     const float len = glm::length(back);
     if (len > 0.05f) {
-        const glm::vec3 tail = pos + back / len * std::min(len, 1.f);
-        b.Line(tail, pos, colour_.WithAlpha(90), 7.f);
-        b.Line(pos + (tail - pos) * 0.5f, pos, colour_.WithAlpha(180), 4.f);
+        const glm::vec3 tail = pos + back / len * std::min(len, 1.6f);
+        b.Line(tail, pos, colour_.WithAlpha(110), 8.f);
+        b.Line(pos + (tail - pos) * 0.5f, pos, colour_.Lerp(Color(255, 255, 255), 0.4f), 4.f);
     }
     // Splash shots are fatter; a bounce or cluster shot a little smaller.
-    const float r = (splash_ > 0 ? 0.2f : 0.14f) * (so.chainShootCount > 0 ? 0.8f : 1.f);
+    const float r = (splash_ > 0 ? 0.3f : 0.22f) * (so.chainShootCount > 0 ? 0.8f : 1.f);
     b.BillboardDisc(pos, r * 1.6f, colour_.WithAlpha(70));
     b.BillboardDisc(pos, r, colour_);
     b.BillboardDisc(pos, r * 0.45f, colour_.Lerp(Color(255, 255, 255), 0.7f));
@@ -102,9 +102,10 @@ void ShootObjectView::DrawIce(engine::WorldBatch& b, const glm::vec3& pos, const
     // The wave's reach grows as it travels; it lies flat on the ground.
     const float radius = std::max(so.iceAOE, 0.f) / kGameUnitsPerWorldUnit;
     const glm::vec3 ground = Flat(pos) + glm::vec3(0, 0.05f, 0);
-    b.GroundDisc(ground, radius, kFrost.WithAlpha(55));
-    b.GroundRing(ground, radius, 0.18f, kFrost.WithAlpha(200));
-    b.GroundRing(ground, radius * 0.6f, 0.08f, Color(255, 255, 255, 120));
+    b.GroundDisc(ground, radius, kFrost.WithAlpha(50));
+    b.GroundRing(ground, radius, 0.35f, kFrost.WithAlpha(230));
+    b.GroundRing(ground, radius - 0.1f, 0.1f, Color(255, 255, 255, 230));
+    b.GroundRing(ground, radius * 0.6f, 0.1f, Color(255, 255, 255, 120));
     for (int i = 0; i < 8; ++i) {
         const float a = kTwoPi * static_cast<float>(i) / 8.f;
         b.BillboardDisc(ground + glm::vec3(std::cos(a), 0.15f, std::sin(a)) * radius, 0.1f,
