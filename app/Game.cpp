@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/LeaderboardOptions.h"
 #include "app/PlayKeys.h"
 #include "app/Window.h"
 #include "app/bot/BotCommandLine.h"
@@ -96,6 +97,7 @@ int Dump(const Options& o) {
 int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
+    ApplyLeaderboardOptions(o);
     if (!o.scenario.empty()) {
         if (o.headless) return RunScenario(o.scenario, std::cout, std::cerr);
         return RunInWindow(WindowOptions{}, [&o] {

@@ -39,6 +39,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--autostart", o.autoStart, "Start the first wave by itself after SECONDS")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("-v,--verbose", o.verbose, "Echo the engine log to stderr");
+    auto* leaderboardOpt =
+        app.add_option("--leaderboard", o.leaderboard,
+                       "Leaderboard server address (http://host:port or https://host)")
+            ->check([](const std::string& url) {
+                return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0
+                           ? std::string()
+                           : std::string("must start with http:// or https://");
+            });
+    app.add_flag("--offline", o.offline, "Submit and fetch no leaderboard results this run")
+        ->excludes(leaderboardOpt);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

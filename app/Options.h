@@ -22,11 +22,13 @@ struct Options {
     bool chaos = false;
     std::string scenario;
     bool verbose = false;
-    float autoStart = -1.f;
+    float autoStart = -1.f;  // >= 0: the first wave starts by itself after this many seconds
     bool random = false, rush = false;  // the Random and Rush modifiers (--bot)
-    std::string bot;     // a computer player's strategy, or "list"
-    std::string record;  // replay file to write
-    std::string replay;  // replay file to play back  // >= 0: the first wave starts by itself after this many seconds
+    std::string bot;                    // a computer player's strategy, or "list"
+    std::string record;                 // replay file to write
+    std::string replay;                 // replay file to play back
+    std::string leaderboard;  // base address of the leaderboard server (default: the build's)
+    bool offline = false;     // no leaderboard traffic at all this run
 };
 
 // Parses argv. On --help prints usage and returns exit code 0 in `exitCode`; on a bad option

@@ -1,5 +1,6 @@
 #include "app/PlayKeys.h"
 
+#include "engine/command/CommandQueue.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -7,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/scene/CameraRig.h"
@@ -18,6 +20,18 @@ constexpr double kMessageSeconds = 2.5;
 }
 
 void PlayKeys::Awake() {
+    MatchCommands::Install();
+    // A refused build says why, as the build panel does.
+    answerToken_ = engine::CommandQueue::onAppliedE.Subscribe(
+        [](const engine::Command& c, const nlohmann::json& answer) {
+            if (c.source != "player" || answer.value("ok", true)) return;
+            if (answer.contains("messages")) return;  // the game has shown it already
+            const std::string reason = answer.value("reason", "");
+            if (c.name == "build" && !reason.empty()) {
+                Tessik::GameControl::DisplayMessage(reason);
+                engine::Log::Info(reason);
+            }
+        });
     messageToken_ = Tessik::GameControl::onGameMessageE.Subscribe([this](std::string m) {
         message_ = std::move(m);
         messageUntil_ = engine::Time::realtime + kMessageSeconds;
@@ -25,6 +39,7 @@ void PlayKeys::Awake() {
 }
 
 void PlayKeys::OnDestroy() {
+    engine::CommandQueue::onAppliedE.Unsubscribe(answerToken_);
     Tessik::GameControl::onGameMessageE.Unsubscribe(messageToken_);
 }
 
@@ -48,21 +63,22 @@ void PlayKeys::Update() {
     const bool dragged = CameraRig::instance && CameraRig::instance->dragging();
     if (Input::GetPointerUp(0) && !dragged && playing)
         SelectionControl::OnCursorDown(Input::pointerPosition());
+    // Every action goes through the command queue, applied at the start of the next frame, so a
+    // recording of the match holds it.
     for (int id = 0; id < 9; ++id) {
         if (!Input::GetKeyDown(SDLK_1 + id) || !playing) continue;
-        const std::string result = Tessik::BuildManager::BuildTower(id);
-        if (!result.empty()) {
-            GameControl::DisplayMessage(result);
-            engine::Log::Info(result);
-        }
+        std::vector<std::pair<float, float>> points;
+        for (const glm::vec3& p : SelectionControl::GetBuildPointList())
+            points.emplace_back(p.x, p.z);
+        engine::CommandQueue::Push(MatchCommands::Build(id, points));
     }
     if (Input::GetKeyDown(SDLK_SPACE) && !GameControl::IsGameOver() && playing)
-        SpawnManager::Spawn();
+        engine::CommandQueue::Push(MatchCommands::NextWave());
     if (Input::GetKeyDown(SDLK_p)) {
         if (playing)
-            GameControl::PauseGame();
+            engine::CommandQueue::Push(MatchCommands::Pause());
         else if (GameControl::GetGameState() == Tessik::_GameState::Pause)
-            GameControl::ResumeGame();
+            engine::CommandQueue::Push(MatchCommands::Resume());
     }
 }
 

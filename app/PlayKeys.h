@@ -1,7 +1,7 @@
 // Desktop controls of a match until the in-match interface exists: a click selects a build
 // tile or a tower, keys 1 to 9 build the basic towers on the selected tiles, Space calls the
-// next wave, P pauses and resumes. Selected tiles are outlined, and a status line shows lives,
-// gold, wave and mana with the latest game message.
+// next wave, P pauses and resumes (each through the command queue). Selected tiles are outlined,
+// and a status line shows lives, gold, wave and mana with the latest game message.
 #pragma once
 #include <string>
 
@@ -24,6 +24,7 @@ class PlayKeys : public engine::Drawable {
 
   private:
     engine::Event<std::string>::Token messageToken_ = 0;
+    int answerToken_ = 0;
     std::string message_;
     double messageUntil_ = 0;  // real time, so messages fade while paused too
 };

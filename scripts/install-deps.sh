@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth clang-format
   clang libfuzzer-14-dev
+  libpq-dev postgresql postgresql-common openssl
 )
 
 missing=()

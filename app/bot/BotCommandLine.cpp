@@ -23,6 +23,11 @@ int RunBotCommandLine(const Options& o) {
                      "commands\n";
         return 2;
     }
+    if (o.headless && o.bot.empty() && o.replay.empty()) {
+        std::cerr << "zorvat: --record headless needs a --bot to play (or the window, where you "
+                     "play)\n";
+        return 2;
+    }
     BotMatchOptions b;
     b.bot = o.bot;
     b.record = o.record;
@@ -40,6 +45,8 @@ int RunBotCommandLine(const Options& o) {
     b.choice.random = o.random;
     b.choice.rush = o.rush;
     b.choice.seed = o.seed;
+    b.windowFrames = o.frames > 0 ? o.frames : (o.screenshot.empty() ? 0 : 30);
+    b.screenshot = o.screenshot;
     return o.headless ? RunBotMatch(b, std::cout, std::cerr)
                       : RunBotMatchInWindow(b, std::cout, std::cerr);
 }

@@ -4,10 +4,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/PlayKeys.h"
 #include "app/Window.h"
 #include "app/bot/Replay.h"
 #include "engine/command/CommandQueue.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/MatchChecksum.h"
@@ -56,7 +58,7 @@ class MatchDriver {
             botName = replay_->bot;
         }
         std::unique_ptr<BotStrategy> strategy;
-        if (!replay_) {
+        if (!replay_ && !botName.empty()) {
             strategy = BotStrategy::Create(botName);
             if (!strategy)
                 return Fail("unknown bot \"" + botName.substr(0, 40) +
@@ -100,7 +102,11 @@ class MatchDriver {
             err_ << "zorvat: " << divergence_ << "\n";
             status = 1;
         } else {
-            Json last = {{"result", GameControl::HasPlayerWon() ? "won" : "lost"},
+            // A window closed (or a time limit reached) before the end leaves it unfinished.
+            const char* result = GameControl::HasPlayerWon()           ? "won"
+                                 : ended_ || GameControl::IsGameOver() ? "lost"
+                                                                       : "unfinished";
+            Json last = {{"result", result},
                          {"waves", waves_},
                          {"score", ZorScoreManager::GetScore()},
                          {"gameSeconds", engine::Time::time},
@@ -212,9 +218,16 @@ int RunBotMatch(const BotMatchOptions& o, std::ostream& out, std::ostream& err) 
 int RunBotMatchInWindow(const BotMatchOptions& o, std::ostream& out, std::ostream& err) {
     MatchDriver driver(o, out, err);
     if (int status = driver.Start(); status != 0) return status;
+    // No bot and no replay: a person plays, and the match is recorded.
+    if (o.bot.empty() && o.replay.empty())
+        engine::GameObject::Create("PlayKeys")->AddComponent<PlayKeys>();
     WindowOptions w;
     w.fixedFrames = true;  // the same frames as headless, so a replay stays exact
-    w.title = "Zorvat (" + (o.replay.empty() ? "bot " + o.bot : "replay") + ")";
+    w.frames = o.windowFrames;
+    w.screenshotPath = o.screenshot;
+    w.title = !o.replay.empty() ? "Zorvat (replay)"
+              : o.bot.empty()   ? "Zorvat (recording)"
+                                : "Zorvat (bot " + o.bot + ")";
     const int windowStatus = RunWindow(w);
     const int status = driver.Finish();
     return windowStatus != 0 ? windowStatus : status;

@@ -15,6 +15,8 @@ struct BotMatchOptions {
     std::string replay;                  // replay file to play back, or ""
     double maxGameSeconds = 6 * 3600.0;  // a match that runs longer ends as lost
     bool quiet = false;                  // no wave lines, only the result line
+    int windowFrames = 0;                // window: stop after this many frames (0: on close)
+    std::string screenshot;              // window: the last frame as PNG
 };
 
 // Exit status: 0 played to the end, 1 a replay that diverged or a match that did not start,

@@ -1,4 +1,5 @@
 // The `advance` step: whole headless frames, until the time is up or the condition holds.
+#include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
@@ -15,6 +16,7 @@ bool ScenarioMatch::UntilHolds(const std::string& until) const {
 }
 
 Json ScenarioMatch::Advance(const Step& step) {
+    if (step.until == "networkIdle") return AdvanceNetworkIdle(step);
     const double start = engine::Time::time;
     bool stopped = false;
     long long stepped = 0;

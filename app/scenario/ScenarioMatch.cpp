@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioMatch.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
 #include "engine/core/Engine.h"
@@ -97,6 +98,7 @@ Json ScenarioMatch::SetUp() {
     OpenStore(s);
     engine::Random::InitState(s.seed);
     ChooseMatch(s);
+    SetUpLeaderboard(s);
     const Json resume = PrepareResume(s);
 
     MatchSceneValues values;
@@ -208,6 +210,7 @@ Json ScenarioMatch::Summary() const {
 void ScenarioMatch::TearDown() {
     journal_.Stop();
     engine::Engine::Reset();
+    TearDownLeaderboard();
     if (!script_.setup.dataDir.empty()) engine::Store::Close();
 }
 

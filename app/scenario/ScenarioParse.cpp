@@ -63,7 +63,7 @@ void ReadStoreKeys(const json& v, Setup& s) {
 Setup ReadSetup(const json& v) {
     if (!v.is_object()) Fail("must be an object");
     OnlyKeys(v, {"map", "mode", "difficulty", "chaos", "random", "rush", "devMode", "campaign",
-                 "seed", "dataDir", "memoryStore", "storeKeys", "lives", "resume"});
+                 "seed", "dataDir", "memoryStore", "storeKeys", "lives", "resume", "leaderboard"});
     Setup s;
     static const json kNone;
     ReadMap(v.contains("map") ? v["map"] : kNone, s);
@@ -89,6 +89,11 @@ Setup ReadSetup(const json& v) {
     if (v.contains("storeKeys")) ReadStoreKeys(v["storeKeys"], s);
     if (v.contains("lives")) s.lives = WholeNumber(v["lives"], "lives", 1, 1000000);
     if (v.contains("resume")) s.resume = Flag(v["resume"], "resume");
+    if (v.contains("leaderboard")) {
+        s.leaderboard = Text(v["leaderboard"], "leaderboard");
+        if (s.leaderboard.rfind("http://", 0) != 0 && s.leaderboard.rfind("https://", 0) != 0)
+            Fail("field \"leaderboard\" must be an address starting with http:// or https://");
+    }
     return s;
 }
 
@@ -113,7 +118,19 @@ Cheat ReadCheat(const json& v) {
     return c;
 }
 
+// Waits on the network, at most `limit` seconds of wall time (10 by default).
+void ReadNetworkIdle(const json& v, Step& s) {
+    OnlyKeys(v, {"do", "until", "limit"});
+    s.until = "networkIdle";
+    if (!v.contains("limit")) return;
+    if (!v["limit"].is_number() || v["limit"].get<double>() <= 0.0 ||
+        v["limit"].get<double>() > 600.0)
+        Fail("field \"limit\" must be a number of seconds above 0, at most 600");
+    s.limit = v["limit"].get<double>();
+}
+
 void ReadAdvance(const json& v, Step& s) {
+    if (v.contains("until") && v["until"] == "networkIdle") return ReadNetworkIdle(v, s);
     OnlyKeys(v, {"do", "seconds", "frames", "until"});
     if (v.contains("seconds") == v.contains("frames"))
         Fail("advance needs exactly one of \"seconds\" and \"frames\"");
@@ -124,7 +141,8 @@ void ReadAdvance(const json& v, Step& s) {
         s.frames = WholeNumber(v["frames"], "frames", 1, kMaxAdvanceFrames);
     }
     if (v.contains("until")) {
-        static const std::array<const char*, 2> kUntil = {"gameOver", "gameOverEvent"};
+        static const std::array<const char*, 3> kUntil = {"gameOver", "gameOverEvent",
+                                                          "networkIdle"};
         s.until = kUntil[static_cast<size_t>(OneOf(v["until"], "until", kUntil))];
     }
 }

@@ -39,8 +39,9 @@ struct Setup {
     uint64_t seed = 1;
     std::string dataDir;  // empty: an in-memory store
     std::vector<StoreKey> storeKeys;
-    int lives = 10;       // the scene's starting lives
-    bool resume = false;  // enable save and load, as the front-end does before it loads a map
+    int lives = 10;           // the scene's starting lives
+    bool resume = false;      // enable save and load, as the front-end does before it loads a map
+    std::string leaderboard;  // leaderboard server address; empty: the command line's choice
 };
 
 enum class Action {
@@ -76,6 +77,7 @@ struct Step {
     double seconds = -1;
     int frames = -1;
     std::string until;             // advance: stop early when this holds
+    double limit = 10;             // advance until networkIdle: wall-clock seconds at most
     float value = 1;               // timeScale
     int platform = -1, tile = -1;  // tap a tile
     int tower = -1;                // tap a tower (its instance id)

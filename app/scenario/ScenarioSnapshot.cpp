@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioSnapshot.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
 #include "engine/core/GameObject.h"
@@ -254,7 +255,7 @@ Json ElementLevels() {
 }
 
 Json Snapshot(Journal& journal, const MapData& map) {
-    return {{"frame", engine::Time::frameCount},
+    Json snap = {{"frame", engine::Time::frameCount},
             {"time", engine::Time::time},
             {"timeScale", engine::Time::timeScale},
             {"controller", ControllerState()},
@@ -271,6 +272,8 @@ Json Snapshot(Journal& journal, const MapData& map) {
             {"messages", journal.TakeMessages()},
             {"events", journal.TakeEvents()},
             {"log", Journal::TakeLog()}};
+    snap.update(LeaderboardState());
+    return snap;
 }
 
 Json TileList(const MapData& map) {

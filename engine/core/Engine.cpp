@@ -6,6 +6,7 @@
 #include "engine/command/CommandQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/time/Time.h"
 
@@ -46,6 +47,7 @@ void Engine::Step(double realSeconds) {
     ForEachLiveComponent([](Component* c) {
         if (c->started()) c->Update();
     });
+    HttpClient::Poll();  // completed requests resume their routines below
     Scheduler::StepFrame();
 
     // Fixed steps from an accumulator of scaled time.
@@ -92,6 +94,7 @@ void Engine::AdvanceGameSeconds(double gameSeconds) {
 void Engine::Reset() {
     SceneManager::Shutdown();
     Scheduler::Clear();
+    HttpClient::CancelAll();
     Time::Reset();
     Input::Reset();
     CommandQueue::Clear();

@@ -108,8 +108,8 @@ void ResetMatchStatics() {
     AchievementManager::ResetState();  // its lists and onAchievementE
     AchievementManager::instance = nullptr;
     AchievementDB::instance = nullptr;
-    ZorLeaderBoard::loadCount = 0;
-    ZorLeaderBoard::gameOverCount = 0;
+    // ZorLeaderBoard's lists, name and switches last the whole run (a fresh run:
+    // ZorLeaderBoard::ResetState); its `instance` goes with its object.
 
     // scene/
     ObjectPoolManager::instance = nullptr;

@@ -58,7 +58,9 @@ TEST_F(PlayKeysTest, ClickATileThenPressOneBuildsAnArrowThere) {
     EXPECT_LT(glm::length(Zorvat::SelectionControl::GetBuildPointList()[0] - tile), 0.01f);
 
     const int gold = Gold();
+    // A key queues a command; it is applied at the start of the next frame.
     Frame({Key(SDLK_1)});
+    Frames(1);
     const auto towers = Tessik::BuildManager::GetAllTowerList();
     ASSERT_EQ(towers.size(), 1u);
     EXPECT_LT(glm::length(towers[0]->transform()->position() - tile), 0.01f);
@@ -68,6 +70,7 @@ TEST_F(PlayKeysTest, ClickATileThenPressOneBuildsAnArrowThere) {
     std::vector<std::string> messages;
     Tessik::GameControl::onGameMessageE.Subscribe([&](std::string m) { messages.push_back(m); });
     Frame({Key(SDLK_2)});
+    Frames(1);
     EXPECT_EQ(Tessik::BuildManager::GetAllTowerList().size(), 1u);
     EXPECT_EQ(messages, std::vector<std::string>{"Select a Build Point First"});
     EXPECT_EQ(keys->message(), "Select a Build Point First");
@@ -75,6 +78,7 @@ TEST_F(PlayKeysTest, ClickATileThenPressOneBuildsAnArrowThere) {
               "Lives 10   Gold " + std::to_string(Gold()) + "   Wave 0   Mana 0 + 1");
 
     Frame({Key(SDLK_SPACE)});
+    Frames(1);
     EXPECT_EQ(Zorvat::SpawnManager::GetCurrentWaveID(), 0);
     EXPECT_NE(Zorvat::App::PlayKeys::StatusLine().find("Wave 1 "), std::string::npos);
 }

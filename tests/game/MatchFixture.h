@@ -16,6 +16,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/waves/SpawnManager.h"
 
@@ -35,6 +36,7 @@ class MatchFixture : public ::testing::Test {
         engine::Store::UseMemory();
         engine::Random::InitState(12345);
         Zorvat::ResetMatchStatics();
+        Zorvat::ZorLeaderBoard::ResetState();  // run-wide, so not among the match statics
     }
 
     void SetUp() override { ResetStatics(); }

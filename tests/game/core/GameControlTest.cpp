@@ -34,7 +34,7 @@ TEST_F(GameControlTest, LifeLossStopsAtZeroAndRunsTheLossSequenceOnce) {
     GameControl::onGameOverE.Subscribe([&](bool win) { overEvents.push_back(win); });
     Boot({.playerLife = 2});
     StartWave(3);
-    const int leaderboardBefore = Zorvat::ZorLeaderBoard::gameOverCount;
+    const size_t leaderboardBefore = Zorvat::ZorLeaderBoard::localList.size();
 
     GameControl::OnUnitReachDestination(3);  // a boss costs 3
     EXPECT_EQ(GameControl::GetPlayerLife(), 0);
@@ -50,14 +50,14 @@ TEST_F(GameControlTest, LifeLossStopsAtZeroAndRunsTheLossSequenceOnce) {
 
     // Save cleared, a frame, the score, a frame, the leaderboard, then 2 s of game time.
     Frames(2);
-    EXPECT_EQ(Zorvat::ZorLeaderBoard::gameOverCount, leaderboardBefore + 1);
+    EXPECT_EQ(Zorvat::ZorLeaderBoard::localList.size(), leaderboardBefore + 1);
     Seconds(1.9);
     EXPECT_TRUE(overEvents.empty());
     Seconds(0.2);
     EXPECT_EQ(overEvents, std::vector<bool>{false});
     Seconds(5);
     EXPECT_EQ(overEvents.size(), 1u);
-    EXPECT_EQ(Zorvat::ZorLeaderBoard::gameOverCount, leaderboardBefore + 1);
+    EXPECT_EQ(Zorvat::ZorLeaderBoard::localList.size(), leaderboardBefore + 1);
 }
 
 TEST_F(GameControlTest, LivesLostFromWave55OnDoNotMarkTheMatch) {

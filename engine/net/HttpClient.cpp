@@ -1,0 +1,192 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace engine {
+namespace {
+
+struct Transfer {
+    CURL* easy = nullptr;
+    std::shared_ptr<HttpRequest> request;
+    std::string postBody;  // curl reads it while the transfer runs
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
+};
+
+struct Multi {
+    CURLM* handle = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+    Multi() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        handle = curl_multi_init();
+    }
+    ~Multi() {
+        for (auto& t : transfers) {
+            curl_multi_remove_handle(handle, t->easy);
+            curl_easy_cleanup(t->easy);
+        }
+        curl_multi_cleanup(handle);
+        curl_global_cleanup();
+    }
+};
+
+Multi& TheMulti() {
+    static Multi multi;
+    return multi;
+}
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (t->request->body.size() + n > HttpClient::settings.maxBodyBytes) {
+        t->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    t->request->body.append(data, n);
+    return n;
+}
+
+void Finish(Transfer& t, const std::string& error) {
+    t.request->error = error;
+    *t.request->done = true;
+}
+
+std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string& url,
+                                   std::string postBody) {
+    auto request = std::make_shared<HttpRequest>();
+    request->method = method;
+    request->url = url;
+    Multi& multi = TheMulti();
+    auto t = std::make_unique<Transfer>();
+    t->request = request;
+    t->postBody = std::move(postBody);
+    t->easy = curl_easy_init();
+    if (!multi.handle || !t->easy) {
+        if (t->easy) curl_easy_cleanup(t->easy);
+        Finish(*t, "the HTTP client could not start");
+        return request;
+    }
+    CURL* e = t->easy;
+    const auto& s = HttpClient::settings;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    // Only web addresses; no redirects, so the request goes where it was sent.
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, s.connectTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, s.totalTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!s.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, s.caFile.c_str());
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    if (method == "POST") {
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->postBody.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
+    }
+    if (curl_multi_add_handle(multi.handle, e) != CURLM_OK) {
+        curl_easy_cleanup(e);
+        Finish(*t, "the HTTP client could not start");
+        return request;
+    }
+    multi.transfers.push_back(std::move(t));
+    return request;
+}
+
+std::string Outcome(Transfer& t, CURLcode code) {
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    t.request->status = status;
+    if (t.tooLarge) return "the answer is too large";
+    if (code != CURLE_OK)
+        return t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(code);
+    if (status < 200 || status > 299) return "HTTP status " + std::to_string(status);
+    return "";
+}
+
+void Remove(Multi& multi, Transfer* t) {
+    curl_multi_remove_handle(multi.handle, t->easy);
+    curl_easy_cleanup(t->easy);
+    auto it = std::find_if(multi.transfers.begin(), multi.transfers.end(),
+                           [t](const auto& p) { return p.get() == t; });
+    if (it != multi.transfers.end()) multi.transfers.erase(it);
+}
+
+}  // namespace
+
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
+    return Start("GET", url, "");
+}
+
+std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url,
+                                                  const HttpFields& fields) {
+    return Start("POST", url, EncodeForm(fields));
+}
+
+std::string HttpClient::EncodeForm(const HttpFields& fields) {
+    std::string out;
+    auto escape = [](const std::string& s) {
+        char* e = curl_easy_escape(nullptr, s.c_str(), static_cast<int>(s.size()));
+        std::string r = e ? e : "";
+        curl_free(e);
+        return r;
+    };
+    for (const auto& [key, value] : fields) {
+        if (!out.empty()) out += '&';
+        out += escape(key) + "=" + escape(value);
+    }
+    return out;
+}
+
+void HttpClient::Poll() {
+    Multi& multi = TheMulti();
+    if (multi.transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi.handle, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi.handle, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        if (!t) continue;
+        const CURLcode code = msg->data.result;  // read before the handle goes
+        Finish(*t, Outcome(*t, code));
+        Remove(multi, t);
+    }
+}
+
+size_t HttpClient::InFlight() {
+    return TheMulti().transfers.size();
+}
+
+bool HttpClient::WaitIdle(double maxSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(maxSeconds);
+    Multi& multi = TheMulti();
+    Poll();
+    while (!multi.transfers.empty()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) return false;
+        curl_multi_poll(multi.handle, nullptr, 0, static_cast<int>(std::min<long long>(left, 50)),
+                        nullptr);
+        Poll();
+    }
+    return true;
+}
+
+void HttpClient::CancelAll() {
+    Multi& multi = TheMulti();
+    while (!multi.transfers.empty()) {
+        Transfer* t = multi.transfers.back().get();
+        Finish(*t, "cancelled");
+        Remove(multi, t);
+    }
+}
+
+}  // namespace engine

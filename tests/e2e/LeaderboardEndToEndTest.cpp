@@ -1,0 +1,110 @@
+// A match finished in a scenario, end to end against our leaderboard server started here:
+// stored on the server, both lists fetched back; and the game's side when the server is gone
+// or never answers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "../tools/TestServers.h"
+#include "LeaderboardRun.h"
+#include "engine/net/HttpClient.h"
+
+using LeaderboardRun::FinishMatch;
+using LeaderboardRun::Names;
+using nlohmann::json;
+
+namespace {
+
+TEST(LeaderboardEndToEnd, AFinishedMatchReachesTheServerAndBothListsComeBack) {
+    TempDir dir;
+    ServerProcess server({"--db", dir / "lb.db"});
+    ASSERT_TRUE(server.Running()) << server.firstLine;
+
+    // The real program, as a player's scenario run would use it.
+    {
+        std::ofstream(dir / "match.json") << FinishMatch(server.Url(), "Ana").dump();
+        const std::string cmd = std::string(ZORVAT_BINARY) + " --headless --scenario " +
+                                dir / "match.json" + " > " + dir / "out.txt" + " 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream in(dir / "out.txt");
+        LeaderboardRun::Run r;
+        for (std::string line; std::getline(in, line);) r.lines.push_back(json::parse(line));
+        const json* after = r.Labelled("after");
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(Names(*after, "localList"), std::vector<std::string>{"Ana"});
+        EXPECT_TRUE((*after)["globalExpress"]["loaded"]);
+        EXPECT_TRUE((*after)["globalClassic"]["loaded"]);
+        EXPECT_EQ(Names(*after, "globalExpress"), std::vector<std::string>{"Ana"});
+        EXPECT_TRUE((*after)["globalClassic"]["entries"].empty());
+        EXPECT_TRUE(r.Logged("submitted   ok"));
+        EXPECT_TRUE(r.Logged("new entry: 1   1   49")) << (*after)["log"];
+    }
+    // A second player's match in process: both on the server, in score order.
+    const auto r = LeaderboardRun::RunInProcess(FinishMatch(server.Url(), "Bo"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json* after = r.Labelled("after");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(Names(*after, "globalExpress"), (std::vector<std::string>{"Ana", "Bo"}));
+    const json& first = (*after)["globalExpress"]["entries"][0];
+    const json& local = (*after)["localList"]["entries"][0];
+    for (const char* key : {"score", "wave", "duration", "diff", "map"})
+        EXPECT_EQ(first[key], local[key]) << key;
+    EXPECT_EQ(LeaderboardRun::FetchList(server.port, "/mobile/express-get-new.php"),
+              "Ana:" + std::to_string(int(local["score"])) +
+                  ":1:49:-1:0\nBo:" + std::to_string(int(local["score"])) + ":1:49:-1:0\n");
+    EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST(LeaderboardEndToEnd, WithTheServerGoneTheErrorIsLoggedAndTheMatchGoesOn) {
+    json script = FinishMatch("http://127.0.0.1:" + std::to_string(DeadPort()));
+    script["steps"].push_back({{"do", "advance"}, {"seconds", 5}});
+    script["steps"].push_back({{"do", "snapshot"}, {"label", "later"}});
+    const auto r = LeaderboardRun::RunInProcess(script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.Logged("error"));
+    EXPECT_TRUE(r.Logged("warning - leaderboard data retrival error"));
+    EXPECT_FALSE(r.Logged("submitted   ok"));
+    const json* later = r.Labelled("later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(Names(*later, "localList"), std::vector<std::string>{"Tester"});
+    EXPECT_FALSE((*later)["globalExpress"]["loaded"]);
+    EXPECT_GT((*later)["time"].get<double>(), (*r.Labelled("after"))["time"].get<double>() + 4.9);
+}
+
+TEST(LeaderboardEndToEnd, AServerThatNeverAnswersTimesOutAndFramesKeepRunning) {
+    HungServer hung;
+    engine::HttpClient::settings.totalTimeoutMs = 1500;
+    json script = FinishMatch(hung.Url());
+    // While the three requests hang, a thousand frames go by all the same.
+    script["steps"] = {{{"do", "nextWave"}},
+                       {{"do", "advance"}, {"seconds", 200}, {"until", "gameOverEvent"}},
+                       {{"do", "advance"}, {"frames", 1000}},
+                       {{"do", "advance"}, {"until", "networkIdle"}, {"limit", 0.1}},
+                       {{"do", "advance"}, {"until", "networkIdle"}, {"limit", 20}},
+                       {{"do", "snapshot"}, {"label", "after"}}};
+    const auto r = LeaderboardRun::RunInProcess(script);
+    engine::HttpClient::settings = {};
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 8u);
+    EXPECT_EQ(r.lines[3]["frame"].get<int>(), r.lines[2]["frame"].get<int>() + 1000);
+    EXPECT_FALSE(r.lines[4]["stopped"]);  // still waiting after 0.1 s
+    EXPECT_EQ(r.lines[4]["inFlight"], 3);
+    EXPECT_TRUE(r.lines[5]["stopped"]);
+    EXPECT_EQ(r.lines[5]["inFlight"], 0);
+    EXPECT_TRUE(r.Logged("error"));
+    EXPECT_TRUE(r.Logged("warning - leaderboard data retrival error"));
+    EXPECT_EQ(Names(*r.Labelled("after"), "localList"), std::vector<std::string>{"Tester"});
+}
+
+TEST(LeaderboardEndToEnd, WithoutAServerAScenarioSendsNothing) {
+    json script = FinishMatch("");
+    script["setup"].erase("leaderboard");
+    const auto r = LeaderboardRun::RunInProcess(script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lines[3]["inFlight"], 0);
+    EXPECT_FALSE(r.Logged("error"));
+    EXPECT_EQ(Names(*r.Labelled("after"), "localList"), std::vector<std::string>{"Tester"});
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The match's commands on Grove: each answers whether it was taken and why not, and a refused
+// command changes nothing (no gold spent, no tower half-made).
+#include <gtest/gtest.h>
+
+#include "engine/command/CommandQueue.h"
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+#include "game/build/BuildManager.h"
+#include "game/command/MatchCommands.h"
+#include "game/content/MapData.h"
+#include "game/content/MatchStart.h"
+#include "game/core/GameControl.h"
+#include "game/core/MatchReset.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/ZorLogic.h"
+#include "game/towers/UnitTower.h"
+#include "game/waves/SpawnManager.h"
+
+namespace {
+using nlohmann::json;
+using Zorvat::MatchCommands;
+
+struct Commands : ::testing::Test {
+    std::pair<float, float> tile, tile2;
+    void SetUp() override {
+        Zorvat::MatchChoice c;
+        c.difficulty = 1;
+        ASSERT_TRUE(Zorvat::StartMatch(c));
+        MatchCommands::Install();
+        auto map = Zorvat::MapData::Load("grove", nullptr);
+        ASSERT_TRUE(map);
+        const auto tiles = map->AllTileCenters();
+        tile = {tiles[3].x, tiles[3].z};
+        tile2 = {tiles[4].x, tiles[4].z};
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        Zorvat::ResetMatchStatics();
+        engine::CommandQueue::handler = nullptr;
+    }
+    static json Do(engine::Command c) {
+        return engine::CommandQueue::ApplyNow(std::move(c),
+                                              static_cast<int64_t>(engine::Time::frameCount));
+    }
+    static int Gold() { return Tessik::ResourceManager::GetResourceValue(0); }
+    static Zorvat::UnitTower* Tower(int id) {
+        for (auto* t : Tessik::BuildManager::GetAllTowerList())
+            if (t->instanceID == id) return t;
+        return nullptr;
+    }
+    // Builds an Arrow on `at` and waits for its construction.
+    int BuiltArrow(std::pair<float, float> at) {
+        const json a = Do(MatchCommands::Build(0, {at}));
+        EXPECT_TRUE(a["ok"]) << a;
+        engine::Engine::AdvanceGameSeconds(10);
+        return Tessik::BuildManager::GetAllTowerList().back()->instanceID;
+    }
+};
+
+struct Refusal {
+    const char* what;
+    engine::Command command;
+    const char* reason;
+};
+}  // namespace
+
+TEST_F(Commands, RefusalsChangeNothing) {
+    const int tower = BuiltArrow(tile);
+    const int gold = Gold();
+    const size_t towers = Tessik::BuildManager::GetAllTowerList().size();
+    const Refusal cases[] = {
+        {"unknown build id", MatchCommands::Build(99, {tile2}), "unknown build id"},
+        {"element not owned", MatchCommands::Build(2, {tile2}),
+         "the tower's element is not owned yet"},
+        {"periodic without six", MatchCommands::Build(8, {tile2}),
+         "the periodic tower needs all six elements"},
+        {"bad point", {0, "build", {{"id", 0}, {"points", {{1}}}}}, "a build point is [x, z]"},
+        {"no such tower", MatchCommands::Upgrade(4242), "there is no tower with that id"},
+        {"top level", MatchCommands::Upgrade(tower), "the tower is at its top level"},
+        {"element not owned", MatchCommands::Combine(tower, 1),
+         "the element is not owned or already in the tower"},
+        {"bad element", MatchCommands::Combine(tower, 9), "element must be 0..5"},
+        {"bad time scale", MatchCommands::TimeScale(-1), "value must be between 0 and 100"},
+        {"not paused", MatchCommands::Resume(), "the match is not paused"},
+        {"unknown", {0, "teleport", json::object()}, "unknown command \"teleport\""},
+    };
+    for (const Refusal& r : cases) {
+        const json a = Do(r.command);
+        EXPECT_FALSE(a["ok"]) << r.what;
+        EXPECT_EQ(a.value("reason", ""), r.reason) << r.what;
+        EXPECT_EQ(a["gold"], gold) << r.what;
+    }
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Tessik::BuildManager::GetAllTowerList().size(), towers);
+}
+
+TEST_F(Commands, BuildCombineSellThroughCommands) {
+    const int gold = Gold();
+    const json built = Do(MatchCommands::Build(0, {tile}));
+    ASSERT_TRUE(built["ok"]) << built;
+    EXPECT_LT(Gold(), gold);
+    const int id = Tessik::BuildManager::GetAllTowerList().back()->instanceID;
+    EXPECT_EQ(Do(MatchCommands::Sell(id)).value("reason", ""), "the tower is under construction");
+    engine::Engine::AdvanceGameSeconds(10);
+
+    Zorvat::ZorLogic::SetPlayerElementProgress(1, 1);  // Fire
+    Tessik::ResourceManager::SetResourceVal({1000});
+    const json combined = Do(MatchCommands::Combine(id, 1));
+    ASSERT_TRUE(combined["ok"]) << combined;
+    EXPECT_EQ(Gold(), 1000 - 125);
+    EXPECT_EQ(Tower(id)->level, 2);
+    engine::Engine::AdvanceGameSeconds(30);
+    EXPECT_EQ(Do(MatchCommands::Combine(id, 1)).value("reason", ""),
+              "the tower cannot take another element");
+
+    const int before = Gold();
+    const json sold = Do(MatchCommands::Sell(id));
+    ASSERT_TRUE(sold["ok"]) << sold;
+    EXPECT_GT(Gold(), before);
+    EXPECT_EQ(Do(MatchCommands::Sell(id)).value("reason", ""), "there is no tower with that id");
+}
+
+TEST_F(Commands, UpgradeWithoutGoldSaysSo) {
+    Zorvat::ZorLogic::SetPlayerElementProgress(0, 2);  // Water, two levels
+    Tessik::ResourceManager::SetResourceVal({1000});
+    const json built = Do(MatchCommands::Build(2, {tile}));
+    ASSERT_TRUE(built["ok"]) << built;
+    engine::Engine::AdvanceGameSeconds(20);
+    const int id = Tessik::BuildManager::GetAllTowerList().back()->instanceID;
+    Tessik::ResourceManager::SetResourceVal({10});
+    const json poor = Do(MatchCommands::Upgrade(id));
+    EXPECT_FALSE(poor["ok"]);
+    EXPECT_EQ(poor["messages"], json::array({"Insufficient Resource"}));
+    EXPECT_EQ(Gold(), 10);
+    Tessik::ResourceManager::SetResourceVal({1000});
+    const json up = Do(MatchCommands::Upgrade(id));
+    ASSERT_TRUE(up["ok"]) << up;
+    EXPECT_EQ(up["tower"], id) << "an upgrade keeps the instance id";
+    EXPECT_EQ(Tower(id)->level, 2);
+}
+
+TEST_F(Commands, WavesAndPause) {
+    const json first = Do(MatchCommands::NextWave());
+    EXPECT_TRUE(first["ok"]);
+    EXPECT_EQ(first["wave"], 1);
+    EXPECT_EQ(Do(MatchCommands::NextWave()).value("reason", ""), "a wave is still spawning");
+    EXPECT_TRUE(Do(MatchCommands::Pause())["ok"]);
+    EXPECT_EQ(engine::Time::timeScale, 0.f);
+    EXPECT_EQ(Do(MatchCommands::Build(0, {tile})).value("reason", ""), "the match is not playing");
+    EXPECT_TRUE(Do(MatchCommands::Resume())["ok"]);
+    EXPECT_TRUE(Do(MatchCommands::TimeScale(2.5f))["ok"]);
+    EXPECT_EQ(engine::Time::timeScale, 2.5f);
+    EXPECT_TRUE(Do(MatchCommands::Quit())["ok"]);
+    EXPECT_TRUE(MatchCommands::quitRequested);
+}
