@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioMatch.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioCommand.h"
 #include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
+#include "game/command/MatchCommands.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/MatchReset.h"
@@ -143,16 +145,16 @@ Json ScenarioMatch::Perform(const Step& step) {
             line.update(Advance(step));
             break;
         case Action::TimeScale:
-            engine::Time::timeScale = step.value;
+            line["answer"] = ApplyScriptCommand(MatchCommands::TimeScale(step.value));
             break;
         case Action::Pause:
-            GameControl::PauseGame();
+            line["answer"] = ApplyScriptCommand(MatchCommands::Pause());
             break;
         case Action::Resume:
-            GameControl::ResumeGame();
+            line["answer"] = ApplyScriptCommand(MatchCommands::Resume());
             break;
         case Action::NextWave:
-            SpawnManager::Spawn();
+            line["answer"] = ApplyScriptCommand(MatchCommands::NextWave());
             line["currentWaveID"] = SpawnManager::GetCurrentWaveID();
             break;
         case Action::Tap:

@@ -22,10 +22,10 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject()->active_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* p = transform_.parent();
+    activeInHierarchy_ = active_ && (!p || p->gameObject()->activeInHierarchy_);
+    for (Transform* ch : transform_.children()) ch->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
@@ -47,6 +47,7 @@ void GameObject::SetActive(bool active) {
     const bool parentActive =
         !transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy();
     active_ = active;
+    RefreshActiveInHierarchy();
     if (!parentActive) return;
     if (active)
         Activate();

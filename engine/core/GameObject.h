@@ -36,7 +36,8 @@ class GameObject {
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Cached: kept up to date when this object or a parent is switched or re-parented.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
     ObjectRegistry::Handle handle() const { return handle_; }
@@ -90,12 +91,15 @@ class GameObject {
     void Deactivate();  // hierarchy became inactive: OnDisable, routines end
     void MarkDestroyed();
     void RunDestroyHooks();
+    friend class Transform;
+    void RefreshActiveInHierarchy();  // this object and every object under it
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     ObjectRegistry::Handle handle_;
     Scene* scene_ = nullptr;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool destroyHooksRun_ = false;
 };

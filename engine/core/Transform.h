@@ -1,29 +1,42 @@
 // Position, rotation and scale of a scene object, relative to its parent.
 #pragma once
-#include <string>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const { return parent_; }
     const std::vector<Transform*>& children() const { return children_; }
 
-    glm::vec3 localPosition{0.f};
-    glm::quat localRotation{1.f, 0.f, 0.f, 0.f};
-    glm::vec3 localScale{1.f};
+    // Read here, written through the setters below, which keep the cached world transform of
+    // this node and its children in step.
+    const glm::vec3& localPosition = localPosition_;
+    const glm::quat& localRotation = localRotation_;
+    const glm::vec3& localScale = localScale_;
+    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalRotation(const glm::quat& q);
+    void SetLocalScale(const glm::vec3& s);
 
-    glm::vec3 position() const;
-    glm::quat rotation() const;
+    // World position and rotation, cached until this node or a parent changes.
+    glm::vec3 position() const {
+        if (dirty_) Refresh();
+        return worldPosition_;
+    }
+    glm::quat rotation() const {
+        if (dirty_) Refresh();
+        return worldRotation_;
+    }
     void SetPosition(const glm::vec3& p);
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;  // degrees
@@ -39,12 +52,21 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* Find(const std::string& name) const;  // direct child by name
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
+    void Refresh() const;
+    void MarkDirty();  // this node and every node under it
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.f};
+    glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 localScale_{1.f};
+    mutable glm::vec3 worldPosition_{0.f};
+    mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable bool dirty_ = false;  // the identity above is right for a fresh root
 };
 
 }  // namespace engine

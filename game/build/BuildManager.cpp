@@ -117,7 +117,7 @@ void BuildManager::InitPlatform() {
         engine::Transform& t = *platform->transform();
         KeepYawOnly(t);
         const glm::vec3 world = WorldScale(t);
-        t.localScale = {SnapToGrid(world.x, gridSize), 1.f, SnapToGrid(world.z, gridSize)};
+        t.SetLocalScale({SnapToGrid(world.x, gridSize), 1.f, SnapToGrid(world.z, gridSize)});
         // Disabled colliders take no part in any query here, so they need not be destroyed; the
         // map view draws one tile per grid cell, so there is no texture to fit.
     }

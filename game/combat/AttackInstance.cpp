@@ -9,6 +9,7 @@
 #include "game/core/ZorMode.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
+#include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
 
@@ -42,10 +43,10 @@ void AttackInstance::Process() {
                                  ? base * tower->blacksmithBuffMultiplier
                                  : 0.0f;
 
-    // The creep's amplifiers (GetIncantationDamageAddition, GetCorrosionDamageAddition of
-    // base) are not on the creep yet; until they are, both parts are 0.
-    float incantation = 0;
-    float corrosion = 0;
+    // The creep's amplifiers, both of the base damage.
+    UnitCreep* marked = tgt ? tgt->GetUnitCreep() : nullptr;
+    const float incantation = marked ? marked->GetIncantationDamageAddition(base) : 0.f;
+    const float corrosion = marked ? marked->GetCorrosionDamageAddition(base) : 0.f;
 
     const Assets::TowerDefinitions::Attack attack{tower, src, tgt, shootObj.Get(), attackCount};
 

@@ -1,12 +1,14 @@
 // The hit outcome of an attack instance: its combat-log line and the on-hit and on-kill
 // mechanics of the attacking tower's type.
 #include "engine/log/Log.h"
+#include "game/catalogue/CatalogueQueries.h"
 #include "game/catalogue/DamageTable.h"
 #include "game/combat/AttackInstance.h"
 #include "game/combat/CombatLog.h"
 #include "game/combat/Unit.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
+#include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
 
@@ -46,10 +48,22 @@ void DispatchMechanic(const AttackInstance& a, UnitTower* tower, UnitCreep* cree
         case _TowerType::Runic:
             if (a.isMainTarget && !tower->runicOnCD) M::RunicTowerHit(tower, impact, creep);
             break;
+        case _TowerType::Geyser:
+            creep->ApplyGeyserBuff(tower);
+            break;
+        case _TowerType::Corrosion:
+            // The sound once per shot; the corrosion on every creep the shot hits.
+            if (a.isMainTarget)
+                Assets::TowerDefinitions::CatalogueQueries::PlayTowerSound(tower->AbilitySound);
+            creep->ApplyCorrosionBuff(tower);
+            break;
+        case _TowerType::Muck:
+            if (!a.destroy) creep->ApplyMuckBuff(tower);
+            break;
+        case _TowerType::FlameThrower:
+            if (!a.destroy) creep->ApplyFlameThrowerBuff(tower);
+            break;
         default:
-            // Geyser, Corrosion (with its ability sound), Muck and FlameThrower put their debuff
-            // on the creep (ApplyGeyserBuff, ApplyCorrosionBuff, ApplyMuckBuff,
-            // ApplyFlameThrowerBuff), which the creep does not carry yet.
             break;
     }
 }
@@ -62,11 +76,13 @@ void AttackInstance::Hit() {
     Unit* tgt = tgtUnit.Get();
     if (!tower || !tgt || !src) return;
 
-    std::string line = src->unitName + " - lvl" + std::to_string(src->GetLevel()) + " " + "(" +
-                       Assets::TowerDefinitions::DamageTable::GetDamageName(src->damageType) + ")" +
-                       " attacks " + tgt->unitName + " for " + FormatFloat(damage) + ". ";
-    if (destroy) line += red + "target is destroyed." + endCol;
-    engine::Log::Info(line);
+    if (CombatLog::On()) {
+        std::string line = src->unitName + " - lvl" + std::to_string(src->GetLevel()) + " " + "(" +
+                           Assets::TowerDefinitions::DamageTable::GetDamageName(src->damageType) +
+                           ")" + " attacks " + tgt->unitName + " for " + FormatFloat(damage) + ". ";
+        if (destroy) line += red + "target is destroyed." + endCol;
+        CombatLog::Write(line);
+    }
 
     if (UnitCreep* creep = tgt->GetUnitCreep()) DispatchMechanic(*this, tower, creep);
 }

@@ -93,10 +93,11 @@ void Unit::ApplyDamage(float dmg, const std::string& dmgSrc, UnitTower* tower) {
         if (killed) tower->stats.kills += 1;
     }
 
+    if (!CombatLog::On()) return;
     std::string line = grey + dmgSrc + " damages " + unitName + " for " + FormatFloat(dmg) +
                        (wasDead ? ". Target already dead." : ". ") + endCol;
     if (killed) line += red + "target is destroyed." + endCol;
-    engine::Log::Info(line);
+    CombatLog::Write(line);
 }
 
 void Unit::RestoreHP(float value) {

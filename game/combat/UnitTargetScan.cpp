@@ -6,6 +6,7 @@
 #include "game/combat/TargetChoice.h"
 #include "game/combat/Unit.h"
 #include "game/core/GameControl.h"
+#include "game/waves/CreepGrid.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
 
@@ -13,7 +14,8 @@ namespace Zorvat {
 
 namespace {
 constexpr float kGameUnitsPerWorldUnit = 64.5f;
-}
+constexpr float kQuerySlack = 75.f;
+}  // namespace
 
 engine::Routine Unit::ScanForTargetRoutine() {
     SetupTargetMask();
@@ -39,13 +41,17 @@ void Unit::ScanForTarget() {
         return;
     }
 
-    // The query adds its 75 game units of slack to the acquisition radius.
-    const std::vector<UnitCreep*> creeps =
-        SpawnManager::GetCreepWithinRange(position, GetRange() * kGameUnitsPerWorldUnit, 0, false);
+    // The live-creep query (GetCreepWithinRange) with its 75 game units of slack, into lists kept
+    // between scans: every tower without a target scans every frame, so nothing is allocated.
+    static std::vector<UnitCreep*> creeps;
+    static std::vector<TargetCandidate> candidates;
+    creeps.clear();
+    candidates.clear();
+    CreepGrid::Query(position,
+                     (GetRange() * kGameUnitsPerWorldUnit + kQuerySlack) / kGameUnitsPerWorldUnit,
+                     creeps);
     if (creeps.empty()) return;
 
-    std::vector<TargetCandidate> candidates;
-    candidates.reserve(creeps.size());
     for (UnitCreep* creep : creeps)
         candidates.push_back({glm::distance(position, creep->transform()->position()), creep->HP,
                               creep->instanceID, creep->IsInvincible()});

@@ -17,12 +17,15 @@
 #include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/effects/ZorTowerEffect.h"
+#include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
 #include "game/waves/PathTD.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
+#include "game/waves/ZorBossManager.h"
 #include "game/waves/ZorSpawnInfo.h"
 
 namespace Zorvat {
@@ -44,8 +47,8 @@ void CreatePlatforms(const MapData& map, engine::GameObject& buildManager) {
         go->layer = Tessik::GameControl::kLayerPlatform;
         go->transform().SetPosition(p.centre);
         go->transform().SetRotation(glm::angleAxis(glm::radians(p.yaw), glm::vec3(0, 1, 0)));
-        go->transform().localScale = {p.columns * MapData::kTileSize, 1.f,
-                                      p.rows * MapData::kTileSize};
+        go->transform().SetLocalScale(
+            {p.columns * MapData::kTileSize, 1.f, p.rows * MapData::kTileSize});
         go->AddComponent<engine::BoxCollider>()->size = {1.f, 0.2f, 1.f};
         go->AddComponent<Tessik::PlatformTD>();
     }
@@ -112,6 +115,10 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     spawn->allowSkip = true;
     spawn->autoStart = false;  // the player calls the first wave
     engine::GameObject::Create("ScoreManager")->AddComponent<ZorScoreManager>();
+    engine::GameObject::Create("BossManager")->AddComponent<ZorBossManager>()->creepTemplate =
+        creep;
+    engine::GameObject::Create("MechanicManager")->AddComponent<ZorTowerMechanicManager>();
+    engine::GameObject::Create("TowerEffects")->AddComponent<ZorTowerEffect>();
     auto* achievements = engine::GameObject::Create("AchievementManager");
     achievements->AddComponent<AchievementManager>();
     achievements->AddComponent<AchievementAnnouncer>();

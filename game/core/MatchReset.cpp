@@ -19,6 +19,7 @@
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/SpawnManager.h"
@@ -79,6 +80,9 @@ void ResetMatchStatics() {
     ZorSpawnInfo::instance = nullptr;
     ZorSpawnInfo::bossAbility = _ZorCreepSpecial::None;
     ZorBossManager::summoned.clear();
+    ZorBossManager::lastMessage.clear();
+    ZorBossManager::onBossDestroyedE.Clear();
+    ZorBossManager::instance = nullptr;
     _CreepSpriteManager::instance = nullptr;
 
     // towers/
@@ -88,9 +92,11 @@ void ResetMatchStatics() {
     UnitTower::onConstructionCompleteE.Clear();
     UnitTower::onTrickedOutE.Clear();
     UnitTower::onUpdateTowerE.Clear();
+    ZorTowerMechanicManager::instance = nullptr;
+    ZorTowerMechanicManager::lifeTowerCounter = 0;
+    ZorTowerEffect::instance = nullptr;
     UnitTower::onTowerFiredE.Clear();
     ZorShootObjectManager::instance = nullptr;
-    ZorTowerMechanicManager::instance = nullptr;
 
     // build/
     BuildManager::onNewTowerE.Clear();

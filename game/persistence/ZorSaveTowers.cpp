@@ -27,6 +27,7 @@ namespace K = SaveKeys;
 namespace {
 constexpr float kMaxCoordinate = 100000.f;
 constexpr float kMaxTimer = 100000.f;
+constexpr float kMaxClonedCDBelow = 1.0e9f;
 
 struct SavedTower {
     int position = 0;
@@ -69,7 +70,8 @@ std::optional<SavedTower> ReadTower(SaveReader& in, int i, int templateCount) {
         t.cloneParentID = in.Int(K::Tower(i, K::kCloneParentID), 0, 0, INT_MAX);
         t.cloneTimer = in.Float(K::Tower(i, K::kCloneTimer), 0.f, 0.f, kMaxTimer);
     }
-    t.clonedCD = in.Float(K::Tower(i, K::kClonedCD), 0.f, 0.f, kMaxTimer);
+    // The cooldown keeps falling below 0 once it has run out.
+    t.clonedCD = in.Float(K::Tower(i, K::kClonedCD), 0.f, -kMaxClonedCDBelow, kMaxTimer);
     if (in.Int(K::Tower(i, K::kIsUpWZor), 0, 0, 1) == 1) {
         int e = 0;
         if (in.IntInRange(K::Tower(i, K::kUpWZorType), 1, 6, &e))

@@ -68,16 +68,16 @@ void CreepSpriteAnimation::ChangeDirection(const glm::vec3& destination) {
     const float s = spriteScale;
     if (a > 90.f && a <= 180.f) {
         frontView = false;
-        thisT->localScale = {s, s, s};
+        thisT->SetLocalScale({s, s, s});
     } else if (a > 180.f && a <= 270.f) {
         frontView = true;
-        thisT->localScale = {s, s, s};
+        thisT->SetLocalScale({s, s, s});
     } else if (a > 270.f) {
         frontView = true;
-        thisT->localScale = {-s, s, s};
+        thisT->SetLocalScale({-s, s, s});
     } else {
         frontView = false;
-        thisT->localScale = {-s, s, s};
+        thisT->SetLocalScale({-s, s, s});
     }
     spRenderer.sprite = frontView ? spriteFront : spriteBack;
 }

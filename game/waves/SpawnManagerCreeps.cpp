@@ -15,6 +15,7 @@
 #include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/waves/CreepGrid.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/PathTD.h"
 #include "game/waves/SpawnManager.h"
@@ -84,7 +85,7 @@ void AttachIndicator(UnitCreep& creep, const engine::ObjectTemplate* tpl) {
     engine::GameObject* ind = ObjectPoolManager::Spawn(tpl, creepT.position(), creepT.rotation());
     if (!ind) return;
     ind->transform().SetParent(&creepT, true);
-    ind->transform().localPosition = glm::vec3(0.f);
+    ind->transform().SetLocalPosition(glm::vec3(0.f));
     creep.SetAbilityIndicator(&ind->transform());
 }
 
@@ -290,12 +291,7 @@ std::vector<UnitCreep*> SpawnManager::GetCreepWithinRange(const glm::vec3& pos, 
     // 75 game units of slack always widen the radius.
     const float r = (range + 75.f) / 64.5f;
     std::vector<UnitCreep*> found;
-    for (const engine::Ref<UnitCreep>& ref : allCreepList) {
-        UnitCreep* creep = ref.Get();
-        if (!creep || creep->dead) continue;
-        if (glm::distance(creep->gameObject()->transform().position(), pos) <= r)
-            found.push_back(creep);
-    }
+    CreepGrid::Query(pos, r, found);
     return found;
 }
 

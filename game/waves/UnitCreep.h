@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,10 +13,32 @@
 #include "game/combat/Unit.h"
 #include "game/waves/PathTD.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace Zorvat {
 
 class CreepSpriteAnimation;
 class ZorFlameDebuffEffect;
+class UnitTower;
+
+// What a debuff keeps of the tower that applied it, so that it runs on with the tower's values
+// after the tower was sold or upgraded. The tower itself is passed on only while it is in play.
+struct TowerDebuffSource {
+    engine::Ref<UnitTower> tower;
+    int level = 1;
+    float abilityDamage = 0;
+    float abilityRange = 0;  // game units
+    float abilityMultiplier = 0;
+    int damageType = 0;
+    const engine::AudioClip* abilitySound = nullptr;
+    int serial = 0;  // tells two pending entries of the same tower apart
+
+    static TowerDebuffSource Of(UnitTower* tower);
+    // "<text><level>)", the label of the debuff's damage.
+    std::string Label(const char* text) const;
+};
 
 struct TimeLapseSnap {
     glm::vec3 pos{0.f};
@@ -91,8 +114,8 @@ class UnitCreep : public Unit {
     float novaBuff1 = 0, novaBuff2 = 0;
     float windStormBuff1 = 0, windStormBuff2 = 0;
     int fireTowerHit = 0;
-    std::vector<engine::Ref<UnitTower>> FlameThrowerTowers;
-    std::vector<engine::Ref<UnitTower>> GeyserTowerList;
+    std::vector<TowerDebuffSource> FlameThrowerTowers;  // in hit order, one entry per hit
+    std::vector<TowerDebuffSource> GeyserTowerList;     // pending explosions
     engine::Ref<engine::GameObject> GeyserEff;
 
     UnitCreep* GetUnitCreep() override { return this; }
@@ -131,6 +154,33 @@ class UnitCreep : public Unit {
     void CheckZorvatBuff();
     void ClearCreepBuff();
 
+    // Tower debuffs (each takes the applying tower).
+    void ApplyPolarBuff(UnitTower* tower);
+    void ClearPolarBuff(UnitTower* tower);
+    void ApplyJinxDebuff(UnitTower* tower);
+    void ApplyRootBuff(UnitTower* tower);
+    void ApplyCorrosionBuff(UnitTower* tower);
+    void ApplyIncantationBuff(UnitTower* tower);
+    void ApplyMuckBuff(UnitTower* tower);
+    void ApplyNovaBuff(UnitTower* tower);
+    void ApplyWindStormBuff(UnitTower* tower);
+    void ApplyGeyserBuff(UnitTower* tower);
+    void GeyserExplode(const TowerDebuffSource& src);
+    // At death: every pending Geyser explosion goes off at once.
+    void ActivateGeyserDebuff();
+    void FlameTowerDebuff(UnitTower* tower);
+    void RemoveFlameBuff();
+    void ApplyFlameThrowerBuff(UnitTower* tower);
+    // At death: all napalm stacks explode with the values of the first flame-thrower.
+    void OnDeadTriggerFlameThrower(const TowerDebuffSource& src);
+    void ClearFlameThrowerEffect();
+    void FireTowerHit();
+    // What the amplifiers add to an attack of base damage `damage`.
+    float GetIncantationDamageAddition(float damage);
+    float GetCorrosionDamageAddition(float damage) const;
+    void SpawnSlowedEffect();
+    void SpawnDamageAmpEffect();
+
   private:
     void CheckWayPoint();
     void ReachDestination();
@@ -143,6 +193,15 @@ class UnitCreep : public Unit {
     engine::Routine RegenRoutine();
     engine::Routine TimeLapseRoutine();
     engine::Routine ResurrectRoutine();
+    engine::Routine RootRoutine(TowerDebuffSource src);
+    engine::Routine CorrosionRoutine(TowerDebuffSource src);
+    engine::Routine PolarRoutine(TowerDebuffSource src);
+    engine::Routine JinxRoutine(TowerDebuffSource src);
+    engine::Routine GeyserRoutine(TowerDebuffSource src);
+    engine::Routine FireTintRoutine();
+    // The pooled visual of a debuff attached to the creep at `offset` from it.
+    engine::Ref<engine::GameObject> AttachEffect(const engine::ObjectTemplate* tpl,
+                                                 const glm::vec3& offset = glm::vec3(0.f));
     static engine::Ref<engine::GameObject> ClearEffect(engine::Ref<engine::GameObject> effect);
 };
 

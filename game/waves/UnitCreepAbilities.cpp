@@ -4,6 +4,7 @@
 
 #include "engine/random/Random.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/waves/CreepGrid.h"
 #include "game/waves/UnitCreep.h"
 #include "game/waves/ZorSpawnInfo.h"
 
@@ -76,6 +77,7 @@ void UnitCreep::TimeLapse() {
     PlayEffect(ZorSpawnInfo::GetTimelapseEffect(), thisT->position());
     const TimeLapseSnap snap = timeLapseList.front();
     agent->Warp(snap.pos);
+    CreepGrid::Invalidate();
     HP = snap.HP;
     waypointID = snap.waypointID;
     HeadForWaypoint();

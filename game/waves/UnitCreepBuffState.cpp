@@ -1,7 +1,9 @@
 // The creep's side of the tower debuffs that movement and death read: the slow factor, the
-// per-frame countdown of the timers and the clearing at death.
+// per-frame countdown of the timers and the clearing at death. The debuffs themselves are in
+// UnitCreepDebuffs and UnitCreepDebuffsTimed.
 #include "engine/time/Time.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/towers/effects/ZorFlameDebuffEffect.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/UnitCreep.h"
 
@@ -61,7 +63,8 @@ void UnitCreep::ClearCreepBuff() {
     dmgAmpEffObj = ClearEffect(dmgAmpEffObj);
     GeyserTowerList.clear();
     GeyserEff = ClearEffect(GeyserEff);
-    // The burning effect is told its target died once the tower effects exist.
+    // The flame stays where the creep fell and burns on.
+    if (ZorFlameDebuffEffect* flame = flameEffect.Get()) flame->TargetKilled();
     flameEffect = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
+#include "game/waves/ZorBossManager.h"
 #include "game/waves/ZorSpawnInfo.h"
 
 namespace Zorvat {
@@ -28,14 +29,14 @@ bool UnitCreep::Dead(Unit* killerUnit) {
 
     if (healing) ZorHealingCreep();
     if (avenger) ZorAvengerCreep(killerUnit);
-    // Pending Geyser explosions go off here once the tower debuffs can put them on creeps.
+    ActivateGeyserDebuff();
     ClearCreepAbilityIndicator();
 
     Tessik::ResourceManager::GainResource(valueRsc);
 
     if (isZorBoss >= 0) {
-        // The boss manager is told of its boss's death once boss summoning exists.
         SpawnManager::RemoveUnit(this);
+        ZorBossManager::UnitDestroyed();
     } else if (!swarmChild || swarmPartnerKilled) {
         SpawnManager::OnUnitDestroyed(this);
     } else {
@@ -45,8 +46,11 @@ bool UnitCreep::Dead(Unit* killerUnit) {
         SpawnManager::RemoveUnit(this);
     }
 
-    // Then the napalm stacks explode and the "+" bounty text floats up, once the tower debuffs
-    // and the map overlay exist.
+    if (!FlameThrowerTowers.empty()) {
+        const TowerDebuffSource first = FlameThrowerTowers.front();
+        OnDeadTriggerFlameThrower(first);
+    }
+    // Then the "+" bounty text floats up, once the map overlay exists.
     agent->isStopped = true;
     ClearCreepBuff();
     const float fade = spAnim ? spAnim->Dead() : 0.f;

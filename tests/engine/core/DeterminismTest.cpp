@@ -26,7 +26,9 @@ struct Spawner : Component {
     struct Walker : Component {
         float speed = 1.f;
         void Update() override {
-            transform()->localPosition.x += speed * 0.016f + Random::value() * 0.001f;
+            glm::vec3 p = transform()->localPosition;
+            p.x += speed * 0.016f + Random::value() * 0.001f;
+            transform()->SetLocalPosition(p);
         }
         Routine Report() {
             for (;;) {

@@ -107,7 +107,7 @@ TEST_F(ObjectTest, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
 TEST_F(ObjectTest, ChildPositionFollowsParent) {
     GameObject* p = GameObject::Create("p");
     GameObject* c = GameObject::Create("c", &p->transform());
-    c->transform().localPosition = {1, 0, 0};
+    c->transform().SetLocalPosition({1, 0, 0});
     p->transform().SetPosition({10, 0, 0});
     p->transform().SetEulerAngles({0, 90, 0});
     const glm::vec3 w = c->transform().position();

@@ -95,7 +95,7 @@ TEST_F(PhysicsOverlap, ColliderAddedToAnInactiveObjectJoinsWhenActivated) {
 
 TEST_F(PhysicsOverlap, SphereScalesByLargestAxisAndOffsetsItsCenter) {
     engine::SphereCollider* s = MakeSphere("s", {10, 0, 0}, 0.5f, Layers::kCreep);
-    s->transform()->localScale = {1.f, 3.f, 2.f};
+    s->transform()->SetLocalScale({1.f, 3.f, 2.f});
     s->center = {0, 1, 0};  // scaled too: 3 units up
     EXPECT_FLOAT_EQ(s->WorldSphere().radius, 1.5f);
     EXPECT_EQ(s->WorldSphere().center, glm::vec3(10, 3, 0));

@@ -22,7 +22,7 @@ class BuildFixture : public MatchFixture {
         go->layer = Tessik::GameControl::kLayerPlatform;
         go->transform().SetPosition(p.centre);
         go->transform().SetRotation(glm::angleAxis(glm::radians(p.yaw), glm::vec3(0, 1, 0)));
-        go->transform().localScale = {p.columns * 1.5f, 1.f, p.rows * 1.5f};
+        go->transform().SetLocalScale({p.columns * 1.5f, 1.f, p.rows * 1.5f});
         go->AddComponent<engine::BoxCollider>()->size = {1.f, 0.2f, 1.f};
         go->AddComponent<Tessik::PlatformTD>();
         return go;

@@ -85,7 +85,7 @@ TEST_F(BuildGridTest, PlatformsSnapToWholeTilesAndTurnOnlyAboutTheVertical) {
         manager->autoSearchForPlatform = true;
         for (const auto& c : cases) {
             auto* p = MakePlatform({{0, 0, 0}, 1, 1, 0}, &bm->transform());
-            p->transform().localScale = c.scale;
+            p->transform().SetLocalScale(c.scale);
             p->transform().SetEulerAngles({20.f, 35.f, 10.f});
             platforms.push_back(p);
         }

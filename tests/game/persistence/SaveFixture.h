@@ -46,6 +46,11 @@ inline void PrintTo(const MatchState& s, std::ostream* os) {
     *os << "gold " << s.gold << " lives " << s.lives << " mana " << s.mana << "/" << s.startMana
         << " wave " << s.waveIndex << " score " << s.score << " clock " << s.clock << " interest "
         << s.interestTimer << " towers " << s.towers.size();
+    for (const SavedTowerState& t : s.towers)
+        *os << "\n  [index " << t.index << " id " << t.instanceID << " type " << t.type << " level "
+            << t.level << " dmgType " << t.damageType << " pos " << t.pos.x << "," << t.pos.y << ","
+            << t.pos.z << " clone " << t.isClone << " parent " << t.cloneParentID << " timer "
+            << t.cloneTimer << " cd " << t.clonedCD << " upW " << t.upgradedWithElement << "]";
 }
 
 class SaveFixture : public MatchFixture {

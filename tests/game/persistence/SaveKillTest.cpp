@@ -64,8 +64,7 @@ void ExpectWholeSave(const engine::KeyValueStore& s) {
     const int count = s.GetInt("ZorTower_Count");
     EXPECT_EQ(count, i % 2 == 0 ? 4 : 3) << "save " << i;
     for (int t = 0; t < count; ++t)
-        EXPECT_EQ(s.GetFloat("ZorTower_" + std::to_string(t) + "_ClonedCD"),
-                  static_cast<float>(i))
+        EXPECT_EQ(s.GetFloat("ZorTower_" + std::to_string(t) + "_ClonedCD"), static_cast<float>(i))
             << "tower " << t << " of save " << i;
 }
 

@@ -169,6 +169,55 @@ TEST_F(ZorSaveTest, AResumeRestoresTheSavedMatchFieldByField) {
         EXPECT_EQ(line.text.find("resume:"), std::string::npos) << line.text;
 }
 
+TEST_F(ZorSaveTest, ClonesResumeWithTheirParentOrWithoutOne) {
+    BootMap();
+    PlayToWave11();
+    Zorvat::UnitTower* parent = BuildManager::GetAllTowerList()[2];  // the Cannon
+    parent->Clone(3);
+    parent->SetClonedCD(0.f);
+    parent->Clone(2);
+    auto towers = BuildManager::GetAllTowerList();
+    ASSERT_EQ(towers.size(), 5u);
+    ASSERT_TRUE(towers[3]->isClone);
+    // The second clone's parent has left the map meanwhile (its id names no tower).
+    towers[4]->cloneParent = {};
+    towers[4]->cloneParentID = 999;
+    parent->cloneList.pop_back();
+    Frames(60);  // a second of the clones' timers
+    ZorSave::Save();
+    const MatchState saved = State();
+    EXPECT_EQ(engine::Store::Get().GetInt("ZorTower_3_IsClone"), 1);
+    EXPECT_EQ(engine::Store::Get().GetInt("ZorTower_3_CloneParentID"), parent->instanceID);
+
+    MatchState resumed{};
+    int parentClones = -1;
+    RestartAndResume([&] {
+        Zorvat::ZorSave::onLoadE.Subscribe([&] {
+            resumed = State();
+            parentClones = static_cast<int>(BuildManager::GetAllTowerList()[2]->cloneList.size());
+        });
+    });
+    // A clone's timer starts running in the frame it is made.
+    ASSERT_EQ(resumed.towers.size(), saved.towers.size());
+    for (size_t i = 0; i < saved.towers.size(); ++i) {
+        EXPECT_NEAR(resumed.towers[i].cloneTimer, saved.towers[i].cloneTimer, 1.f / 60.f + 1e-4f);
+        resumed.towers[i].cloneTimer = saved.towers[i].cloneTimer;
+    }
+    EXPECT_EQ(resumed, saved);
+    EXPECT_EQ(parentClones, 1);
+    EXPECT_EQ(GameControl::TrickeryClones, 2);
+    auto after = BuildManager::GetAllTowerList();
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[3]->cloneParent.Get(), after[2]);
+    EXPECT_EQ(after[4]->cloneParent.Get(), nullptr);
+    EXPECT_EQ(after[4]->cloneParentID, 999);
+    EXPECT_NEAR(after[3]->cloneTimer, 69.f, 0.1f);
+    // The clones still run out: 70 s from their making.
+    Seconds(70.0);
+    EXPECT_EQ(BuildManager::GetAllTowerList().size(), 3u);
+    EXPECT_EQ(GameControl::TrickeryClones, 0);
+}
+
 // Every key and value of a store, to compare a store before and after a failed save.
 std::map<std::string, engine::StoredValue> Contents(const FaultyStore& s) {
     return s.data;

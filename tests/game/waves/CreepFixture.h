@@ -81,7 +81,7 @@ class CreepFixture : public MatchFixture {
         engine::GameObject* ind =
             Zorvat::ObjectPoolManager::Spawn(tpl, c->thisT->position(), glm::quat(1, 0, 0, 0));
         ind->transform().SetParent(c->thisT, false);
-        ind->transform().localPosition = glm::vec3(0.f);
+        ind->transform().SetLocalPosition(glm::vec3(0.f));
         c->SetAbilityIndicator(&ind->transform());
         return ind;
     }

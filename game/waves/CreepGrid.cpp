@@ -1,0 +1,132 @@
+#include "game/waves/CreepGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/waves/SpawnManager.h"
+#include "game/waves/UnitCreep.h"
+
+namespace Zorvat {
+
+namespace {
+
+// Below this many creeps a walk over the registry is as quick as the grid, and it sees creeps a
+// test has moved by hand.
+constexpr size_t kGridFrom = 64;
+constexpr float kCell = 4.f;    // world units
+constexpr int kMaxCells = 128;  // per axis; larger maps get larger cells
+
+uint64_t HandleOf(const engine::Ref<UnitCreep>& r) {
+    const auto h = r.handle();
+    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
+}
+
+void Walk(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out) {
+    for (const engine::Ref<UnitCreep>& ref : SpawnManager::allCreepList) {
+        UnitCreep* creep = ref.Get();
+        if (!creep || creep->dead) continue;
+        if (glm::distance(creep->gameObject()->transform().position(), pos) <= radius)
+            out.push_back(creep);
+    }
+}
+
+}  // namespace
+
+bool CreepGrid::Stale() {
+    const auto& list = SpawnManager::allCreepList;
+    if (dirty_ || frame_ != engine::Time::frameCount || size_ != list.size()) return true;
+    // A creep added and another removed leave the count; the newest one tells them apart.
+    return !list.empty() && (last_ != list.back().Get() || lastHandle_ != HandleOf(list.back()));
+}
+
+void CreepGrid::Build() {
+    const auto& list = SpawnManager::allCreepList;
+    dirty_ = false;
+    frame_ = engine::Time::frameCount;
+    size_ = list.size();
+    last_ = list.empty() ? nullptr : list.back().Get();
+    lastHandle_ = list.empty() ? 0 : HandleOf(list.back());
+
+    float maxX = -1e30f, maxZ = -1e30f, fastest = 0;
+    minX_ = minZ_ = 1e30f;
+    entries_.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        UnitCreep* creep = list[i].Get();
+        if (!creep) continue;
+        const glm::vec3 p = creep->gameObject()->transform().position();
+        minX_ = std::min(minX_, p.x);
+        minZ_ = std::min(minZ_, p.z);
+        maxX = std::max(maxX, p.x);
+        maxZ = std::max(maxZ, p.z);
+        fastest = std::max(fastest, creep->moveSpeed * creep->zorFastCreepSpeedMultiplier);
+        entries_.push_back({static_cast<uint32_t>(i), creep, p});
+    }
+    // Creeps still walk during the rest of the frame: the cells are searched that much wider.
+    margin_ = 0.25f + 1.5f * fastest * std::max(engine::Time::deltaTime, 1.f / 60.f);
+    if (entries_.empty()) {
+        nx_ = nz_ = 0;
+        return;
+    }
+    cell_ = std::max({kCell, (maxX - minX_) / kMaxCells, (maxZ - minZ_) / kMaxCells});
+    nx_ = static_cast<int>((maxX - minX_) / cell_) + 1;
+    nz_ = static_cast<int>((maxZ - minZ_) / cell_) + 1;
+
+    // Counting sort by cell, keeping registry order inside each cell.
+    cellStart_.assign(static_cast<size_t>(nx_ * nz_) + 1, 0);
+    auto cellOf = [](const glm::vec3& p) {
+        const int cx = std::clamp(static_cast<int>((p.x - minX_) / cell_), 0, nx_ - 1);
+        const int cz = std::clamp(static_cast<int>((p.z - minZ_) / cell_), 0, nz_ - 1);
+        return static_cast<size_t>(cz * nx_ + cx);
+    };
+    scratch_.resize(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        scratch_[i] = static_cast<uint32_t>(cellOf(entries_[i].pos));
+        cellStart_[scratch_[i] + 1] += 1;
+    }
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    sorted_.resize(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) sorted_[fill_[scratch_[i]]++] = entries_[i];
+    entries_.swap(sorted_);
+}
+
+void CreepGrid::Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out) {
+    const auto& list = SpawnManager::allCreepList;
+    if (list.size() < kGridFrom) {
+        Walk(pos, radius, out);
+        return;
+    }
+    if (Stale()) Build();
+    if (nx_ == 0) return;
+    const float reach = radius + margin_;
+    const int x0 = std::max(0, static_cast<int>(std::floor((pos.x - reach - minX_) / cell_)));
+    const int x1 = std::min(nx_ - 1, static_cast<int>(std::floor((pos.x + reach - minX_) / cell_)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((pos.z - reach - minZ_) / cell_)));
+    const int z1 = std::min(nz_ - 1, static_cast<int>(std::floor((pos.z + reach - minZ_) / cell_)));
+    std::vector<Entry>& hits = hits_;
+    hits.clear();
+    for (int cz = z0; cz <= z1; ++cz)
+        for (int cx = x0; cx <= x1; ++cx) {
+            const size_t c = static_cast<size_t>(cz * nx_ + cx);
+            for (uint32_t e = cellStart_[c]; e < cellStart_[c + 1]; ++e) {
+                const Entry& entry = entries_[e];
+                // Far from where it stood at the build: it cannot have come within reach since.
+                const glm::vec3 d = entry.pos - pos;
+                if (glm::dot(d, d) > reach * reach) continue;
+                // Still in play (a destroyed creep's handle reads null), alive, and within reach
+                // where it stands now.
+                if (list[entry.index].Get() != entry.creep || entry.creep->dead) continue;
+                if (glm::distance(entry.creep->gameObject()->transform().position(), pos) <= radius)
+                    hits.push_back(entry);
+            }
+        }
+    // Spawn order, as a walk over the registry gives it.
+    std::sort(hits.begin(), hits.end(),
+              [](const Entry& a, const Entry& b) { return a.index < b.index; });
+    for (const Entry& h : hits) out.push_back(h.creep);
+}
+
+}  // namespace Zorvat

@@ -1,0 +1,46 @@
+// A uniform grid over the live creeps, so a range query looks at the creeps near its point
+// instead of every creep on the map. Built from the live-creep registry at the first query of
+// a frame and again whenever the registry changes; answers exactly what a walk over the whole
+// registry answers (live creeps within the radius, in spawn order).
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace Zorvat {
+
+class UnitCreep;
+
+class CreepGrid {
+  public:
+    // Creeps of the registry, not dead, within `radius` world units (3D) of `pos`, appended to
+    // `out` in registry order.
+    static void Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out);
+    // A creep was moved other than by walking (a time-lapse jump): build again at the next query.
+    static void Invalidate() { dirty_ = true; }
+
+  private:
+    struct Entry {
+        uint32_t index;  // position in the registry
+        UnitCreep* creep;
+        glm::vec3 pos;  // where it stood at the build
+    };
+    static void Build();
+    static bool Stale();
+
+    static inline std::vector<Entry> entries_;       // sorted by cell
+    static inline std::vector<uint32_t> cellStart_;  // first entry of each cell, one past the end
+    // Kept between builds and queries so that neither allocates once warm.
+    static inline std::vector<uint32_t> scratch_, fill_;
+    static inline std::vector<Entry> sorted_, hits_;
+    static inline float minX_ = 0, minZ_ = 0, cell_ = 4;
+    static inline int nx_ = 0, nz_ = 0;
+    static inline float margin_ = 0;
+    static inline uint64_t frame_ = ~0ull;
+    static inline size_t size_ = 0;
+    static inline const void* last_ = nullptr;
+    static inline uint64_t lastHandle_ = 0;
+    static inline bool dirty_ = true;
+};
+
+}  // namespace Zorvat

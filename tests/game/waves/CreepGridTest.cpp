@@ -1,0 +1,66 @@
+// The creep grid answers every range query exactly as a walk over the live-creep registry
+// does: the same creeps in the same order, after creeps walk, die, leave and arrive.
+#include <glm/geometric.hpp>
+#include <vector>
+
+#include "engine/random/Random.h"
+#include "game/waves/CreepGrid.h"
+#include "tests/game/towers/TowerFixture.h"
+
+namespace {
+
+using Zorvat::CreepGrid;
+using Zorvat::SpawnManager;
+using Zorvat::UnitCreep;
+
+class CreepGridTest : public TowerFixture {
+  protected:
+    static std::vector<UnitCreep*> Walk(const glm::vec3& pos, float r) {
+        std::vector<UnitCreep*> out;
+        for (const auto& ref : SpawnManager::allCreepList) {
+            UnitCreep* c = ref.Get();
+            if (c && !c->dead && glm::distance(c->transform()->position(), pos) <= r)
+                out.push_back(c);
+        }
+        return out;
+    }
+    static glm::vec3 RandomPoint() {
+        return {engine::Random::Range(-40.f, 40.f), 0.f, engine::Random::Range(-25.f, 25.f)};
+    }
+    // Many queries of every size against the walk.
+    static void ExpectSameAnswers(const char* when) {
+        for (int q = 0; q < 200; ++q) {
+            const glm::vec3 at = RandomPoint();
+            const float r = engine::Random::Range(0.1f, 30.f);
+            std::vector<UnitCreep*> grid;
+            CreepGrid::Query(at, r, grid);
+            ASSERT_EQ(grid, Walk(at, r)) << when << ", query " << q;
+        }
+    }
+};
+
+TEST_F(CreepGridTest, AnswersAsTheWalkDoes) {
+    std::vector<UnitCreep*> creeps;
+    for (int i = 0; i < 250; ++i) creeps.push_back(Creep(RandomPoint()));
+    ExpectSameAnswers("at first");
+
+    // Some die, one leaves the registry and a new one arrives in the same frame.
+    for (int i = 0; i < 250; i += 7) creeps[static_cast<size_t>(i)]->dead = true;
+    SpawnManager::allCreepList.erase(SpawnManager::allCreepList.begin() + 10);
+    Creep(RandomPoint());
+    ExpectSameAnswers("after deaths, a removal and an arrival");
+
+    // Built at a frame's first query, then they walk on within the frame; then a time-lapse
+    // jump moves one far away.
+    Frames(1);
+    ExpectSameAnswers("in a new frame");
+    for (UnitCreep* c : creeps)
+        c->transform()->SetPosition(c->transform()->position() + glm::vec3(0.1f, 0, -0.1f));
+    ExpectSameAnswers("after walking within the frame");
+    creeps[3]->dead = false;
+    creeps[3]->transform()->SetPosition({35, 0, 20});
+    CreepGrid::Invalidate();
+    ExpectSameAnswers("after a jump");
+}
+
+}  // namespace
