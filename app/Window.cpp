@@ -79,43 +79,6 @@ int RunWindow(const WindowOptions& options) {
     return status;
 }
 
-int RunInWindow(const WindowOptions& options, const std::function<int()>& body) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "zorvat: cannot start video: %s\n", SDL_GetError());
-        return 1;
-    }
-    std::string error;
-    auto renderer =
-        engine::SdlRenderer::Create(options.title, options.width, options.height, &error);
-    if (!renderer) {
-        std::fprintf(stderr, "zorvat: %s\n", error.c_str());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return 1;
-    }
-    int status = 0;
-    {
-        HookGuard guard;
-        engine::Renderer::SetCurrent(renderer.get());
-        engine::Engine::pollInput = [] { engine::Input::PumpSdlEvents(); };
-        Uint64 last = SDL_GetPerformanceCounter();
-        engine::Engine::render = [r = renderer.get(), &last] {
-            if (engine::Input::quitRequested) return;
-            engine::RenderPass::Render(*r);
-            // A script's frames are 1/60 s of game time each; show them no faster.
-            const double frame = engine::Time::targetFrameRate > 0
-                                     ? 1.0 / engine::Time::targetFrameRate
-                                     : engine::Engine::kHeadlessFrame;
-            const double spare = frame - Seconds(SDL_GetPerformanceCounter() - last);
-            if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
-            last = SDL_GetPerformanceCounter();
-        };
-        status = body();
-    }
-    renderer.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return status;
-}
-
 int RunHeadless(int frames) {
     if (frames <= 0) {
         std::fprintf(stderr, "zorvat: headless runs need --frames N with N above 0\n");

@@ -1,7 +1,6 @@
 // The two ways the game runs: in a window (SDL video, the SDL renderer, real time) or headless
 // (no window, exactly 1/60 s per frame). The scene to show is loaded by the caller first.
 #pragma once
-#include <functional>
 #include <string>
 
 namespace Zorvat {
@@ -20,10 +19,5 @@ struct WindowOptions {
 int RunWindow(const WindowOptions& options);
 // Steps `frames` headless frames. Returns 0, or 2 when `frames` is not above 0.
 int RunHeadless(int frames);
-// Opens the window and runs `body` (a scenario script) in it: every frame the script steps is
-// drawn and held to the target frame rate, so the script plays at its own pace. Closing the
-// window lets the script finish unseen. Returns what `body` returns, or 1 with a message on
-// stderr when the window cannot open.
-int RunInWindow(const WindowOptions& options, const std::function<int()>& body);
 
 }  // namespace Zorvat

@@ -2,6 +2,7 @@
 
 #include "app/scenario/ScenarioBuild.h"
 #include "app/scenario/ScenarioCommand.h"
+#include "app/scenario/ScenarioHooks.h"
 #include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "engine/render/Renderer.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/command/MatchCommands.h"
@@ -42,6 +42,8 @@ bool ActionAvailable(Action action) {
         case Action::Upgrade:
         case Action::Combine:
         case Action::Sell:
+        case Action::Damage:
+        case Action::Kill:
         case Action::Screenshot:
             return true;
         // Waiting on the element summons.
@@ -49,12 +51,6 @@ bool ActionAvailable(Action action) {
             return false;
     }
     return false;
-}
-
-const Step* FirstWindowStep(const Script& script) {
-    for (const Step& s : script.steps)
-        if (s.action == Action::Screenshot) return &s;
-    return nullptr;
 }
 
 Json Clock() {
@@ -113,7 +109,8 @@ Json ScenarioMatch::SetUp() {
     const std::string scene = MapSceneName(s.mapIndex);
     if (!engine::SceneManager::LoadSceneNow(scene) || !GameControl::instance)
         throw StepFailed("the map scene " + scene + " did not build");
-    engine::Engine::StepHeadless();  // the first frame: every object's Start
+    journal_.SyncGold();
+    StepFrame();  // the first frame: every object's Start
 
     Json line = {{"do", "setup"}};
     line.update(Clock());
@@ -140,6 +137,7 @@ void ScenarioMatch::ApplyCheat(const Cheat& c) {
 
 Json ScenarioMatch::Perform(const Step& step) {
     Json line = {{"do", step.name}};
+    journal_.SyncGold();
     switch (step.action) {
         case Action::Advance:
             line.update(Advance(step));
@@ -154,8 +152,14 @@ Json ScenarioMatch::Perform(const Step& step) {
             line["answer"] = ApplyScriptCommand(MatchCommands::Resume());
             break;
         case Action::NextWave:
-            line["answer"] = ApplyScriptCommand(MatchCommands::NextWave());
-            line["currentWaveID"] = SpawnManager::GetCurrentWaveID();
+            line.update(NextWaveLine(ApplyScriptCommand(MatchCommands::NextWave())));
+            break;
+        case Action::Damage:
+        case Action::Kill:
+            line.update(DamageCreeps(step));
+            break;
+        case Action::Screenshot:
+            line.update(Screenshot(step, driver.screenshot));
             break;
         case Action::Tap:
             line.update(step.tower >= 0 ? TapTower(step.tower)
@@ -174,7 +178,7 @@ Json ScenarioMatch::Perform(const Step& step) {
             break;
         case Action::Snapshot:
             if (!step.label.empty()) line["label"] = step.label;
-            line.update(Snapshot(journal_, script_.setup.map));
+            line.update(FilterSnapshot(Snapshot(journal_, script_.setup.map), step.filter, stash_));
             break;
         case Action::Tiles:
             line["platforms"] = TileList(script_.setup.map);
@@ -184,12 +188,6 @@ Json ScenarioMatch::Perform(const Step& step) {
             break;
         case Action::Store:
             line.update(StoreKeys(step.prefix));
-            break;
-        case Action::Screenshot:
-            // The frame drawn at the end of the last step.
-            if (!engine::Renderer::current().SaveScreenshot(step.file))
-                throw StepFailed("cannot write the screenshot " + step.file);
-            line["file"] = step.file;
             break;
         default:
             // Refused while checking the script; reaching here is a runner bug.

@@ -87,12 +87,26 @@ Json ApplyNextWave() {
     return {{"ok", true}, {"wave", after + 1}};
 }
 
+// A tap on an element button of the summon panel: a free start pick unlocks the element at
+// once; otherwise the summon request (a boss in Classic, the element at once in Express).
 Json ApplySummon(const Json& args) {
     const int element = IntArg(args, "element", -1);
     if (element < 0 || element > 5) return Refused("element must be 0..5");
+    const int level = ZorLogic::GetPlayerElementProgress(element);
+    if (level > 2) return Refused("the element is at its top level");
+    if (GameControl::GetMana() <= 0 && GameControl::GetStartMana() <= 0)
+        return Refused("Insufficient Mana");
+    if (GameControl::GetStartMana() > 0) {
+        ZorLogic::UnlockElement(element);
+        GameControl::SetStartMana(GameControl::GetStartMana() - 1);
+        return {{"ok", true}, {"level", ZorLogic::GetPlayerElementProgress(element)}};
+    }
     const int manaBefore = GameControl::GetMana();
     ZorBossManager::SpawnBoss(element);
-    return {{"ok", GameControl::GetMana() != manaBefore}, {"mana", GameControl::GetMana()}};
+    // The request spends mana only when it goes ahead; otherwise it shows why.
+    return {{"ok", GameControl::GetMana() < manaBefore},
+            {"mana", GameControl::GetMana()},
+            {"level", ZorLogic::GetPlayerElementProgress(element)}};
 }
 
 // The towers a tower command acts on: "towers" [ids] (the selection, in order) or "tower" id.
@@ -201,7 +215,12 @@ Json MatchCommands::Apply(const engine::Command& c) {
         answer = Refused("unknown command \"" + c.name.substr(0, 40) + "\"");
     }
     GameControl::onGameMessageE.Unsubscribe(token);
-    if (!messages.empty()) answer["messages"] = messages;
+    if (!messages.empty()) {
+        answer["messages"] = messages;
+        // A refusal the game explained in a message has that message as its reason.
+        if (!answer.value("ok", false) && !answer.contains("reason"))
+            answer["reason"] = messages[0];
+    }
     answer["gold"] = Tessik::ResourceManager::GetResourceValue(0);
     return answer;
 }
