@@ -12,13 +12,10 @@ namespace Zorvat::App {
 
 // Returns the exit status: 0 when every step ran, 2 for a script that cannot be read or checked
 // (nothing runs then; `err` names the step and the problem), 1 when a step failed while running.
-// `windowed`: the script runs in the game window (at its own pace), where it may take
-// screenshots; headless, a screenshot step is refused with the script.
-int RunScenario(const std::string& path, std::ostream& out, std::ostream& err,
-                bool windowed = false);
+int RunScenario(const std::string& path, std::ostream& out, std::ostream& err);
 // The same, for a script given as text; `label` names it in messages.
 int RunScenarioText(const std::string& text, const std::string& label, std::ostream& out,
-                    std::ostream& err, bool windowed = false);
+                    std::ostream& err);
 
 // `zorvat --scenario FILE.json` without --headless: the same script in the window, frame by
 // frame at 60 frames a second, so a script can stage a scene and picture it (`screenshot`).

@@ -199,16 +199,3 @@ TEST(ScreenshotE2E, TowersOfEveryShotKindFireAtTheFirstWave) {
         changed += !Near(a.px[i], engine::Color(b.px[i].r, b.px[i].g, b.px[i].b), 12);
     EXPECT_GT(changed, static_cast<long>(a.px.size()) / 200) << changed;
 }
-
-TEST(ScreenshotE2E, AHeadlessScriptRefusesAScreenshotStep) {
-    TempDir dir;
-    ASSERT_TRUE(dir.ok());
-    const std::string scriptPath = dir.File("shot.json");
-    std::ofstream(scriptPath)
-        << json{{"steps", {{{"do", "screenshot"}, {"file", dir.File("x.png")}}}}}.dump();
-    const std::string cmd =
-        std::string(ZORVAT_BINARY) + " --headless --scenario " + scriptPath + " > /dev/null 2>&1";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_EQ(WEXITSTATUS(raw), 2);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("x.png")));
-}
