@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldBatch.h"
 #include "game/build/BuildManager.h"
+#include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
@@ -37,6 +38,12 @@ Color Tinted(Color c, Color tint) {
 }
 
 }  // namespace
+
+int TowerView::DepthOrder(float depth) {
+    // Tenths of a world unit, within the band between the tile markers (-850) and the creeps.
+    const int steps = static_cast<int>(std::clamp(depth, 0.f, 79.f) * 10.f);
+    return kOrder - steps;
+}
 
 uint8_t TowerView::Opacity(const UnitTower& t) {
     float a = 1.f;
@@ -178,15 +185,17 @@ void TowerView::DrawMarks(engine::WorldBatch& b, const TowerFrame& f, const Unit
         b.BillboardDisc(f.foot + front * 0.52f + side * off + glm::vec3(0, 0.08f, 0), 0.07f,
                         Alpha(top && i == pips - 1 ? kTopPip : kPip, alpha));
     }
-    // Buff and debuff marks float over the tower, side by side.
+    // Buff and debuff marks sit on the plinth's front corners and front, low, so that they read
+    // as this tower's and not the one behind it.
     Color marks[3];
     int n = 0;
     if (t.blacksmithBuff > 0) marks[n++] = kBlacksmithMark;
     if (t.wellBuff > 0) marks[n++] = kWellMark;
     if (t.avengerDebuffStack > 0) marks[n++] = kAvengerMark;
+    const glm::vec3 spots[3] = {front * 0.5f - side * 0.5f, front * 0.5f + side * 0.5f,
+                                front * 0.62f};
     for (int i = 0; i < n; ++i) {
-        const float off = (static_cast<float>(i) - (n - 1) * 0.5f) * 0.3f;
-        const glm::vec3 at = f.foot + side * off + glm::vec3(0, 1.9f, 0);
+        const glm::vec3 at = f.foot + spots[i] + glm::vec3(0, 0.35f, 0);
         b.BillboardDisc(at, 0.17f, Alpha({20, 20, 20}, alpha));
         b.BillboardDisc(at, 0.13f, Alpha(marks[i], alpha));
     }
@@ -218,8 +227,12 @@ void TowerView::Draw(engine::Renderer& r, const engine::Camera& cam) {
     const TowerLook look =
         TowerViewLook::Of(t.type, t.zorList, t.damageType, t.upgradedWithElement);
 
+    // Farther towers draw first, so a nearer one stands in front of them.
+    order = DepthOrder(cam.Depth(f.foot));
+
     engine::WorldBatch b(cam);
-    if (SelectionControl::IsTowerSelected(&t)) {
+    // The indicator manager draws the selection's range circles when the scene has one.
+    if (SelectionControl::IsTowerSelected(&t) && !IndicatorManager::instance) {
         const float range = const_cast<UnitTower&>(t).GetRange();
         b.GroundDisc(f.At(0, 0.03f, 0), range, Color{255, 255, 255, 28});
         b.GroundRing(f.At(0, 0.04f, 0), range, 0.08f, kRangeRing);
