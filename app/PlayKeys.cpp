@@ -79,8 +79,9 @@ void PlayKeys::Update() {
             points.emplace_back(p.x, p.z);
         engine::CommandQueue::Push(MatchCommands::Build(id, points));
     }
-    // U upgrades and S sells the selected towers; Shift with 1..6 combines them with Water,
-    // Fire, Nature, Earth, Light or Darkness.
+    // U upgrades and S sells the selected towers; Shift with 1..6 combines them in the order of
+    // the action panel's buttons: Light, Darkness, Water, Fire, Nature, Earth.
+    constexpr int kPanelElements[6] = {4, 5, 0, 1, 2, 3};
     if (playing) {
         for (UnitTower* t : SelectionControl::GetSelectedTowerList()) {
             if (Input::GetKeyDown(SDLK_u))
@@ -89,7 +90,8 @@ void PlayKeys::Update() {
                 engine::CommandQueue::Push(MatchCommands::Sell(t->instanceID));
             for (int e = 0; e < 6 && shift; ++e)
                 if (Input::GetKeyDown(SDLK_1 + e))
-                    engine::CommandQueue::Push(MatchCommands::Combine(t->instanceID, e));
+                    engine::CommandQueue::Push(
+                        MatchCommands::Combine(t->instanceID, kPanelElements[e]));
         }
     }
     if (Input::GetKeyDown(SDLK_SPACE) && !GameControl::IsGameOver() && playing)

@@ -54,6 +54,7 @@ void FaceFlat(engine::Transform* t, const glm::vec3& to) {
 
 engine::Routine ShootObject::ElectricityRoutine() {
     // The bolt's visual runs from where it left to where it strikes.
+    chainFrom = thisT->position();
     thisT->SetPosition(targetPos);
     co_await engine::NextFrame();
 

@@ -120,10 +120,10 @@ TEST_F(PlayKeysTest, ClickATowerThenUpgradeCombineAndSellItWithKeys) {
     EXPECT_EQ(keys->message(), messages.back());
     EXPECT_EQ(arrow->level, 1);
 
-    // Shift+2 combines it with Fire.
+    // Shift+4 combines it with Fire (the panel's order: Light, Darkness, Water, Fire, ...).
     const int gold = Gold();
     SDL_Event shift = TestEvents::Key(SDL_KEYDOWN, SDLK_LSHIFT);
-    Frame({shift, Key(SDLK_2)});
+    Frame({shift, Key(SDLK_4)});
     Frames(1);
     Frame({TestEvents::Key(SDL_KEYUP, SDLK_LSHIFT)});
     EXPECT_TRUE(arrow->upgradedWithElement);
