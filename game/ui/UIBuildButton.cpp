@@ -12,6 +12,7 @@
 #include "game/build/BuildManager.h"
 #include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
@@ -200,16 +201,24 @@ void UIBuildButton::OnTowerButton(int i) {
     BuildManager::ClearSampleTower();
     ClearSelection();
     Zorvat::IndicatorManager::ClearRangeIndicator();
-    const std::string result = BuildManager::BuildTower(i);
-    if (!result.empty()) {
-        UIGameMessage::DisplayMessage(result);
-        return;
-    }
-    Hide();
-    // The built towers are selected: they carry the markers and the first one shows its info.
-    for (UnitTower* t : SelectionControl::GetSelectedTowerList())
-        Zorvat::IndicatorManager::ShowIndicator(t->transform()->position());
-    if (UnitTower* first = SelectionControl::GetSelectedTower()) UIMainControl::SelectTower(first);
+    // The build is a command, applied at the start of the next frame; its answer decides
+    // whether the panel says why or closes.
+    std::vector<std::pair<float, float>> points;
+    for (const glm::vec3& p : SelectionControl::GetBuildPointList()) points.emplace_back(p.x, p.z);
+    Zorvat::MatchCommands::Submit(
+        Zorvat::MatchCommands::Build(i, points), [](const nlohmann::json& answer) {
+            if (const std::string why = answer.value("reason", ""); !why.empty()) {
+                UIGameMessage::DisplayMessage(why);
+                if (!answer.value("ok", false)) return;
+            }
+            Hide();
+            // The built towers are selected: they carry the markers and the first one shows
+            // its info.
+            for (UnitTower* t : SelectionControl::GetSelectedTowerList())
+                Zorvat::IndicatorManager::ShowIndicator(t->transform()->position());
+            if (UnitTower* first = SelectionControl::GetSelectedTower())
+                UIMainControl::SelectTower(first);
+        });
 }
 
 std::vector<glm::vec2> UIBuildButton::GetPieMenuPos(int count, glm::vec2 centre, float cutoff,

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Rounding.h"
@@ -134,7 +135,7 @@ void UIHUD::OnEnableSpawn() {
 void UIHUD::OnSpawnButton() {
     if (GameControl::IsGameOver()) return;
     butSpawn.SetActive(false);
-    SpawnManager::Spawn();
+    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::NextWave());
 }
 
 void UIHUD::SetFFIcon(bool on) {
@@ -151,17 +152,19 @@ void UIHUD::OnFFButton() {
     butFF.Init();
     if (engine::Time::timeScale != 1.f) {
         SetFFIcon(false);
-        engine::Time::timeScale = 1.f;
+        Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::TimeScale(1.f));
     } else {
         SetFFIcon(true);
-        engine::Time::timeScale = Zorvat::ZorBuildSetting::IsDevelopmentBuild() ? 4.5f : 2.5f;
+        Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::TimeScale(
+            Zorvat::ZorBuildSetting::IsDevelopmentBuild() ? 4.5f : 2.5f));
     }
 }
 
 void UIHUD::CancelFastForward() {
     if (!instance) return;
     instance->SetFFIcon(false);
-    engine::Time::timeScale = 1.f;
+    if (engine::Time::timeScale != 1.f && engine::Time::timeScale != 0.f)
+        Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::TimeScale(1.f));
 }
 
 void UIHUD::OnPauseMenuButton() {

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/ui/UIMainControl.h"
 
@@ -61,7 +62,7 @@ void UIPauseMenu::Show() {
     m.buttonResume.SetActive(true);
     m.buttonRestart.SetActive(true);
     m.buttonMenu.SetActive(true);
-    GameControl::PauseGame();
+    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Pause());
     m.FadeIn(0.25f);
 }
 
@@ -69,7 +70,7 @@ void UIPauseMenu::Hide() {
     if (!instance || !instance->isActive) return;
     instance->isActive = false;
     instance->showingPopUp = false;
-    GameControl::ResumeGame();
+    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Resume());
     instance->FadeOut(0.25f);
 }
 

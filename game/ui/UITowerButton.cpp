@@ -12,6 +12,7 @@
 #include "game/build/SelectionControl.h"
 #include "game/build/TowerActions.h"
 #include "game/catalogue/TowerUtility.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
@@ -218,19 +219,27 @@ void UITowerButton::OnButton(int i) {
         return;
     }
     ClearSelection();
-    std::string result;
-    if (i == kSell) {
-        result = TowerActions::Sell();
-        if (result.empty()) UIMainControl::ClearSelectedTower(true);
-    } else {
-        result =
-            i == kUpgrade ? TowerActions::Upgrade() : TowerActions::Combine(ElementOfButton(i));
-        if (result.empty())
+    // The action is a command on the selected towers, applied at the start of the next frame.
+    nlohmann::json towers = nlohmann::json::array();
+    for (const UnitTower* t : SelectionControl::GetSelectedTowerList())
+        towers.push_back(t->instanceID);
+    engine::Command c{0,
+                      i == kSell      ? "sell"
+                      : i == kUpgrade ? "upgrade"
+                                      : "combine",
+                      {{"towers", towers}}};
+    // Commands name elements by _BaseElement; the buttons by damage type.
+    if (i != kSell && i != kUpgrade) c.args["element"] = ElementOfButton(i) - 1;
+    const bool sell = i == kSell;
+    Zorvat::MatchCommands::Submit(std::move(c), [sell](const nlohmann::json& answer) {
+        const std::string result = answer.value("reason", "");
+        if (result.empty() && sell) UIMainControl::ClearSelectedTower(true);
+        if (result.empty() && !sell)
             UIMainControl::ShowUpgradedTowerInfo(SelectionControl::GetSelectedTower());
-    }
-    // "Insufficient Resource" reaches the player through the controller's message already.
-    if (!result.empty() && result != TowerActions::kInsufficient)
-        UIGameMessage::DisplayMessage(result);
+        // "Insufficient Resource" reaches the player through the controller's message already.
+        if (!result.empty() && result != TowerActions::kInsufficient)
+            UIGameMessage::DisplayMessage(result);
+    });
 }
 
 }  // namespace ZORVAT_UI

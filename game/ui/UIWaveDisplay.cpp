@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
 #include "game/ui/UI.h"
@@ -107,14 +108,14 @@ void UIWaveDisplay::Show() {
     instance->isActive = true;
     UIHUD::CancelFastForward();
     instance->buttonClose.SetActive(true);
-    GameControl::PauseGame();
+    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Pause());
     instance->FadeIn(0.25f);
 }
 
 void UIWaveDisplay::Hide() {
     if (!instance || !instance->isActive) return;
     instance->isActive = false;
-    GameControl::ResumeGame();
+    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Resume());
     instance->FadeOut(0.25f);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
 #include "game/ui/UIHUD.h"
@@ -118,14 +119,14 @@ void UIWaveInfo::Show() {
     p.buttonPrev.SetActive(paging);
     p.buttonNext.SetActive(paging);
     p.buttonClose.SetActive(true);
-    GameControl::PauseGame();
+    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Pause());
     p.FadeIn(0.25f);
 }
 
 void UIWaveInfo::Hide() {
     if (!instance || !instance->isActive) return;
     instance->isActive = false;
-    GameControl::ResumeGame();
+    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Resume());
     instance->FadeOut(0.25f);
 }
 

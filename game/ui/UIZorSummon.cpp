@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
@@ -234,14 +235,12 @@ void UIZorSummon::OnElementButton(int i) {
         return;
     }
     MoveHighlight(-1);
-    if (GameControl::GetStartMana() <= 0) {
-        Zorvat::ZorBossManager::SpawnBoss(i);
-        OnMana(0);
-    } else {
-        ZorLogic::UnlockElement(i);
-        GameControl::SetStartMana(GameControl::GetStartMana() - 1);
-        UpdateElementButtons();
-    }
+    // A free start pick unlocks at once, else the summon request: the command does either.
+    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Summon(i), [](const nlohmann::json&) {
+        if (!instance) return;
+        instance->OnMana(0);
+        instance->UpdateElementButtons();
+    });
 }
 
 }  // namespace ZORVAT_UI

@@ -105,6 +105,7 @@ TEST_F(InterfaceWindowTest, MouseBuildsSummonsPausesAndEndsTheMatch) {
     engine::GameObject* arrowButton = W("BuildPanel", "BuildButton");
     ClickAt(At(arrowButton));
     ClickAt(At(arrowButton));
+    Frames(1);  // the action is a command: it applies at the start of the next frame
     ASSERT_EQ(Tessik::BuildManager::GetAllTowerList().size(), 1u);
     EXPECT_LT(Gold(), gold);
     Zorvat::UnitTower* tower = Tessik::BuildManager::GetAllTowerList()[0];
@@ -118,6 +119,7 @@ TEST_F(InterfaceWindowTest, MouseBuildsSummonsPausesAndEndsTheMatch) {
     ClickAt(At(fire));
     Shot("summon-panel");
     ClickAt(At(fire));
+    Frames(1);  // the action is a command: it applies at the start of the next frame
     EXPECT_EQ(Zorvat::ZorLogic::GetPlayerElementProgress(1), 1);
 
     // The tower's ring offers Fire; the first click shows what the combination costs.

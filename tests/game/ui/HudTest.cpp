@@ -49,9 +49,11 @@ TEST_F(HudTest, FastForwardTogglesAndPauseSwitchesItOff) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
     Click(W("FFButton"));
     Key(SDLK_p);  // pause by key while fast
+    Frames(1);  // the action is a command: it applies at the start of the next frame
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.f);
     Frames(20);
     Key(SDLK_p);
+    Frames(1);  // the action is a command: it applies at the start of the next frame
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
     EXPECT_FALSE(UIHUD::IsFastForward());
 }

@@ -124,6 +124,7 @@ TEST_F(InputPanelTest, AClickThatClosesItsPanelDoesNotReachTheMap) {
     TapAt(sell);
     Frames(25);
     TapAt(sell);
+    Frames(1);  // the action is a command: it applies at the start of the next frame
     EXPECT_TRUE(a->sold);
     EXPECT_FALSE(Shown(W("TowerButtons")));
     EXPECT_EQ(SelectionControl::GetBuildPointCount(), 0);  // the release fell on no tile
@@ -165,6 +166,7 @@ TEST_F(InputPanelTest, WaveInfoPagesWithinTheModeAndNamesTheCurrentWave) {
               "- Strong against Fire\n- Weak against Darkness");
     EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveType(9), "");
     Key(SDLK_ESCAPE);  // the back key closes the panel, it does not pause
+    Frames(1);  // the action is a command: it applies at the start of the next frame
     EXPECT_FALSE(ZORVAT_UI::UIWaveInfo::IsActive());
     EXPECT_EQ(GameControl::GetGameState(), Tessik::_GameState::Play);
 }

@@ -42,6 +42,7 @@ TEST_F(MessageMenuTest, MessagesStackAndExpireInRealTimeEvenPaused) {
 TEST_F(MessageMenuTest, BackKeyOpensAndClosesThePauseMenuOnce) {
     BootInterface();
     Key(SDLK_ESCAPE);
+    Frames(1);  // the action is a command: it applies at the start of the next frame
     EXPECT_TRUE(UIPauseMenu::IsActive());  // the press that opened it did not close it
     EXPECT_EQ(GameControl::GetGameState(), Tessik::_GameState::Pause);
     Frames(20);
@@ -55,6 +56,7 @@ TEST_F(MessageMenuTest, BackKeyOpensAndClosesThePauseMenuOnce) {
     EXPECT_TRUE(UIPauseMenu::IsActive());
     Frames(20);
     Key(SDLK_ESCAPE);
+    Frames(1);  // the action is a command: it applies at the start of the next frame
     EXPECT_FALSE(UIPauseMenu::IsActive());
     EXPECT_EQ(GameControl::GetGameState(), Tessik::_GameState::Play);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
