@@ -82,16 +82,16 @@ void PlayKeys::Update() {
     // U upgrades and S sells the selected towers; Shift with 1..6 combines them in the order of
     // the action panel's buttons: Light, Darkness, Water, Fire, Nature, Earth.
     constexpr int kPanelElements[6] = {4, 5, 0, 1, 2, 3};
-    if (playing) {
-        for (UnitTower* t : SelectionControl::GetSelectedTowerList()) {
-            if (Input::GetKeyDown(SDLK_u))
-                engine::CommandQueue::Push(MatchCommands::Upgrade(t->instanceID));
-            if (Input::GetKeyDown(SDLK_s))
-                engine::CommandQueue::Push(MatchCommands::Sell(t->instanceID));
-            for (int e = 0; e < 6 && shift; ++e)
-                if (Input::GetKeyDown(SDLK_1 + e))
-                    engine::CommandQueue::Push(
-                        MatchCommands::Combine(t->instanceID, kPanelElements[e]));
+    if (playing && SelectionControl::GetSelectedTowerCount() > 0) {
+        if (Input::GetKeyDown(SDLK_u))
+            engine::CommandQueue::Push(MatchCommands::OnSelection("upgrade"));
+        if (Input::GetKeyDown(SDLK_s))
+            engine::CommandQueue::Push(MatchCommands::OnSelection("sell"));
+        for (int e = 0; e < 6 && shift; ++e) {
+            if (!Input::GetKeyDown(SDLK_1 + e)) continue;
+            engine::Command c = MatchCommands::OnSelection("combine");
+            c.args["element"] = kPanelElements[e];
+            engine::CommandQueue::Push(std::move(c));
         }
     }
     if (Input::GetKeyDown(SDLK_SPACE) && !GameControl::IsGameOver() && playing)

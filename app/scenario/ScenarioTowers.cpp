@@ -5,6 +5,7 @@
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/build/TowerActions.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/ResourceManager.h"
 #include "game/towers/UnitTower.h"
 
@@ -72,20 +73,18 @@ Json AbilityFields(const UnitTower& t) {
 Json TowerAction(const Step& step) {
     if (!SelectionControl::instance) throw StepFailed("there is no selection control");
     // The action is taken on the selected towers, as a second tap on the panel's button.
-    Json towers = Json::array();
-    for (const UnitTower* t : SelectionControl::GetSelectedTowerList())
-        towers.push_back(t->instanceID);
     engine::Command c;
     switch (step.action) {
         case Action::Upgrade:
-            c = {0, "upgrade", {{"towers", towers}}};
+            c = MatchCommands::OnSelection("upgrade");
             break;
         case Action::Combine:
             // Scripts and commands name elements by _BaseElement (0 Water .. 5 Darkness).
-            c = {0, "combine", {{"towers", towers}, {"element", step.element}}};
+            c = MatchCommands::OnSelection("combine");
+            c.args["element"] = step.element;
             break;
         case Action::Sell:
-            c = {0, "sell", {{"towers", towers}}};
+            c = MatchCommands::OnSelection("sell");
             break;
         default:
             throw StepFailed("\"" + step.name + "\" is not a tower action");

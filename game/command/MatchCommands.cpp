@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
@@ -109,8 +110,25 @@ Json ApplySummon(const Json& args) {
             {"level", ZorLogic::GetPlayerElementProgress(element)}};
 }
 
-// The towers a tower command acts on: "towers" [ids] (the selection, in order) or "tower" id.
+// The towers a tower command acts on: "at" [[x, z], ...] (where they stand: clones share the
+// instance id 0), else "towers" [ids] (the selection, in order), else "tower" id.
 std::vector<UnitTower*> TowersOf(const Json& args) {
+    std::vector<UnitTower*> towers;
+    auto live = [](const UnitTower* t) { return !t->sold && !t->dead; };
+    if (auto at = args.find("at"); at != args.end() && at->is_array()) {
+        for (const Json& p : *at) {
+            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) continue;
+            const float x = p[0].get<float>(), z = p[1].get<float>();
+            for (UnitTower* t : Tessik::BuildManager::GetAllTowerList()) {
+                const glm::vec3 pos = t->transform()->position();
+                if (live(t) && std::abs(pos.x - x) < 0.01f && std::abs(pos.z - z) < 0.01f) {
+                    towers.push_back(t);
+                    break;
+                }
+            }
+        }
+        return towers;
+    }
     std::vector<int> ids;
     if (auto it = args.find("towers"); it != args.end() && it->is_array()) {
         for (const Json& id : *it)
@@ -118,18 +136,19 @@ std::vector<UnitTower*> TowersOf(const Json& args) {
     } else {
         ids.push_back(IntArg(args, "tower", -1));
     }
-    std::vector<UnitTower*> towers;
     for (int id : ids)
         for (UnitTower* t : Tessik::BuildManager::GetAllTowerList())
-            if (t->instanceID == id && !t->sold && !t->dead) towers.push_back(t);
+            if (t->instanceID == id && live(t) && !t->isClone) towers.push_back(t);
     return towers;
 }
 
 // Selects the towers, as taps on them would, then takes the action panel's action.
 Json ApplyTowerAction(const engine::Command& c) {
-    const auto listed = c.args.find("towers");
-    if (listed != c.args.end() && listed->is_array() && listed->empty())
-        return Refused(TowerActions::kNoTower);
+    for (const char* key : {"towers", "at"}) {
+        const auto listed = c.args.find(key);
+        if (listed != c.args.end() && listed->is_array() && listed->empty())
+            return Refused(TowerActions::kNoTower);
+    }
     const std::vector<UnitTower*> towers = TowersOf(c.args);
     if (towers.empty()) return Refused("there is no tower with that id");
     int element = 0;
@@ -238,6 +257,16 @@ engine::Command MatchCommands::Build(int buildID,
     for (auto [x, z] : points) pts.push_back(Json::array({x, z}));
     return {0, "build", {{"id", buildID}, {"points", pts}}};
 }
+engine::Command MatchCommands::OnSelection(const std::string& name) {
+    Json ids = Json::array(), at = Json::array();
+    for (const UnitTower* t : SelectionControl::GetSelectedTowerList()) {
+        ids.push_back(t->instanceID);
+        const glm::vec3 p = t->transform()->position();
+        at.push_back(Json::array({p.x, p.z}));
+    }
+    return {0, name, {{"towers", ids}, {"at", at}}};
+}
+
 engine::Command MatchCommands::Upgrade(int tower) {
     return {0, "upgrade", {{"tower", tower}}};
 }

@@ -21,6 +21,8 @@ struct MatchCommands {
 
     // Builders of the commands, so callers need not know the JSON shape.
     static engine::Command Build(int buildID, const std::vector<std::pair<float, float>>& points);
+    // A tower command on the selected towers: "towers" (their ids) and "at" (where they stand).
+    static engine::Command OnSelection(const std::string& name);
     static engine::Command Upgrade(int towerInstanceID);
     static engine::Command Combine(int towerInstanceID, int element);
     static engine::Command Sell(int towerInstanceID);

@@ -220,14 +220,9 @@ void UITowerButton::OnButton(int i) {
     }
     ClearSelection();
     // The action is a command on the selected towers, applied at the start of the next frame.
-    nlohmann::json towers = nlohmann::json::array();
-    for (const UnitTower* t : SelectionControl::GetSelectedTowerList())
-        towers.push_back(t->instanceID);
-    engine::Command c{0,
-                      i == kSell      ? "sell"
-                      : i == kUpgrade ? "upgrade"
-                                      : "combine",
-                      {{"towers", towers}}};
+    engine::Command c = Zorvat::MatchCommands::OnSelection(i == kSell      ? "sell"
+                                                           : i == kUpgrade ? "upgrade"
+                                                                           : "combine");
     // Commands name elements by _BaseElement; the buttons by damage type.
     if (i != kSell && i != kUpgrade) c.args["element"] = ElementOfButton(i) - 1;
     const bool sell = i == kSell;

@@ -152,3 +152,16 @@ TEST_F(Commands, WavesAndPause) {
     EXPECT_TRUE(Do(MatchCommands::Quit())["ok"]);
     EXPECT_TRUE(MatchCommands::quitRequested);
 }
+
+TEST_F(Commands, TowersAreNamedByWhereTheyStand) {
+    // Clones share instance id 0, so a command may name its towers by position instead.
+    const int first = BuiltArrow(tile);
+    const int second = BuiltArrow(tile2);
+    const json sold = Do({0, "sell", {{"at", {{tile2.first, tile2.second}}}}});
+    ASSERT_TRUE(sold["ok"]) << sold;
+    EXPECT_TRUE(Tower(second)->sold);
+    EXPECT_FALSE(Tower(first)->sold);
+    EXPECT_EQ(Do({0, "sell", {{"at", json::array()}}}).value("reason", ""), "Select a Tower First");
+    EXPECT_EQ(Do({0, "sell", {{"at", {{99.f, 99.f}}}}}).value("reason", ""),
+              "there is no tower with that id");
+}
