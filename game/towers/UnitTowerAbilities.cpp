@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/effects/BuffEffectTracker.h"
+#include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 
 namespace Zorvat {
@@ -108,8 +110,9 @@ void UnitTowerAbilities::ApplyWellBuff(UnitTower* source) {
 
 engine::Routine UnitTowerAbilities::BuffRoutine(bool well, float sourceLevel,
                                                 float sourceMultiplier) {
-    // The buff effect that follows the tower comes with the effect catalogue; the tower's view
-    // marks a buffed tower meanwhile.
+    // The buff's sparkle over the tower, for the buff's time; it stops once the tower goes.
+    TrackedEffect(well ? ZorTowerEffect::GetEffWell() : ZorTowerEffect::GetEffBlacksmith(),
+                  kBuffDuration);
     float& buff = well ? wellBuff : blacksmithBuff;
     float& multiplier = well ? wellBuffMultiplier : blacksmithBuffMultiplier;
     buff = sourceLevel;
@@ -120,6 +123,13 @@ engine::Routine UnitTowerAbilities::BuffRoutine(bool well, float sourceLevel,
         buff = 0;
         multiplier = 0;
     }
+}
+
+void UnitTowerAbilities::TrackedEffect(const engine::ObjectTemplate* tpl, float duration) {
+    UnitTower& self = Self();
+    if (engine::GameObject* obj =
+            ZorTowerEffect::Spawn(tpl, self.transform()->position(), duration))
+        if (auto* tracker = obj->GetComponent<BuffEffectTracker>()) tracker->TrackTower(&self);
 }
 
 void UnitTowerAbilities::ApplyAvengerDebuff() {

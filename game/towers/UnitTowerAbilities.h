@@ -106,6 +106,8 @@ class UnitTowerAbilities : public Unit {
 
   protected:
     UnitTower& Self();
+    // An effect over this tower for `duration` seconds that stops once the tower is gone.
+    void TrackedEffect(const engine::ObjectTemplate* tpl, float duration);
     const UnitTower& Self() const;
 
   private:

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/combat/ShootObject.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/towers/effects/TowerEffectView.h"
 
 namespace Zorvat {
 
@@ -24,9 +25,13 @@ const engine::ObjectTemplate* RegisterShot(const std::string& name,
     });
 }
 
-// A splash effect: nothing but its place and lifetime until the effects are drawn.
-const engine::ObjectTemplate* RegisterEffect(const std::string& name) {
-    return engine::Templates::Register(name, [](engine::GameObject&) {});
+// A splash effect: a ring in the damage type's colour that returns itself to the pool.
+const engine::ObjectTemplate* RegisterEffect(const std::string& name, int damageType) {
+    return engine::Templates::Register(name, [damageType](engine::GameObject& g) {
+        auto* view = g.AddComponent<TowerEffectView>();
+        view->kind = TowerEffectKind::Splash;
+        view->colorType = damageType;
+    });
 }
 
 ZorShootObjectManager g_catalogue;
@@ -36,15 +41,15 @@ ZorShootObjectManager g_catalogue;
 void ZorShootObjectManager::RegisterTemplates() {
     for (int e = 0; e < 7; ++e) {
         const std::string s = kElementSuffix[e];
-        compositeSE[e] = RegisterEffect("SE_composite" + s);
+        compositeSE[e] = RegisterEffect("SE_composite" + s, e);
         compositeSO[e] = RegisterShot("SO_composite" + s, nullptr);
         compositeSOSE[e] = RegisterShot("SOSE_composite" + s, compositeSE[e]);
         if (e == 0) continue;
-        elementSE[e] = RegisterEffect("SE_element" + s);
+        elementSE[e] = RegisterEffect("SE_element" + s, e);
         elementSO[e] = RegisterShot("SO_element" + s, nullptr);
         elementSOSE[e] = RegisterShot("SOSE_element" + s, elementSE[e]);
     }
-    periodicSE = RegisterEffect("SE_periodic");
+    periodicSE = RegisterEffect("SE_periodic", 0);
     periodicSO = RegisterShot("SO_periodic", nullptr);
     periodicSOSE = RegisterShot("SOSE_periodic", periodicSE);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/scene/CameraRig.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/towers/effects/BuffEffectTracker.h"
 #include "game/towers/effects/ParticleSystem.h"
 #include "game/towers/effects/TowerEffectView.h"
 #include "game/towers/effects/ZorFlameDebuffEffect.h"
