@@ -37,6 +37,7 @@ asan-test: deps
 
 bench: build
 	./$(BUILD)/zorvat_bench
+	bash scripts/leaderboard-bench.sh $(BUILD)
 
 # The bot over every map, mode and difficulty: build/balance/balance.md, .csv and lives.svg
 balance: build

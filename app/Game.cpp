@@ -5,8 +5,10 @@
 
 #include "app/LeaderboardOptions.h"
 #include "app/PlayKeys.h"
+#include "app/PlaySave.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
+#include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -22,6 +24,7 @@
 #include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/WaveDump.h"
+#include "game/core/ZorMode.h"
 #include "game/waves/SpawnManager.h"
 
 namespace Zorvat::App {
@@ -49,14 +52,17 @@ bool LoadMap(const Options& o) {
         std::cerr << "zorvat: " << error << "\n";
         return false;
     }
-    RegisterMatchScenes();
+    MatchSceneValues values;
+    values.gameMode = ZorMode::GetMode();  // a resumed match's mode
+    values.withInterface = !o.headless;    // the window plays through the interface
+    RegisterMatchScenes(values);
     const int index = o.mapFile.empty() ? MapIndexOf(o.map) : -1;
     std::string scene = MapSceneName(index);
     if (scene.empty()) {
         // A map file of the player's own (a mod): built like the five, under a scene name of its
         // own that no map name can take.
         scene = "Zorvat_level_file";
-        engine::SceneManager::RegisterBuilder(scene, [m = *map] { BuildMatchScene(m, {}); });
+        engine::SceneManager::RegisterBuilder(scene, [m = *map, values] { BuildMatchScene(m, values); });
     }
     Tessik::GameControl::selectedMap = index < 0 ? 0 : index;
     if (!engine::SceneManager::LoadSceneNow(scene)) return false;
@@ -98,7 +104,9 @@ int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
     ApplyLeaderboardOptions(o);
-    if (!o.scenario.empty()) return RunScenario(o.scenario, std::cout, std::cerr);
+    if (!o.scenario.empty())
+        return o.headless ? RunScenario(o.scenario, std::cout, std::cerr)
+                          : RunScenarioWindow(o.scenario, std::cout, std::cerr);
     if (WantsBotMatch(o)) return RunBotCommandLine(o);
 
     uint64_t seed = o.seed;
@@ -107,7 +115,9 @@ int Run(const Options& o) {
     engine::Random::InitState(seed);
     OpenStore(o);
     ResetMatchStatics();
-    if (!LoadMap(o)) return 2;
+    Options match = o;
+    PrepareWindowMatch(match);
+    if (!LoadMap(match)) return 2;
 
     int status = 0;
     if (o.headless) {

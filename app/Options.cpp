@@ -18,6 +18,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         ->excludes(mapOpt);
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data (default: XDG data dir)");
     app.add_flag("--memory-store", o.memoryStore, "Keep saved data in memory only");
+    app.add_flag("--resume", o.resume, "Play the saved match on (saved after every cleared wave)");
     auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--dump", o.dump, "Print game data as JSON: catalogue, waves or matrix")
         ->check(CLI::IsMember({"catalogue", "waves", "matrix"}));
@@ -61,7 +62,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         return std::nullopt;
     }
     o.seedGiven = seedOpt->count() > 0;
-    if (!o.scenario.empty()) o.headless = true;
     exitCode = 0;
     return o;
 }

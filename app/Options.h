@@ -14,6 +14,7 @@ struct Options {
     std::string mapFile;        // a map file of the player's own (a mod); wins over `map`
     std::string dataDir;
     bool memoryStore = false;
+    bool resume = false;  // play the saved match on (the window)
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string dump;  // catalogue | waves | matrix

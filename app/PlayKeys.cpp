@@ -12,6 +12,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/scene/CameraRig.h"
+#include "game/ui/UIMainControl.h"
 #include "game/waves/SpawnManager.h"
 
 namespace Zorvat::App {
@@ -56,6 +57,8 @@ std::string PlayKeys::StatusLine() {
 }
 
 void PlayKeys::Update() {
+    // With the interface on screen, its input handler and hotkeys take the pointer and the keys.
+    if (ZORVAT_UI::UIMainControl::instance) return;
     using engine::Input;
     using Tessik::GameControl;
     const bool playing = GameControl::GetGameState() == Tessik::_GameState::Play;
@@ -83,6 +86,7 @@ void PlayKeys::Update() {
 }
 
 void PlayKeys::Draw(engine::Renderer& r, const engine::Camera& cam) {
+    if (ZORVAT_UI::UIMainControl::instance) return;  // the HUD and the indicators show it all
     engine::WorldBatch b(cam);
     for (const glm::vec3& p : SelectionControl::GetBuildPointList())
         b.GroundRing(p + glm::vec3(0, 0.02f, 0), 0.6f, 0.12f, engine::Color{255, 230, 120});

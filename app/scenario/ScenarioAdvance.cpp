@@ -9,21 +9,38 @@ namespace Zorvat::Scenario {
 
 using Tessik::GameControl;
 
-bool ScenarioMatch::UntilHolds(const std::string& until) const {
+void ScenarioMatch::StepFrame() {
+    if (driver.stepFrame)
+        driver.stepFrame();
+    else
+        engine::Engine::StepHeadless();
+}
+
+// The conditions on counts hold once the thing has happened since the step began.
+bool ScenarioMatch::UntilHolds(const std::string& until, const JournalCounts& start) const {
+    const JournalCounts& now = journal_.counts;
     if (until == "gameOver") return GameControl::IsGameOver();
     if (until == "gameOverEvent") return journal_.gameOverCount > 0;
+    if (until == "lifeLost") return now.lifeLost > start.lifeLost;
+    if (until == "waveSpawned") return now.waveSpawned > start.waveSpawned;
+    if (until == "waveCleared") return now.waveCleared > start.waveCleared;
+    if (until == "interestPaid") return now.interestPaid > start.interestPaid;
+    if (until == "towerBuilt") return now.towerBuilt > start.towerBuilt;
+    if (until == "towerFired") return now.towerFired > start.towerFired;
     return false;
 }
 
 Json ScenarioMatch::Advance(const Step& step) {
     if (step.until == "networkIdle") return AdvanceNetworkIdle(step);
     const double start = engine::Time::time;
+    const JournalCounts counts = journal_.counts;
     bool stopped = false;
     long long stepped = 0;
     if (step.frames > 0) {
         for (int i = 0; i < step.frames && !stopped; ++i) {
-            engine::Engine::StepHeadless();
-            stopped = !step.until.empty() && UntilHolds(step.until);
+            StepFrame();
+            ++stepped;
+            stopped = !step.until.empty() && UntilHolds(step.until, counts);
         }
     } else {
         // Frame by frame, checking the condition after each. Game time stands still at time
@@ -31,15 +48,18 @@ Json ScenarioMatch::Advance(const Step& step) {
         // no advance steps more frames than a day at time scale 1.
         const double end = start + step.seconds - 1e-9;
         do {
-            engine::Engine::StepHeadless();
+            StepFrame();
             ++stepped;
-            stopped = !step.until.empty() && UntilHolds(step.until);
+            stopped = !step.until.empty() && UntilHolds(step.until, counts);
         } while (!stopped && engine::Time::timeScale > 0.f && engine::Time::time < end &&
                  stepped < kMaxAdvanceFrames);
     }
     Json line = Clock();
     line["advanced"] = engine::Time::time - start;
-    if (!step.until.empty()) line["stopped"] = stopped;
+    if (!step.until.empty()) {
+        line["stopped"] = stopped;
+        line["frames"] = stepped;
+    }
     return line;
 }
 

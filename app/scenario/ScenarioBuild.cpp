@@ -1,9 +1,11 @@
 #include "app/scenario/ScenarioBuild.h"
 
+#include "app/scenario/ScenarioCommand.h"
 #include "app/scenario/ScenarioMatch.h"
 #include "engine/core/GameObject.h"
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/ResourceManager.h"
 #include "game/towers/UnitTower.h"
 
@@ -50,7 +52,10 @@ Json TapTower(int instanceID) {
 
 Json Build(int id) {
     if (!Tessik::BuildManager::instance) throw StepFailed("there is no build manager");
-    Json line = {{"id", id}, {"result", Tessik::BuildManager::BuildTower(id)}};
+    std::vector<std::pair<float, float>> points;
+    for (const glm::vec3& p : SelectionControl::GetBuildPointList()) points.emplace_back(p.x, p.z);
+    const Json answer = ApplyScriptCommand(MatchCommands::Build(id, points));
+    Json line = {{"id", id}, {"result", answer.value("reason", "")}};
     line["gold"] = Tessik::ResourceManager::GetResourceValue(0);
     line["towerCount"] = Tessik::BuildManager::GetTowerCount();
     line.update(Selection());

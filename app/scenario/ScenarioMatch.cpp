@@ -1,6 +1,8 @@
 #include "app/scenario/ScenarioMatch.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioCommand.h"
+#include "app/scenario/ScenarioHooks.h"
 #include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
@@ -10,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
+#include "game/command/MatchCommands.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/MatchReset.h"
@@ -39,6 +42,9 @@ bool ActionAvailable(Action action) {
         case Action::Upgrade:
         case Action::Combine:
         case Action::Sell:
+        case Action::Damage:
+        case Action::Kill:
+        case Action::Screenshot:
             return true;
         // Waiting on the element summons.
         case Action::Summon:
@@ -103,7 +109,8 @@ Json ScenarioMatch::SetUp() {
     const std::string scene = MapSceneName(s.mapIndex);
     if (!engine::SceneManager::LoadSceneNow(scene) || !GameControl::instance)
         throw StepFailed("the map scene " + scene + " did not build");
-    engine::Engine::StepHeadless();  // the first frame: every object's Start
+    journal_.SyncGold();
+    StepFrame();  // the first frame: every object's Start
 
     Json line = {{"do", "setup"}};
     line.update(Clock());
@@ -130,22 +137,29 @@ void ScenarioMatch::ApplyCheat(const Cheat& c) {
 
 Json ScenarioMatch::Perform(const Step& step) {
     Json line = {{"do", step.name}};
+    journal_.SyncGold();
     switch (step.action) {
         case Action::Advance:
             line.update(Advance(step));
             break;
         case Action::TimeScale:
-            engine::Time::timeScale = step.value;
+            line["answer"] = ApplyScriptCommand(MatchCommands::TimeScale(step.value));
             break;
         case Action::Pause:
-            GameControl::PauseGame();
+            line["answer"] = ApplyScriptCommand(MatchCommands::Pause());
             break;
         case Action::Resume:
-            GameControl::ResumeGame();
+            line["answer"] = ApplyScriptCommand(MatchCommands::Resume());
             break;
         case Action::NextWave:
-            SpawnManager::Spawn();
-            line["currentWaveID"] = SpawnManager::GetCurrentWaveID();
+            line.update(NextWaveLine(ApplyScriptCommand(MatchCommands::NextWave())));
+            break;
+        case Action::Damage:
+        case Action::Kill:
+            line.update(DamageCreeps(step));
+            break;
+        case Action::Screenshot:
+            line.update(Screenshot(step, driver.screenshot));
             break;
         case Action::Tap:
             line.update(step.tower >= 0 ? TapTower(step.tower)
@@ -164,7 +178,7 @@ Json ScenarioMatch::Perform(const Step& step) {
             break;
         case Action::Snapshot:
             if (!step.label.empty()) line["label"] = step.label;
-            line.update(Snapshot(journal_, script_.setup.map));
+            line.update(FilterSnapshot(Snapshot(journal_, script_.setup.map), step.filter, stash_));
             break;
         case Action::Tiles:
             line["platforms"] = TileList(script_.setup.map);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/scenario/ScenarioFields.h"
+#include "app/scenario/ScenarioHooks.h"
 #include "app/scenario/ScenarioScript.h"
 #include "game/content/JsonInput.h"
 #include "game/content/MatchSceneBuilder.h"
@@ -132,19 +133,20 @@ void ReadNetworkIdle(const json& v, Step& s) {
 void ReadAdvance(const json& v, Step& s) {
     if (v.contains("until") && v["until"] == "networkIdle") return ReadNetworkIdle(v, s);
     OnlyKeys(v, {"do", "seconds", "frames", "until"});
-    if (v.contains("seconds") == v.contains("frames"))
+    // With `until` the limit may be left out: kDefaultUntilFrames then.
+    if (v.contains("seconds") == v.contains("frames") &&
+        (v.contains("seconds") || !v.contains("until")))
         Fail("advance needs exactly one of \"seconds\" and \"frames\"");
     if (v.contains("seconds")) {
         s.seconds = Real(v["seconds"], "seconds", 0.0, kMaxAdvanceSeconds);
         if (s.seconds <= 0.0) Fail("field \"seconds\" must be a number above 0");
-    } else {
+    } else if (v.contains("frames")) {
         s.frames = WholeNumber(v["frames"], "frames", 1, kMaxAdvanceFrames);
+    } else {
+        s.frames = kDefaultUntilFrames;
     }
-    if (v.contains("until")) {
-        static const std::array<const char*, 3> kUntil = {"gameOver", "gameOverEvent",
-                                                          "networkIdle"};
-        s.until = kUntil[static_cast<size_t>(OneOf(v["until"], "until", kUntil))];
-    }
+    if (v.contains("until"))
+        s.until = UntilNames()[static_cast<size_t>(OneOf(v["until"], "until", UntilNames()))];
 }
 
 void ReadTap(const json& v, const Setup& setup, Step& s) {
@@ -165,15 +167,25 @@ void ReadTap(const json& v, const Setup& setup, Step& s) {
 }
 
 const std::map<std::string, Action>& ActionNames() {
-    static const std::map<std::string, Action> names = {
-        {"advance", Action::Advance},   {"timeScale", Action::TimeScale},
-        {"pause", Action::Pause},       {"resume", Action::Resume},
-        {"nextWave", Action::NextWave}, {"tap", Action::Tap},
-        {"build", Action::Build},       {"upgrade", Action::Upgrade},
-        {"combine", Action::Combine},   {"sell", Action::Sell},
-        {"summon", Action::Summon},     {"cheat", Action::Cheat},
-        {"snapshot", Action::Snapshot}, {"tiles", Action::Tiles},
-        {"quit", Action::Quit},         {"store", Action::Store}};
+    static const std::map<std::string, Action> names = {{"advance", Action::Advance},
+                                                        {"timeScale", Action::TimeScale},
+                                                        {"pause", Action::Pause},
+                                                        {"resume", Action::Resume},
+                                                        {"nextWave", Action::NextWave},
+                                                        {"tap", Action::Tap},
+                                                        {"build", Action::Build},
+                                                        {"upgrade", Action::Upgrade},
+                                                        {"combine", Action::Combine},
+                                                        {"sell", Action::Sell},
+                                                        {"summon", Action::Summon},
+                                                        {"cheat", Action::Cheat},
+                                                        {"snapshot", Action::Snapshot},
+                                                        {"tiles", Action::Tiles},
+                                                        {"quit", Action::Quit},
+                                                        {"store", Action::Store},
+                                                        {"damage", Action::Damage},
+                                                        {"kill", Action::Kill},
+                                                        {"screenshot", Action::Screenshot}};
     return names;
 }
 
@@ -219,8 +231,14 @@ Step ReadStep(const json& v, const Setup& setup) {
             if (v.contains("prefix")) s.prefix = Text(v["prefix"], "prefix");
             break;
         case Action::Snapshot:
-            OnlyKeys(v, {"do", "label"});
-            if (v.contains("label")) s.label = Text(v["label"], "label");
+            ReadSnapshot(v, s);
+            break;
+        case Action::Damage:
+        case Action::Kill:
+            ReadDamage(v, s);
+            break;
+        case Action::Screenshot:
+            ReadScreenshot(v, s);
             break;
         default:
             OnlyKeys(v, {"do"});

@@ -1,10 +1,12 @@
 #include "app/scenario/ScenarioPersist.h"
 
+#include "app/scenario/ScenarioCommand.h"
 #include "app/scenario/ScenarioMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
+#include "game/command/MatchCommands.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
@@ -50,11 +52,10 @@ Json Quit() {
     if (!GameControl::instance) throw StepFailed("there is no match to quit");
     // The pause menu stops the game; its main-menu button records the end-game achievements
     // (when the last wave was reached) and leaves.
-    GameControl::PauseGame();
-    GameControl::CheckAchievements();
     if (!engine::SceneManager::HasBuilder(kMainMenu))
         engine::SceneManager::RegisterBuilder(kMainMenu, [] {});
-    GameControl::Load(kMainMenu);
+    if (GameControl::instance->mainMenu.empty()) GameControl::instance->mainMenu = kMainMenu;
+    ApplyScriptCommand(MatchCommands::Quit());
     engine::Engine::StepHeadless();
     return {{"scene", engine::SceneManager::ActiveSceneName()},
             {"saveExist", ZorSave::IsSaveExist()},

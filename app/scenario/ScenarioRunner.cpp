@@ -15,21 +15,34 @@ std::string Line(int step, const Scenario::Json& body) {
 }
 }  // namespace
 
-int RunScenarioText(const std::string& text, const std::string& label, std::ostream& out,
-                    std::ostream& err) {
+std::optional<Scenario::Script> CheckScript(const std::string& text, const std::string& label,
+                                            bool windowed, std::ostream& err) {
     std::string error;
-    const auto script = Scenario::ParseScript(text, &error);
+    auto script = Scenario::ParseScript(text, &error);
     if (!script) {
         err << "scenario " << label << ": " << error << "\n";
-        return 2;
+        return std::nullopt;
     }
-    Scenario::ScenarioMatch match(*script);
+    if (!windowed)
+        for (const Scenario::Step& step : script->steps)
+            if (step.action == Scenario::Action::Screenshot) {
+                err << "scenario " << label << ": step " << step.number
+                    << ": screenshot needs the window (run without --headless)\n";
+                return std::nullopt;
+            }
+    return script;
+}
+
+int RunChecked(const Scenario::Script& script, const std::string& label, std::ostream& out,
+               std::ostream& err, const Scenario::MatchDriver& driver) {
+    Scenario::ScenarioMatch match(script);
+    match.driver = driver;
     int status = 0;
     int stepNumber = 0;
     try {
         // Flushed line by line, so a long script shows its progress as it runs.
         out << Line(0, match.SetUp()) << std::endl;
-        for (const Scenario::Step& step : script->steps) {
+        for (const Scenario::Step& step : script.steps) {
             stepNumber = step.number;
             out << Line(step.number, match.Perform(step)) << std::endl;
         }
@@ -45,13 +58,23 @@ int RunScenarioText(const std::string& text, const std::string& label, std::ostr
     return status;
 }
 
-int RunScenario(const std::string& path, std::ostream& out, std::ostream& err) {
+int RunScenarioText(const std::string& text, const std::string& label, std::ostream& out,
+                    std::ostream& err) {
+    const auto script = CheckScript(text, label, false, err);
+    if (!script) return 2;
+    return RunChecked(*script, label, out, err, {});
+}
+
+std::optional<std::string> ReadScript(const std::string& path, std::ostream& err) {
     std::string why;
-    const auto text = ReadBoundedFile(path, kMaxScriptBytes, &why);
-    if (!text) {
-        err << "scenario " << path << ": " << why << "\n";
-        return 2;
-    }
+    auto text = ReadBoundedFile(path, kMaxScriptBytes, &why);
+    if (!text) err << "scenario " << path << ": " << why << "\n";
+    return text;
+}
+
+int RunScenario(const std::string& path, std::ostream& out, std::ostream& err) {
+    const auto text = ReadScript(path, err);
+    if (!text) return 2;
     return RunScenarioText(*text, path, out, err);
 }
 

@@ -20,6 +20,8 @@ constexpr double kMaxAdvanceSeconds = 86400.0;
 constexpr int kMaxAdvanceFrames = 86400 * 60;
 constexpr float kMinTimeScale = 0.01f;
 constexpr int kMaxDepth = 32;  // nesting of arrays and objects in a script
+// An `advance` with `until` and neither `seconds` nor `frames` stops after this many frames.
+constexpr int kDefaultUntilFrames = 60 * 3600;
 
 struct StoreKey {
     std::string key;
@@ -59,8 +61,19 @@ enum class Action {
     Cheat,
     Snapshot,
     Tiles,
-    Quit,   // leave to the main menu, as the pause menu does
-    Store,  // list the store's keys (with a prefix)
+    Quit,        // leave to the main menu, as the pause menu does
+    Store,       // list the store's keys (with a prefix)
+    Damage,      // test hook: damage creeps through the game's damage path
+    Kill,        // test hook: kill creeps through the game's damage path
+    Screenshot,  // the window only: the current frame as PNG
+};
+
+// What a snapshot shows. Empty or absent parts show everything.
+struct SnapshotFilter {
+    std::vector<std::string> sections;  // top-level keys of the snapshot line
+    std::optional<int> wave;            // creeps of this wave, and its wave-list entry
+    std::optional<int> creep;           // this creep only (instance id)
+    std::optional<int> tower;           // this tower only (instance id)
 };
 
 // Test hooks: values written straight into the match, bypassing the game's rules.
@@ -85,6 +98,12 @@ struct Step {
     std::string label;
     std::string prefix;  // store
     Cheat cheat;
+    // damage, kill: one creep by instance id, or every live creep of a wave (waveID)
+    int creep = -1, wave = -1;
+    float amount = 0;    // damage
+    int damageType = 0;  // damage: 0 Composite, 1..6 the elements
+    SnapshotFilter filter;
+    std::string file;  // screenshot
 };
 
 struct Script {

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
+#include "game/catalogue/DamageMatrixTable.h"
 #include "game/core/BaseElement.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
@@ -70,6 +71,7 @@ void Journal::Start() {
     tokens_.interest = GameControl::onInterestE.Subscribe([this] {
         Note(this, {{"event", "interest"}});
     });
+    StartMore();
 }
 
 void Journal::Stop() {
@@ -84,6 +86,7 @@ void Journal::Stop() {
     SpawnManager::onEnableSpawnE.Unsubscribe(tokens_.enableSpawn);
     SpawnManager::onBeatWaveE.Unsubscribe(tokens_.beatWave);
     tokens_ = {};
+    StopMore();
 }
 
 Json Journal::TakeMessages() {
@@ -145,9 +148,30 @@ Json ControllerState() {
             {"maskCreep", GameControl::maskCreep}};
 }
 
+std::string_view DamageTypeName(int type) {
+    const auto& names = Assets::TowerDefinitions::kDamageTypeNames;
+    return type >= 0 && type < static_cast<int>(names.size()) ? names[static_cast<size_t>(type)]
+                                                              : std::string_view("?");
+}
+
+Json SubWaveStates(const Wave& w) {
+    Json out = Json::array();
+    for (const SubWave& sw : w.subWaveList)
+        out.push_back({{"count", sw.count},
+                       {"interval", sw.interval},
+                       {"delay", sw.delay},
+                       {"HP", sw.HP},
+                       {"speed", sw.spd},
+                       {"life", sw.life},
+                       {"value", sw.value},
+                       {"specialAB", static_cast<int>(sw.specialAB)},
+                       {"type", std::string(DamageTypeName(sw.zorType))}});
+    return out;
+}
+
 Json WaveState(const Wave& w) {
     return {{"waveID", w.waveID},
-            {"subWaves", w.subWaveList.size()},
+            {"subWaves", SubWaveStates(w)},
             {"activeUnitCount", w.activeUnitCount},
             {"spawned", w.spawned},
             {"cleared", w.cleared},
@@ -195,6 +219,9 @@ Json CreepStates() {
                        {"position", Vec(c->transform()->position())},
                        {"waypointID", c->waypointID},
                        {"lifeCost", c->lifeCost},
+                       {"bounty", c->valueRsc},
+                       {"damageType", std::string(DamageTypeName(c->damageType))},
+                       {"armorType", std::string(DamageTypeName(c->armorType))},
                        {"isZorBoss", c->isZorBoss},
                        {"abilities",
                         {{"healing", c->healing},

@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioTowers.h"
 
+#include "app/scenario/ScenarioCommand.h"
 #include "app/scenario/ScenarioMatch.h"
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
@@ -70,21 +71,26 @@ Json AbilityFields(const UnitTower& t) {
 
 Json TowerAction(const Step& step) {
     if (!SelectionControl::instance) throw StepFailed("there is no selection control");
-    std::string result;
+    // The action is taken on the selected towers, as a second tap on the panel's button.
+    Json towers = Json::array();
+    for (const UnitTower* t : SelectionControl::GetSelectedTowerList())
+        towers.push_back(t->instanceID);
+    engine::Command c;
     switch (step.action) {
         case Action::Upgrade:
-            result = TowerActions::Upgrade();
+            c = {0, "upgrade", {{"towers", towers}}};
             break;
         case Action::Combine:
-            // Scripts name elements by _BaseElement; towers take them as damage types.
-            result = TowerActions::Combine(step.element + 1);
+            // Scripts and commands name elements by _BaseElement (0 Water .. 5 Darkness).
+            c = {0, "combine", {{"towers", towers}, {"element", step.element}}};
             break;
         case Action::Sell:
-            result = TowerActions::Sell();
+            c = {0, "sell", {{"towers", towers}}};
             break;
         default:
             throw StepFailed("\"" + step.name + "\" is not a tower action");
     }
+    const std::string result = ApplyScriptCommand(std::move(c)).value("reason", "");
     return {{"result", result},
             {"gold", Tessik::ResourceManager::GetResourceValue(0)},
             {"towerCount", Tessik::BuildManager::GetTowerCount()},

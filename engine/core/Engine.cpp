@@ -34,12 +34,13 @@ void Engine::Step(double realSeconds) {
     if (pollInput) pollInput();
 
     Time::frameCount++;
+    // The players' commands, before anything of the frame runs, even its clock: a command
+    // applied here sees the match exactly as one applied between the frames would.
+    CommandQueue::ApplyDue(Time::frameCount);
     Time::unscaledDeltaTime = static_cast<float>(realSeconds);
     Time::deltaTime = static_cast<float>(realSeconds * Time::timeScale);
     Time::realtime += realSeconds;
     Time::time += Time::deltaTime;
-    // The players' commands, before anything of the frame runs.
-    CommandQueue::ApplyDue(Time::frameCount);
 
     // A component made during this frame starts next frame, before its first Update: the
     // passes below skip what has not started.

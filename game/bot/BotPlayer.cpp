@@ -1,6 +1,7 @@
 #include "game/bot/BotPlayer.h"
 
 #include "engine/command/CommandQueue.h"
+#include "engine/log/Log.h"
 #include "game/core/GameControl.h"
 
 namespace Zorvat {
@@ -16,6 +17,8 @@ BotPlayer::BotPlayer(std::unique_ptr<BotStrategy> strategy, const MapData& map)
                 refusalRuns_.erase(key);
             } else {
                 ++refusals;
+                engine::Log::Info("bot: " + c.name + " " + c.args.dump() +
+                                  " refused: " + answer.value("reason", "?"));
                 worstRefusalRun = std::max(worstRefusalRun, ++refusalRuns_[key]);
             }
             strategy_->OnAnswer(c, answer);

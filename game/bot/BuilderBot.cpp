@@ -7,16 +7,20 @@
 #include "game/bot/BotBoard.h"
 #include "game/build/BuildManager.h"
 #include "game/command/MatchCommands.h"
+#include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
 #include "game/towers/UnitTower.h"
+#include "game/waves/SpawnManager.h"
+#include "game/waves/UnitCreep.h"
+#include "game/waves/ZorBossManager.h"
 
 namespace Zorvat {
 namespace {
 constexpr int kRetryThinks = 10;  // a refused command first waits this many thinks
 constexpr int kRefusalsForGood = 3;
 constexpr float kSplashBonus = 1.6f;
-constexpr float kSaveUpFactor = 1.5f;
+constexpr float kGoodEnough = 0.8f;  // of the best option's value
 
 // What the build buttons offer now: element towers of owned elements, the periodic tower with
 // all six (the bot reads it off the buttons, as a player does).
@@ -92,7 +96,9 @@ void BuilderBot::AddBuildOptions(BotBoard& board, std::vector<Option>& options) 
 
 void BuilderBot::AddUpgradeOptions(BotBoard& board, std::vector<Option>& options) {
     for (UnitTower* t : BotBoard::Towers()) {
-        if (t->IsInConstruction()) continue;
+        // The upgrade button shows only where the element levels allow it.
+        if (t->IsInConstruction() || t->isClone || !ZorLogic::IsUpgradable(t->level, t->zorList))
+            continue;
         const UnitTower* next = t->nextLevelTower.Get();
         if (!next) continue;
         const std::vector<int> cost = t->GetUpgradeCost();
@@ -112,7 +118,60 @@ void BuilderBot::AddOptions(BotBoard& board, std::vector<Option>& options) {
     AddUpgradeOptions(board, options);
 }
 
+namespace {
+bool BossOnMap() {
+    for (const auto& ref : SpawnManager::allCreepList)
+        if (const UnitCreep* c = ref.Get(); c && !c->dead && c->isZorBoss >= 0) return true;
+    return false;
+}
+
+// The wave a summon of the next level of an element needs, as the summon rules ask.
+int WaveNeeded(int progress) {
+    return progress >= 2 ? 15 : progress >= 1 ? 6 : 0;
+}
+
+// The builder's elements: the single-element towers with the most damage per second on the
+// path first (Darkness, Light, Nature, ...).
+const std::vector<int> kBuilderPlan = {5, 4, 2, 1, 0, 3};
+constexpr size_t kTowersBeforeBoss = 4;
+// A boss is summoned once the towers' damage would kill it within this many seconds.
+constexpr float kBossKillSeconds = 12.f;
+
+// The boss a summon of `element` would call now, as the summon rules grow it.
+float BossHP(int element) {
+    float hp = ZorBossManager::GetBoseHP(ZorLogic::GetPlayerElementProgress(element));
+    for (int w = BotBoard::Wave(); w > 5; w -= 5) hp *= 1.5f;
+    return hp;
+}
+}  // namespace
+
+void BuilderBot::Summon(const std::vector<int>& plan, size_t towersFirst,
+                        std::vector<engine::Command>& out) {
+    const bool freePick = Tessik::GameControl::GetStartMana() > 0;
+    if (!freePick) {
+        if (BotBoard::Mana() < 1 || BossOnMap() || BotBoard::Towers().size() < towersFirst) return;
+    }
+    // The first element of the plan that may be raised now: deep before wide, since an
+    // element's level opens its towers' upgrades.
+    int pick = -1;
+    for (int e : plan) {
+        const int progress = ZorLogic::GetPlayerElementProgress(e);
+        if (progress >= 3 || (!freePick && BotBoard::Wave() < WaveNeeded(progress))) continue;
+        pick = e;
+        break;
+    }
+    if (pick < 0) return;
+    if (!freePick && !ZorMode::InExpressMode()) {
+        float dps = 0.f;
+        for (const UnitTower* t : BotBoard::Towers()) dps += Dps(t);
+        if (dps * kBossKillSeconds < BossHP(pick)) return;
+    }
+    const engine::Command c = MatchCommands::Summon(pick);
+    if (!Blocked(KeyOf(c))) out.push_back(c);
+}
+
 void BuilderBot::FreeMoves(BotBoard& board, std::vector<engine::Command>& out) {
+    Summon(kBuilderPlan, kTowersBeforeBoss, out);
     // The map is clear: the next wave comes now rather than after the countdown, once there
     // is something to meet it with.
     if (!BotBoard::WaveInProgress() && !BotBoard::Towers().empty() &&
@@ -127,17 +186,17 @@ void BuilderBot::Think(BotBoard& board, std::vector<engine::Command>& out) {
     FreeMoves(board, out);
     std::vector<Option> options;
     AddOptions(board, options);
-    // The best option affordable now, unless a clearly better one is within twice the gold
-    // held: then it saves up. Ties go to the option found first.
+    // The best option of all is bought as soon as the gold is there; meanwhile an affordable
+    // one nearly as good is bought instead. Ties go to the option found first.
     const int gold = BotBoard::Gold();
+    const Option* best = nullptr;
     const Option* now = nullptr;
-    const Option* soon = nullptr;
     for (const Option& o : options) {
+        if (!best || o.value > best->value) best = &o;
         if (o.cost <= gold && (!now || o.value > now->value)) now = &o;
-        if (o.cost <= 2 * gold && (!soon || o.value > soon->value)) soon = &o;
     }
-    const bool saveUp = soon && soon != now && (!now || soon->value > kSaveUpFactor * now->value);
-    if (now && !saveUp) out.push_back(now->command);
+    if (now && (now == best || now->value >= kGoodEnough * best->value))
+        out.push_back(now->command);
     awaiting_ = !out.empty();
 }
 

@@ -33,6 +33,10 @@ class BuilderBot : public BotStrategy {
     void AddBuildOptions(BotBoard& board, std::vector<Option>& options);
     void AddUpgradeOptions(BotBoard& board, std::vector<Option>& options);
     bool Blocked(const std::string& key) const;
+    // Summons the next element of `plan` (_BaseElement numbers, in the order to raise them)
+    // when mana allows and no boss walks; a boss waits for `towersFirst` towers.
+    void Summon(const std::vector<int>& plan, size_t towersFirst,
+                std::vector<engine::Command>& out);
 
     int thinks_ = 0;
     bool awaiting_ = false;

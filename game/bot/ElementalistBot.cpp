@@ -17,19 +17,8 @@ using _TowerType = Assets::TowerDefinitions::_TowerType;
 // The order the elementalist raises its elements in (_BaseElement numbers): splash and burn
 // first, then the rest.
 constexpr int kPlan[] = {1, 3, 4, 5, 0, 2};
-constexpr int kTowersBeforeSummon = 3;
+constexpr size_t kTowersBeforeSummon = 3;
 constexpr int kCombineGoldPerElement = 125;
-
-bool BossOnMap() {
-    for (const auto& ref : SpawnManager::allCreepList)
-        if (const UnitCreep* c = ref.Get(); c && !c->dead && c->isZorBoss >= 0) return true;
-    return false;
-}
-
-// The wave a summon of the next level of an element needs, as the summon rules ask.
-int WaveNeeded(int progress) {
-    return progress >= 2 ? 15 : progress >= 1 ? 6 : 0;
-}
 
 bool IsBasic(const UnitTower* t) {
     return t->type == _TowerType::Arrow || t->type == _TowerType::Cannon;
@@ -43,19 +32,12 @@ const UnitTower* TemplateOf(_TowerType type) {
 }  // namespace
 
 void ElementalistBot::FreeMoves(BotBoard& board, std::vector<engine::Command>& out) {
-    BuilderBot::FreeMoves(board, out);
-    if (BotBoard::Mana() < 1 || BossOnMap() ||
-        static_cast<int>(BotBoard::Towers().size()) < kTowersBeforeSummon)
-        return;
-    // The lowest element in plan order that may be raised now.
-    int pick = -1;
-    for (int e : kPlan) {
-        const int progress = ZorLogic::GetPlayerElementProgress(e);
-        if (progress >= 3 || BotBoard::Wave() < WaveNeeded(progress)) continue;
-        if (pick < 0 || progress < ZorLogic::GetPlayerElementProgress(pick)) pick = e;
-    }
-    const engine::Command c = MatchCommands::Summon(pick);
-    if (pick >= 0 && !Blocked(KeyOf(c))) out.push_back(c);
+    // The builder's moves, but its own order of elements for the combined towers.
+    if (!BotBoard::WaveInProgress() && !BotBoard::Towers().empty() &&
+        !Blocked(KeyOf(MatchCommands::NextWave())))
+        out.push_back(MatchCommands::NextWave());
+    Summon(std::vector<int>(std::begin(kPlan), std::end(kPlan)), kTowersBeforeSummon, out);
+    (void)board;
 }
 
 void ElementalistBot::AddOptions(BotBoard& board, std::vector<Option>& options) {

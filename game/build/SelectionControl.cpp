@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/build/BuildManager.h"
+#include "game/build/IndicatorManager.h"
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
 
@@ -86,8 +87,11 @@ bool SelectionControl::SelectBuildPos(const glm::vec3& point) {
         list.erase(it);
         return false;
     }
-    // The oldest point gives way; its tile marker goes with it once the indicators are in.
-    if (list.size() >= kMaxBuildPoints) list.erase(list.begin());
+    // The oldest point gives way, and its tile marker with it.
+    if (list.size() >= kMaxBuildPoints) {
+        IndicatorManager::HideIndicator(list.front());
+        list.erase(list.begin());
+    }
     list.push_back(point);
     return true;
 }
@@ -105,6 +109,7 @@ bool SelectionControl::SelectTower(UnitTower* tower, bool doubleTap) {
         list = {engine::Ref<UnitTower>(tower)};
     } else if (!Similar(*first, *tower)) {
         if (doubleTap) return true;
+        IndicatorManager::ClearAllIndicator();
         list = {engine::Ref<UnitTower>(tower)};
     } else if (IsTowerSelected(tower)) {
         if (doubleTap) return true;
@@ -113,8 +118,21 @@ bool SelectionControl::SelectTower(UnitTower* tower, bool doubleTap) {
     } else {
         list.emplace_back(tower);
     }
-    // The range circles follow the selection once the indicator manager is in.
+    RefreshTowerSelection();
     return selected;
+}
+
+void SelectionControl::SelectAllSimilarTower() {
+    for (UnitTower* t : Tessik::BuildManager::GetAllTowerList()) SelectTower(t, true);
+    RefreshTowerSelection();
+}
+
+void SelectionControl::RefreshTowerSelection() {
+    const std::vector<UnitTower*> list = GetSelectedTowerList();
+    if (list.empty())
+        IndicatorManager::ClearRangeIndicator();
+    else
+        IndicatorManager::SetRangeIndicator(list);
 }
 
 void SelectionControl::SelectTower(const std::vector<UnitTower*>& towers) {
@@ -122,12 +140,15 @@ void SelectionControl::SelectTower(const std::vector<UnitTower*>& towers) {
     instance->selectedTowerList.clear();
     for (UnitTower* t : towers)
         if (t) instance->selectedTowerList.emplace_back(t);
+    RefreshTowerSelection();
 }
 
 void SelectionControl::RemoveSelectedTower(UnitTower* tower) {
-    if (!instance || !tower) return;
+    if (!instance || !tower || !IsTowerSelected(tower)) return;
     std::erase_if(instance->selectedTowerList,
                   [&](const engine::Ref<UnitTower>& r) { return r.Get() == tower; });
+    IndicatorManager::HideIndicator(tower->transform()->position());
+    RefreshTowerSelection();
 }
 
 UnitTower* SelectionControl::GetSelectedTower() {
@@ -165,15 +186,20 @@ int SelectionControl::GetBuildPointCount() {
 
 void SelectionControl::SetBuildPoints(const std::vector<glm::vec3>& points) {
     if (!instance) return;
+    ClearBuildPoint();
     instance->buildPointList = points;
+    IndicatorManager::ShowIndicators(points);
 }
 
 void SelectionControl::ClearBuildPoint() {
+    IndicatorManager::ClearAllIndicator();
     if (instance) instance->buildPointList.clear();
 }
 
 void SelectionControl::ClearSelectedTower() {
+    IndicatorManager::ClearAllIndicator();
     if (instance) instance->selectedTowerList.clear();
+    IndicatorManager::ClearRangeIndicator();
 }
 
 }  // namespace Zorvat

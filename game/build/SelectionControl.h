@@ -48,6 +48,10 @@ class SelectionControl : public engine::Component {
     static bool SelectTower(UnitTower* tower, bool doubleTap);
     static void SelectTower(const std::vector<UnitTower*>& towers);
     static void RemoveSelectedTower(UnitTower* tower);
+    // A double tap: every similar tower of the map joins the selection.
+    static void SelectAllSimilarTower();
+    // Range circles for the selection, or none when it is empty.
+    static void RefreshTowerSelection();
 
     static UnitTower* GetSelectedTower();
     static std::vector<UnitTower*> GetSelectedTowerList();

@@ -5,7 +5,7 @@
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
-#include "game/command/TowerActions.h"
+#include "game/build/TowerActions.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
@@ -87,12 +87,71 @@ Json ApplyNextWave() {
     return {{"ok", true}, {"wave", after + 1}};
 }
 
+// A tap on an element button of the summon panel: a free start pick unlocks the element at
+// once; otherwise the summon request (a boss in Classic, the element at once in Express).
 Json ApplySummon(const Json& args) {
     const int element = IntArg(args, "element", -1);
     if (element < 0 || element > 5) return Refused("element must be 0..5");
+    const int level = ZorLogic::GetPlayerElementProgress(element);
+    if (level > 2) return Refused("the element is at its top level");
+    if (GameControl::GetMana() <= 0 && GameControl::GetStartMana() <= 0)
+        return Refused("Insufficient Mana");
+    if (GameControl::GetStartMana() > 0) {
+        ZorLogic::UnlockElement(element);
+        GameControl::SetStartMana(GameControl::GetStartMana() - 1);
+        return {{"ok", true}, {"level", ZorLogic::GetPlayerElementProgress(element)}};
+    }
     const int manaBefore = GameControl::GetMana();
     ZorBossManager::SpawnBoss(element);
-    return {{"ok", GameControl::GetMana() != manaBefore}, {"mana", GameControl::GetMana()}};
+    // The request spends mana only when it goes ahead; otherwise it shows why.
+    return {{"ok", GameControl::GetMana() < manaBefore},
+            {"mana", GameControl::GetMana()},
+            {"level", ZorLogic::GetPlayerElementProgress(element)}};
+}
+
+// The towers a tower command acts on: "towers" [ids] (the selection, in order) or "tower" id.
+std::vector<UnitTower*> TowersOf(const Json& args) {
+    std::vector<int> ids;
+    if (auto it = args.find("towers"); it != args.end() && it->is_array()) {
+        for (const Json& id : *it)
+            if (id.is_number_integer()) ids.push_back(id.get<int>());
+    } else {
+        ids.push_back(IntArg(args, "tower", -1));
+    }
+    std::vector<UnitTower*> towers;
+    for (int id : ids)
+        for (UnitTower* t : Tessik::BuildManager::GetAllTowerList())
+            if (t->instanceID == id && !t->sold && !t->dead) towers.push_back(t);
+    return towers;
+}
+
+// Selects the towers, as taps on them would, then takes the action panel's action.
+Json ApplyTowerAction(const engine::Command& c) {
+    const auto listed = c.args.find("towers");
+    if (listed != c.args.end() && listed->is_array() && listed->empty())
+        return Refused(TowerActions::kNoTower);
+    const std::vector<UnitTower*> towers = TowersOf(c.args);
+    if (towers.empty()) return Refused("there is no tower with that id");
+    int element = 0;
+    if (c.name == "combine") {
+        element = IntArg(c.args, "element", -1);
+        if (element < 0 || element > 5) return Refused("element must be 0..5");
+    }
+    SelectionControl::ClearBuildPoint();
+    SelectionControl::SelectTower(towers);
+    // The panel takes elements as damage types (1 Water .. 6 Darkness).
+    const std::string result = c.name == "upgrade"   ? TowerActions::Upgrade()
+                               : c.name == "combine" ? TowerActions::Combine(element + 1)
+                                                     : TowerActions::Sell();
+    if (!result.empty()) return Refused(result);
+    Json answer = {{"ok", true}};
+    if (c.name != "sell") {
+        Json now = Json::array();
+        for (const UnitTower* t : SelectionControl::GetSelectedTowerList())
+            now.push_back(t->instanceID);
+        answer["towers"] = now;
+    }
+    return answer;
 }
 
 Json ApplyTimeScale(const Json& args) {
@@ -100,7 +159,6 @@ Json ApplyTimeScale(const Json& args) {
     if (it == args.end() || !it->is_number()) return Refused("value must be a number");
     const double v = it->get<double>();
     if (!std::isfinite(v) || v < 0 || v > 100) return Refused("value must be between 0 and 100");
-    if (!Playing()) return Refused("the match is not playing");
     engine::Time::timeScale = static_cast<float>(v);
     return {{"ok", true}, {"timeScale", v}};
 }
@@ -123,15 +181,8 @@ Json MatchCommands::Apply(const engine::Command& c) {
         answer = Refused("there is no match");
     } else if (c.name == "build") {
         answer = Playing() ? ApplyBuild(a) : Refused("the match is not playing");
-    } else if (c.name == "upgrade") {
-        answer = Playing() ? TowerActions::Upgrade(IntArg(a, "tower", -1))
-                           : Refused("the match is not playing");
-    } else if (c.name == "combine") {
-        answer = Playing() ? TowerActions::Combine(IntArg(a, "tower", -1), IntArg(a, "element", -1))
-                           : Refused("the match is not playing");
-    } else if (c.name == "sell") {
-        answer = Playing() ? TowerActions::Sell(IntArg(a, "tower", -1))
-                           : Refused("the match is not playing");
+    } else if (c.name == "upgrade" || c.name == "combine" || c.name == "sell") {
+        answer = Playing() ? ApplyTowerAction(c) : Refused("the match is not playing");
     } else if (c.name == "summon") {
         answer = Playing() ? ApplySummon(a) : Refused("the match is not playing");
     } else if (c.name == "nextWave") {
@@ -153,13 +204,23 @@ Json MatchCommands::Apply(const engine::Command& c) {
     } else if (c.name == "timeScale") {
         answer = ApplyTimeScale(a);
     } else if (c.name == "quit") {
+        // As the pause menu's main-menu button: the game stops, the end-game achievements are
+        // recorded (when the last wave was reached), and the match leaves for the menu.
+        GameControl::PauseGame();
+        GameControl::CheckAchievements();
         quitRequested = true;
+        GameControl::LoadMainMenu();
         answer = {{"ok", true}};
     } else {
         answer = Refused("unknown command \"" + c.name.substr(0, 40) + "\"");
     }
     GameControl::onGameMessageE.Unsubscribe(token);
-    if (!messages.empty()) answer["messages"] = messages;
+    if (!messages.empty()) {
+        answer["messages"] = messages;
+        // A refusal the game explained in a message has that message as its reason.
+        if (!answer.value("ok", false) && !answer.contains("reason"))
+            answer["reason"] = messages[0];
+    }
     answer["gold"] = Tessik::ResourceManager::GetResourceValue(0);
     return answer;
 }

@@ -16,6 +16,7 @@
 #include "game/meta/AchievementAnnouncer.h"
 #include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/ui/MatchInterface.h"
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
@@ -131,6 +132,7 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     engine::GameObject::Create("SpawnInfo")->AddComponent<ZorSpawnInfo>();
 
     BuildMapScene(map);
+    if (values.withInterface) ZORVAT_UI::BuildMatchInterface();
 }
 
 void RegisterMatchScenes(const MatchSceneValues& values) {

@@ -32,6 +32,9 @@ struct MatchSceneValues {
     int playerLifeCap = 0;
     std::string nextScene;
     std::string mainMenu = "Zorvat_MainMenu";
+    // The in-match interface (the window and the interface tests; other headless runs go
+    // without it).
+    bool withInterface = false;
 };
 
 // Registers the builders of the five map scenes (again: the latest values win).

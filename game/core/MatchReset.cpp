@@ -1,6 +1,7 @@
 #include "game/core/MatchReset.h"
 
 #include "game/build/BuildManager.h"
+#include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/catalogue/CatalogueQueries.h"
 #include "game/combat/Unit.h"
@@ -21,7 +22,9 @@
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
+#include "game/ui/MatchInterface.h"
 #include "game/waves/CreepSpriteManager.h"
+#include "game/waves/CreepView.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
 #include "game/waves/ZorBossManager.h"
@@ -121,6 +124,11 @@ void ResetMatchStatics() {
     ObjectPoolManager::instance = nullptr;
     CameraRig::instance = nullptr;
     CameraRig::pointerBlocked = nullptr;
+
+    // build/ indicators and ui/
+    IndicatorManager::instance = nullptr;
+    CreepView::drawHPBar = true;
+    ZORVAT_UI::ResetInterfaceStatics();
 }
 
 }  // namespace Zorvat

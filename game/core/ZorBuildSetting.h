@@ -2,12 +2,17 @@
 #pragma once
 #include <string>
 
+#ifndef ZORVAT_LEADERBOARD_HOST
+#define ZORVAT_LEADERBOARD_HOST "leaderboard.zorvat.example"
+#endif
+
 namespace Zorvat {
 
 class ZorBuildSetting {
   public:
     static constexpr const char* kVersion = "1.9.8.1";
-    static constexpr const char* kLeaderboardHost = "leaderboard.zorvat.example";
+    // A build can name its own server: cmake -DZORVAT_LEADERBOARD_HOST=scores.example.org
+    static constexpr const char* kLeaderboardHost = ZORVAT_LEADERBOARD_HOST;
     static constexpr const char* kWebPageAddress = "https://www.zorvat.example/";
 
     static inline std::string version = kVersion;

@@ -139,7 +139,7 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     const float barWidth = std::max(12.f, px * 0.8f);
     const glm::vec2 barPos = sc + glm::vec2(-barWidth * 0.5f, -px * 0.5f - 6.f);
     const float fraction = creep->fullHP > 0 ? creep->HP / creep->fullHP : 0.f;
-    DrawHPBar(r, barPos, barWidth, fraction, tint.a);
+    if (drawHPBar) DrawHPBar(r, barPos, barWidth, fraction, tint.a);
     const bool indicatorShown =
         creep->abIndicatorT && creep->abIndicatorT->gameObject()->activeSelf();
     const _ZorCreepSpecial ab = IndicatedAbility(*creep);

@@ -14,6 +14,8 @@ enum class _ZorCreepSpecial : int;
 class CreepView : public engine::Drawable {
   public:
     float worldSizePerScale = 0.55f;  // world units of sprite per unit of sprite scale
+    // Off while the interface's map overlay shows the creeps' HP bars.
+    static inline bool drawHPBar = true;
 
     void Draw(engine::Renderer& r, const engine::Camera& cam) override;
 

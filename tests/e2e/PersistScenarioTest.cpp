@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -87,6 +88,21 @@ TEST(PersistScenario, QuitInWave12ResumesFromWave11sSaveAndPlaysOn) {
     const json saved = StoreLine(a, "Zor")["keys"];
     EXPECT_EQ(StoreLine(a, "waveIdx")["keys"]["waveIdx"], 10);
     EXPECT_EQ(saved["ZorTower_Count"], 8);
+
+    // The window resumes it too (--resume), as the resume screen will.
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) {
+        const std::string shot = (dir / "resumed.png").string();
+        const std::string cmd = "cd '" + dir.string() +
+                                "' && timeout 120 env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" +
+                                ZORVAT_BINARY + "' --data-dir resume-data --resume --screenshot '" +
+                                shot + "' --frames 5 2>'" + (dir / "window.err").string() + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        std::ifstream err(dir / "window.err");
+        const std::string said((std::istreambuf_iterator<char>(err)), {});
+        EXPECT_NE(said.find("resuming the saved match on grove after wave 11"), std::string::npos)
+            << said;
+        EXPECT_TRUE(fs::exists(shot));
+    }
 
     const ScriptRun b = RunIn(dir, "resume_wave12_continue.json");
     ASSERT_EQ(b.status, 0);

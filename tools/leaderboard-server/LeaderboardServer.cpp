@@ -32,7 +32,9 @@ LeaderboardServer::LeaderboardServer(ServerConfig config, ScoreStore& store)
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http_->set_payload_max_length(config_.maxBodyBytes);
     http_->set_keep_alive_max_count(1000);
-    http_->set_keep_alive_timeout(1);  // idle connections go soon, so stopping is quick
+    http_->set_keep_alive_timeout(1);
+    http_->set_tcp_nodelay(true);  // small answers go out at once, not after a delayed ACK  // idle
+                                   // connections go soon, so stopping is quick
     http_->set_read_timeout(5, 0);
     http_->set_write_timeout(5, 0);
     Routes();

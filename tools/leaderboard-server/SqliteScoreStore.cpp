@@ -1,8 +1,12 @@
 // SQLite store: one file in WAL mode, one connection behind a lock (SQLite writes one at a
-// time anyway; a commit in WAL with synchronous=NORMAL costs microseconds).
+// time anyway; a commit in WAL with synchronous=NORMAL costs microseconds). Checkpoints,
+// which copy the log into the file and sync it, run on a connection and thread of their own,
+// so no commit waits for a disk sync.
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "tools/leaderboard-server/ScoreSql.h"
 #include "tools/leaderboard-server/ScoreStore.h"
@@ -12,7 +16,16 @@ namespace {
 
 class SqliteScoreStore : public ScoreStore {
   public:
+    static constexpr int kLogFramesLimit = 20000;  // about 80 MB of log
+
     ~SqliteScoreStore() override {
+        {
+            std::lock_guard lock(checkpointMutex_);
+            stopping_ = true;
+        }
+        checkpointWake_.notify_all();
+        if (checkpointer_.joinable()) checkpointer_.join();
+        if (checkpointDb_) sqlite3_close(checkpointDb_);
         for (sqlite3_stmt* s : {insert_, top_, count_}) sqlite3_finalize(s);
         if (db_) sqlite3_close(db_);
     }
@@ -26,6 +39,18 @@ class SqliteScoreStore : public ScoreStore {
         if (!Exec("PRAGMA journal_mode=WAL", error) || !Exec("PRAGMA synchronous=NORMAL", error))
             return false;
         if (!Migrate(error)) return false;
+        if (sqlite3_open_v2(path.c_str(), &checkpointDb_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+            sqlite3_exec(checkpointDb_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) !=
+                SQLITE_OK) {
+            if (error) *error = sqlite3_errmsg(checkpointDb_);
+            return false;
+        }
+        sqlite3_busy_timeout(checkpointDb_, 5000);
+        if (!Exec("PRAGMA wal_autocheckpoint=0", error) ||
+            !Exec("PRAGMA journal_size_limit=67108864", error))
+            return false;
+        checkpointer_ = std::thread([this] { Checkpoints(); });
         return Prepare(Sql::kInsert, &insert_, error) && Prepare(Sql::kTop, &top_, error) &&
                Prepare(Sql::kCount, &count_, error);
     }
@@ -81,6 +106,21 @@ class SqliteScoreStore : public ScoreStore {
     }
 
   private:
+    void Checkpoints() {
+        std::unique_lock lock(checkpointMutex_);
+        while (!checkpointWake_.wait_for(lock, std::chrono::milliseconds(100),
+                                         [this] { return stopping_; })) {
+            int logFrames = 0, copied = 0;
+            sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                      &copied);
+            // Under writes without a pause the log never gets to start over: past ~80 MB,
+            // hold the writers back once (a busy wait of a few ms) so that it does.
+            if (logFrames > kLogFramesLimit)
+                sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_RESTART,
+                                          nullptr, nullptr);
+        }
+    }
+
     bool Fail(std::string* error) {
         if (error) *error = db_ ? sqlite3_errmsg(db_) : "cannot open the database";
         return false;
@@ -124,6 +164,11 @@ class SqliteScoreStore : public ScoreStore {
     }
 
     sqlite3* db_ = nullptr;
+    sqlite3* checkpointDb_ = nullptr;
+    std::thread checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool stopping_ = false;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* top_ = nullptr;
     sqlite3_stmt* count_ = nullptr;

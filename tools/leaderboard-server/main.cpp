@@ -44,6 +44,15 @@ int main(int argc, char** argv) {
     config.ratePerSecond = rate;
     config.rateBurst = rate * 3;
 
+    // SIGINT and SIGTERM stop the server cleanly: blocked here, before any thread starts
+    // (the stores start some), and taken by the stopper thread below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
     std::string error;
     std::unique_ptr<Leaderboard::ScoreStore> store =
         postgres.empty() ? Leaderboard::OpenSqliteStore(db, &error)
@@ -52,14 +61,6 @@ int main(int argc, char** argv) {
         std::cerr << "leaderboard-server: cannot open the database: " << error << "\n";
         return 1;
     }
-
-    // SIGINT and SIGTERM stop the server cleanly; every thread started below inherits the mask.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    signal(SIGPIPE, SIG_IGN);
 
     Leaderboard::LeaderboardServer server(config, *store);
     const int port = server.Bind(&error);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ SdlRenderer::~SdlRenderer() {
     if (frame_) SDL_DestroyTexture(frame_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
+    ui::FontMetrics::Shutdown();  // its fonts die with the library
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
 }

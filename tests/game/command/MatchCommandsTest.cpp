@@ -76,9 +76,9 @@ TEST_F(Commands, RefusalsChangeNothing) {
          "the periodic tower needs all six elements"},
         {"bad point", {0, "build", {{"id", 0}, {"points", {{1}}}}}, "a build point is [x, z]"},
         {"no such tower", MatchCommands::Upgrade(4242), "there is no tower with that id"},
-        {"top level", MatchCommands::Upgrade(tower), "the tower is at its top level"},
+        {"top level", MatchCommands::Upgrade(tower), "Tower cannot be upgraded"},
         {"element not owned", MatchCommands::Combine(tower, 1),
-         "the element is not owned or already in the tower"},
+         "Element not available for this tower"},
         {"bad element", MatchCommands::Combine(tower, 9), "element must be 0..5"},
         {"bad time scale", MatchCommands::TimeScale(-1), "value must be between 0 and 100"},
         {"not paused", MatchCommands::Resume(), "the match is not paused"},
@@ -100,7 +100,7 @@ TEST_F(Commands, BuildCombineSellThroughCommands) {
     ASSERT_TRUE(built["ok"]) << built;
     EXPECT_LT(Gold(), gold);
     const int id = Tessik::BuildManager::GetAllTowerList().back()->instanceID;
-    EXPECT_EQ(Do(MatchCommands::Sell(id)).value("reason", ""), "the tower is under construction");
+    EXPECT_EQ(Do(MatchCommands::Sell(id)).value("reason", ""), "Tower is under construction");
     engine::Engine::AdvanceGameSeconds(10);
 
     Zorvat::ZorLogic::SetPlayerElementProgress(1, 1);  // Fire
@@ -110,8 +110,7 @@ TEST_F(Commands, BuildCombineSellThroughCommands) {
     EXPECT_EQ(Gold(), 1000 - 125);
     EXPECT_EQ(Tower(id)->level, 2);
     engine::Engine::AdvanceGameSeconds(30);
-    EXPECT_EQ(Do(MatchCommands::Combine(id, 1)).value("reason", ""),
-              "the tower cannot take another element");
+    EXPECT_EQ(Do(MatchCommands::Combine(id, 1)).value("reason", ""), "Tower cannot be combined");
 
     const int before = Gold();
     const json sold = Do(MatchCommands::Sell(id));
@@ -135,7 +134,7 @@ TEST_F(Commands, UpgradeWithoutGoldSaysSo) {
     Tessik::ResourceManager::SetResourceVal({1000});
     const json up = Do(MatchCommands::Upgrade(id));
     ASSERT_TRUE(up["ok"]) << up;
-    EXPECT_EQ(up["tower"], id) << "an upgrade keeps the instance id";
+    EXPECT_EQ(up["towers"], json::array({id})) << "an upgrade keeps the instance id";
     EXPECT_EQ(Tower(id)->level, 2);
 }
 

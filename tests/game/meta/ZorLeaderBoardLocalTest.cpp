@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "../../tools/TestServers.h"
 #include "../MatchFixture.h"
 #include "engine/net/HttpClient.h"
+#include "game/core/ZorBuildSetting.h"
 #include "game/meta/ZorLeaderBoard.h"
 
 using Zorvat::Entry;
@@ -42,20 +44,48 @@ TEST_F(ZorLeaderBoardLocalTest, EachModeKeepsItsSevenBestAndOlderResultsWinTies)
         both.push_back(Result(s - 50, 1, "old"));
     }
     const std::vector<Case> cases = {
-        {"a tie with the lowest is dropped", sevenClassic, Result(300, 0, "new"),
-         {900, 800, 700, 600, 500, 400, 300}, {}, "old"},
-        {"one point more replaces it", sevenClassic, Result(301, 0, "new"),
-         {900, 800, 700, 600, 500, 400, 301}, {}, nullptr},
-        {"a tie in the middle goes after the older", sevenClassic, Result(600, 0, "new"),
-         {900, 800, 700, 600, 600, 500, 400}, {}, nullptr},
-        {"Express fills its own list beside full Classic", sevenClassic, Result(1, 1),
-         {900, 800, 700, 600, 500, 400, 300}, {1}, "old"},
-        {"a Classic top score pushes out only Classic", both, Result(1000, 0),
-         {1000, 900, 800, 700, 600, 500, 400}, {850, 750, 650, 550, 450, 350, 250}, nullptr},
-        {"a low Express result leaves both lists", both, Result(10, 1),
-         {900, 800, 700, 600, 500, 400, 300}, {850, 750, 650, 550, 450, 350, 250}, "old"},
-        {"an Express top score pushes out only Express", both, Result(2000, 1),
-         {900, 800, 700, 600, 500, 400, 300}, {2000, 850, 750, 650, 550, 450, 350}, "old"},
+        {"a tie with the lowest is dropped",
+         sevenClassic,
+         Result(300, 0, "new"),
+         {900, 800, 700, 600, 500, 400, 300},
+         {},
+         "old"},
+        {"one point more replaces it",
+         sevenClassic,
+         Result(301, 0, "new"),
+         {900, 800, 700, 600, 500, 400, 301},
+         {},
+         nullptr},
+        {"a tie in the middle goes after the older",
+         sevenClassic,
+         Result(600, 0, "new"),
+         {900, 800, 700, 600, 600, 500, 400},
+         {},
+         nullptr},
+        {"Express fills its own list beside full Classic",
+         sevenClassic,
+         Result(1, 1),
+         {900, 800, 700, 600, 500, 400, 300},
+         {1},
+         "old"},
+        {"a Classic top score pushes out only Classic",
+         both,
+         Result(1000, 0),
+         {1000, 900, 800, 700, 600, 500, 400},
+         {850, 750, 650, 550, 450, 350, 250},
+         nullptr},
+        {"a low Express result leaves both lists",
+         both,
+         Result(10, 1),
+         {900, 800, 700, 600, 500, 400, 300},
+         {850, 750, 650, 550, 450, 350, 250},
+         "old"},
+        {"an Express top score pushes out only Express",
+         both,
+         Result(2000, 1),
+         {900, 800, 700, 600, 500, 400, 300},
+         {2000, 850, 750, 650, 550, 450, 350},
+         "old"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,7 +176,7 @@ TEST_F(ZorLeaderBoardLocalTest, GetLocalListFiltersByModeOrGivesAll) {
 
 // A finished match, as the end sequences record it.
 class ZorLeaderBoardGameOverTest : public MatchFixture {
-protected:
+  protected:
     void Finish(Zorvat::_GameMode mode, Zorvat::_Difficulty difficulty, SceneValues v = {}) {
         Zorvat::ZorMode::SetMode(static_cast<int>(mode));
         Zorvat::ZorMode::SetDifficulty(static_cast<int>(difficulty));
@@ -192,6 +222,24 @@ TEST_F(ZorLeaderBoardGameOverTest, CampaignAndDevelopmentMatchesRecordNothing) {
         EXPECT_TRUE(ZorLeaderBoard::localList.empty());
         EXPECT_NE(ZorLeaderBoard::instance, nullptr);  // the component exists all the same
     }
+}
+
+TEST_F(ZorLeaderBoardGameOverTest, TheSubmissionSwitchHoldsBackOnlyTheSubmitForThisRun) {
+    HungServer server;  // requests stay in flight, so they can be counted
+    Zorvat::ZorBuildSetting::leaderboardHost = server.Url();
+    for (bool submit : {false, true}) {
+        SCOPED_TRACE(submit);
+        ResetStatics();
+        ZorLeaderBoard::online = true;
+        ZorLeaderBoard::enableSubmission = submit;
+        Finish(Zorvat::_GameMode::Classic, Zorvat::_Difficulty::Hard);
+        EXPECT_EQ(ZorLeaderBoard::localList.size(), 1u);
+        // The two list fetches of the first start, and the submit when it is on.
+        EXPECT_EQ(engine::HttpClient::InFlight(), submit ? 3u : 2u);
+    }
+    Zorvat::ZorBuildSetting::ResetState();
+    ZorLeaderBoard::ResetState();
+    EXPECT_TRUE(ZorLeaderBoard::enableSubmission);  // never stored: a new run has it on
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "game/ui/MatchInterface.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
+#include "game/build/IndicatorManager.h"
+#include "game/ui/TextOverlay.h"
+#include "game/ui/UIBuildButton.h"
+#include "game/ui/UIGameMessage.h"
+#include "game/ui/UIGameOverMenu.h"
+#include "game/ui/UIHUD.h"
+#include "game/ui/UIHotkeys.h"
+#include "game/ui/UIIconArt.h"
+#include "game/ui/UIInput.h"
+#include "game/ui/UILoading.h"
+#include "game/ui/UIMainControl.h"
+#include "game/ui/UIOverlay.h"
+#include "game/ui/UIPauseMenu.h"
+#include "game/ui/UIScoreDisplay.h"
+#include "game/ui/UITowerButton.h"
+#include "game/ui/UITowerIconControl.h"
+#include "game/ui/UITowerInfo.h"
+#include "game/ui/UIWaveDisplay.h"
+#include "game/ui/UIWaveInfo.h"
+#include "game/ui/UIZorSummon.h"
+
+namespace ZORVAT_UI {
+
+engine::GameObject* BuildMatchInterface() {
+    engine::GameObject::Create("IndicatorManager")->AddComponent<Zorvat::IndicatorManager>();
+
+    engine::GameObject* canvas = engine::ui::CreateWidget("UICanvas", nullptr);
+    auto* c = canvas->AddComponent<engine::ui::Canvas>();
+    c->scaler.scaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    c->scaler.referenceResolution = {1280.f, 720.f};
+
+    auto* main = canvas->AddComponent<UIMainControl>();
+    for (int e = 0; e <= 6; ++e) main->zorIconList.push_back(UIIconArt::Element(e));
+    for (int t = 0; t <= 6; ++t) main->creepTypeSpriteList.push_back(UIIconArt::CreepType(t));
+    main->abilityTypeSpriteList.push_back(nullptr);  // None has no icon
+    for (int a = 1; a <= 10; ++a) main->abilityTypeSpriteList.push_back(UIIconArt::Ability(a));
+    main->scalerList.push_back(&c->scaler);
+    canvas->AddComponent<UIInput>();
+    canvas->AddComponent<UIHotkeys>();
+    canvas->AddComponent<UITowerIconControl>();
+
+    // Back to front: overlays on the map, then the panels, then messages and the modal menus.
+    UIOverlay::Create(canvas);
+    UITowerButton::Create(canvas);
+    UIHUD::Create(canvas);
+    UIZorSummon::Create(canvas);
+    UITowerInfo::Create(canvas);
+    UIBuildButton::Create(canvas);
+    UIScoreDisplay::Create(canvas);
+    UIGameMessage::Create(canvas);
+    UIWaveInfo::Create(canvas);
+    UIWaveDisplay::Create(canvas);
+    UIWaveDisplayLegend::Create(canvas);
+    UIPauseMenu::Create(canvas);
+    UIGameOverMenu::Create(canvas);
+    UILoading::Create(canvas);
+    return canvas;
+}
+
+void ResetInterfaceStatics() {
+    UIMainControl::instance = nullptr;
+    UIHUD::instance = nullptr;
+    UIScoreDisplay::instance = nullptr;
+    UIGameMessage::instance = nullptr;
+    UIPauseMenu::instance = nullptr;
+    UIGameOverMenu::instance = nullptr;
+    UIGameOverMenu::isOn = true;
+    UILoading::instance = nullptr;
+    UIWaveInfo::instance = nullptr;
+    UIWaveDisplay::instance = nullptr;
+    UIWaveDisplayLegend::instance = nullptr;
+    UIBuildButton::instance = nullptr;
+    UIBuildButton::isOn = true;
+    UIBuildButton::onShowE.Clear();
+    UITowerButton::instance = nullptr;
+    UITowerInfo::instance = nullptr;
+    UITowerIconControl::instance = nullptr;
+    UIZorSummon::instance = nullptr;
+    UIOverlay::instance = nullptr;
+    TextOverlay::onTextOverlayE.Clear();
+    engine::ui::Canvas::all.clear();
+}
+
+}  // namespace ZORVAT_UI

@@ -1,0 +1,16 @@
+// Builds the in-match interface of a map scene: one canvas with the interface controller, the
+// input handler, the hotkeys and every panel, wired to the match's icon tables.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace ZORVAT_UI {
+
+// Creates the interface in the active scene; returns its canvas object.
+engine::GameObject* BuildMatchInterface();
+// Every static of the interface (instances, flags, events) back to its start value.
+void ResetInterfaceStatics();
+
+}  // namespace ZORVAT_UI

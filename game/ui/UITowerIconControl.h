@@ -1,0 +1,22 @@
+// The icon store of the tower panels: element icons and tower icons by catalogue Number.
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiSprite.h"
+
+namespace ZORVAT_UI {
+
+class UITowerIconControl : public engine::Component {
+  public:
+    std::vector<engine::ui::SpritePtr> elementIconList;
+    std::vector<engine::ui::SpritePtr> zorTowerIconList;
+    static inline UITowerIconControl* instance = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+    static engine::ui::SpritePtr GetElementIcon(int id);
+    static engine::ui::SpritePtr GetTowerIcon(int id);
+};
+
+}  // namespace ZORVAT_UI
