@@ -111,6 +111,7 @@ TEST_F(EffectComponentTest, ABuffEffectOnASoldTowerStopsEmittingButStaysItsTime)
     engine::GameObject* eff = ZorTowerEffect::Spawn(ZorTowerEffect::GetEffBlacksmith(), {}, 60);
     auto* tracker = eff->GetComponent<Zorvat::BuffEffectTracker>();
     auto* particles = eff->GetComponent<Zorvat::ParticleSystem>();
+    ASSERT_NE(tracker, nullptr);
     tracker->TrackTower(t);
     Frames(2);
     EXPECT_TRUE(particles->emitting);
