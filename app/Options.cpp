@@ -35,6 +35,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--bot", o.bot, "A computer player plays the match: a strategy name, or list");
     app.add_option("--record", o.record, "Write every command of the match to a replay FILE");
     app.add_option("--replay", o.replay, "Play a replay FILE back, checking it wave by wave");
+    app.add_option("--until-wave", o.untilWave, "Stop a bot match after N cleared waves")
+        ->check(CLI::PositiveNumber);
     app.add_option("--scenario", o.scenario,
                    "Run a scenario script (JSON); headless with --headless, else in the window");
     app.add_option("--autostart", o.autoStart, "Start the first wave by itself after SECONDS")

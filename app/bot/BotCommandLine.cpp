@@ -47,6 +47,7 @@ int RunBotCommandLine(const Options& o) {
     b.choice.seed = o.seed;
     b.windowFrames = o.frames > 0 ? o.frames : (o.screenshot.empty() ? 0 : 30);
     b.screenshot = o.screenshot;
+    b.untilWave = o.untilWave;
     return o.headless ? RunBotMatch(b, std::cout, std::cerr)
                       : RunBotMatchInWindow(b, std::cout, std::cerr);
 }

@@ -87,8 +87,10 @@ class MatchDriver {
     }
 
     bool Done() const {
-        return diverged_ || GameControl::HasPlayerWon() || ended_ || MatchCommands::quitRequested ||
-               engine::Time::time >= o_.maxGameSeconds;
+        return diverged_ || GameControl::HasPlayerWon() || ended_ ||
+               (o_.untilWave > 0 && waves_ >= o_.untilWave) ||
+               (replay_ && static_cast<int64_t>(engine::Time::frameCount) >= replay_->frames) ||
+               MatchCommands::quitRequested || engine::Time::time >= o_.maxGameSeconds;
     }
 
     // The result line (or the divergence); the exit status.

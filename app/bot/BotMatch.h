@@ -14,6 +14,7 @@ struct BotMatchOptions {
     std::string record;                  // replay file to write, or ""
     std::string replay;                  // replay file to play back, or ""
     double maxGameSeconds = 6 * 3600.0;  // a match that runs longer ends as lost
+    int untilWave = 0;                   // stop after this many cleared waves (0: at the end)
     bool quiet = false;                  // no wave lines, only the result line
     int windowFrames = 0;                // window: stop after this many frames (0: on close)
     std::string screenshot;              // window: the last frame as PNG

@@ -81,6 +81,7 @@ bool ParseRecord(const Json& j, ReplayFile& r, int64_t& lastFrame, bool& ended, 
                          std::to_string(r.commands.size()) + " and " +
                          std::to_string(r.waves.size()),
                    false;
+        r.frames = frame;
         ended = true;
         return true;
     }

@@ -24,6 +24,7 @@ struct ReplayFile {
     std::string bot;  // the strategy that played, or "" for a person
     std::vector<engine::Command> commands;
     std::vector<WaveCheck> waves;
+    int64_t frames = 0;  // the frames the recorded match ran; a replay stops there
 };
 
 // Reads and checks a whole replay; on a bad file returns none with a message naming the file

@@ -25,6 +25,13 @@ void Component::SetEnabled(bool on) {
     }
 }
 
+void Component::RunStartIfNeeded() {
+    if (started_) return;
+    started_ = true;
+    if (owner_) --owner_->unstarted_;
+    Start();
+}
+
 Scheduler::RoutineId Component::StartRoutine(Routine r) {
     if (!owner_ || owner_->IsDestroyed() || !owner_->activeInHierarchy()) return 0;
     return Scheduler::Start(this, std::move(r));

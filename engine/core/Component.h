@@ -8,6 +8,11 @@ namespace engine {
 class GameObject;
 class Transform;
 
+// The per-frame passes a component takes part in: only what overrides a hook is visited.
+enum Phase : unsigned { kPhaseStart = 0, kPhaseUpdate, kPhaseFixed, kPhaseLate, kPhaseCount };
+inline constexpr unsigned kAllPhases =
+    (1u << kPhaseUpdate) | (1u << kPhaseFixed) | (1u << kPhaseLate);
+
 class Component {
   public:
     virtual ~Component() = default;
@@ -36,20 +41,19 @@ class Component {
     void StopAllRoutines() { Scheduler::StopAll(this); }
 
     bool started() const { return started_; }
+    bool HasPhase(Phase p) const { return (phases_ >> p) & 1u; }
     // Called by the frame loop before the first Update.
-    void RunStartIfNeeded() {
-        if (started_) return;
-        started_ = true;
-        Start();
-    }
+    void RunStartIfNeeded();
 
   private:
     friend class GameObject;
+    friend class Scene;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+    unsigned phases_ = kAllPhases;
 };
 
 }  // namespace engine

@@ -12,9 +12,11 @@
 
 namespace engine {
 namespace {
+// Walks the objects listed for a pass and calls f on each live, enabled component of theirs; an
+// object switched off or destroyed by a hook is left at once.
 template <typename F>
-void ForEachLiveComponent(F&& f) {
-    SceneManager::ForEachObject([&](GameObject* g) {
+void ForEachLiveComponent(Phase phase, F&& f) {
+    SceneManager::ForEachInPhase(phase, [&](GameObject* g) {
         if (g->IsDestroyed() || !g->activeInHierarchy()) return;
         const auto& comps = g->components();
         const size_t n = comps.size();
@@ -24,6 +26,16 @@ void ForEachLiveComponent(F&& f) {
             if (c->enabled()) f(c);
         }
     });
+}
+
+void StartPass() {
+    Scene& p = SceneManager::Persistent();
+    Scene& a = SceneManager::Active();
+    // Nothing waits to start on most frames.
+    if (!p.HasPhaseWork(kPhaseStart) && !a.HasPhaseWork(kPhaseStart)) return;
+    ForEachLiveComponent(kPhaseStart, [](Component* c) { c->RunStartIfNeeded(); });
+    p.PruneStarted();
+    a.PruneStarted();
 }
 }  // namespace
 
@@ -44,9 +56,9 @@ void Engine::Step(double realSeconds) {
 
     // A component made during this frame starts next frame, before its first Update: the
     // passes below skip what has not started.
-    ForEachLiveComponent([](Component* c) { c->RunStartIfNeeded(); });
-    ForEachLiveComponent([](Component* c) {
-        if (c->started()) c->Update();
+    StartPass();
+    ForEachLiveComponent(kPhaseUpdate, [](Component* c) {
+        if (c->started() && c->HasPhase(kPhaseUpdate)) c->Update();
     });
     HttpClient::Poll();  // completed requests resume their routines below
     Scheduler::StepFrame();
@@ -60,16 +72,16 @@ void Engine::Step(double realSeconds) {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::inFixedStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
-        ForEachLiveComponent([](Component* c) {
-            if (c->started()) c->FixedUpdate();
+        ForEachLiveComponent(kPhaseFixed, [](Component* c) {
+            if (c->started() && c->HasPhase(kPhaseFixed)) c->FixedUpdate();
         });
         Scheduler::StepFixed();
         Time::inFixedStep = false;
         Time::deltaTime = frameDelta;
     }
 
-    ForEachLiveComponent([](Component* c) {
-        if (c->started()) c->LateUpdate();
+    ForEachLiveComponent(kPhaseLate, [](Component* c) {
+        if (c->started() && c->HasPhase(kPhaseLate)) c->LateUpdate();
     });
     SceneManager::FlushDestroyed();
     SceneManager::ProcessPending();

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Engine {
-public:
+  public:
     static constexpr double kHeadlessFrame = 1.0 / 60.0;
     static constexpr double kMaxFrame = 1.0 / 3.0;  // longest frame a slow machine may take
 
@@ -25,7 +25,7 @@ public:
     // Destroys every scene, routine and timer: a clean slate for the next test or run.
     static void Reset();
 
-private:
+  private:
     static inline double accumulator_ = 0.0;
     static inline bool inFrame_ = false;
 };

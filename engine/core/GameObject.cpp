@@ -32,6 +32,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ++unstarted_;
+    if (scene_) scene_->Enlist(this, raw->phases_ | (1u << kPhaseStart));
     if (!destroyed_ && activeInHierarchy()) {
         raw->awoken_ = true;
         raw->Awake();
@@ -99,6 +101,7 @@ void GameObject::Destroy(GameObject* obj) {
 
 void GameObject::MarkDestroyed() {
     destroyed_ = true;
+    if (scene_) ++scene_->marked_;
     ObjectRegistry::Remove(handle_);
     for (auto& c : components_) Scheduler::StopAll(c.get());
     for (Transform* ch : transform_.children()) ch->gameObject()->MarkDestroyed();

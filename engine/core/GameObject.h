@@ -50,6 +50,7 @@ class GameObject {
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->phases_ = PhasesOf<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -81,7 +82,27 @@ class GameObject {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The passes T overrides a hook of (one it hides from view counts as overridden).
+    template <typename T>
+    static constexpr unsigned PhasesOf() {
+        unsigned m = 0;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+                      })
+            m |= 1u << kPhaseUpdate;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+                      })
+            m |= 1u << kPhaseFixed;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+                      })
+            m |= 1u << kPhaseLate;
+        return m;
+    }
+
   private:
+    friend class Component;
     friend class Scene;
     friend class SceneManager;
     friend class Engine;
@@ -102,6 +123,10 @@ class GameObject {
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool destroyHooksRun_ = false;
+    // Place in the scene's order, the passes it is listed for, components not started yet.
+    uint64_t seq_ = 0;
+    unsigned listed_ = 0;
+    int unstarted_ = 0;
 };
 
 template <typename T>

@@ -11,12 +11,72 @@ Scene::~Scene() {
 }
 
 void Scene::Add(std::unique_ptr<GameObject> obj) {
-    obj->scene_ = this;
-    order_.push_back(obj.get());
+    GameObject* g = obj.get();
+    g->scene_ = this;
+    g->seq_ = nextSeq_++;
+    order_.push_back(g);
     owned_.push_back(std::move(obj));
+    if (g->destroyed_) ++marked_;
+    // An object moved in from another scene brings its passes along.
+    unsigned phases = g->unstarted_ > 0 ? 1u << kPhaseStart : 0u;
+    for (auto& c : g->components_) phases |= c->phases_;
+    Enlist(g, phases);
+}
+
+void Scene::Enlist(GameObject* g, unsigned phases) {
+    const unsigned fresh = phases & ~g->listed_;
+    if (!fresh) return;
+    g->listed_ |= fresh;
+    for (unsigned p = 0; p < kPhaseCount; ++p)
+        if ((fresh >> p) & 1u) lists_[p].pending.push_back(g);
+}
+
+void Scene::Delist(GameObject* g) {
+    for (PhaseList& l : lists_) {
+        // Left as a hole, so a walk under way keeps its place.
+        for (GameObject*& e : l.live)
+            if (e == g) {
+                e = nullptr;
+                l.holes = true;
+            }
+        l.pending.erase(std::remove(l.pending.begin(), l.pending.end(), g), l.pending.end());
+    }
+    g->listed_ = 0;
+}
+
+void Scene::Prepare(Phase p) {
+    PhaseList& l = lists_[p];
+    if (l.holes) {
+        l.live.erase(std::remove(l.live.begin(), l.live.end(), nullptr), l.live.end());
+        l.holes = false;
+    }
+    for (GameObject* g : l.pending) {
+        // Mostly the newest object, so mostly an append.
+        if (l.live.empty() || l.live.back()->seq_ < g->seq_) {
+            l.live.push_back(g);
+        } else {
+            auto at =
+                std::upper_bound(l.live.begin(), l.live.end(), g->seq_,
+                                 [](uint64_t seq, const GameObject* o) { return seq < o->seq_; });
+            l.live.insert(at, g);
+        }
+    }
+    l.pending.clear();
+}
+
+void Scene::PruneStarted() {
+    PhaseList& l = lists_[kPhaseStart];
+    auto done = [](GameObject* g) {
+        if (!g || g->unstarted_ > 0) return false;
+        g->listed_ &= ~(1u << kPhaseStart);
+        return true;
+    };
+    l.live.erase(std::remove_if(l.live.begin(), l.live.end(), done), l.live.end());
 }
 
 std::unique_ptr<GameObject> Scene::Take(GameObject* obj) {
+    Delist(obj);
+    if (obj->destroyed_ && marked_ > 0) --marked_;
     order_.erase(std::remove(order_.begin(), order_.end(), obj), order_.end());
     for (auto it = owned_.begin(); it != owned_.end(); ++it)
         if (it->get() == obj) {
@@ -36,6 +96,7 @@ void Scene::FlushDestroyed() {
 }
 
 bool Scene::RunDestroyHooks() {
+    if (marked_ == 0) return false;
     bool ran = false;
     // By index: a hook may create objects (appended, never marked yet).
     for (size_t i = 0; i < order_.size(); ++i) {
@@ -49,13 +110,13 @@ bool Scene::RunDestroyHooks() {
 }
 
 void Scene::FreeDestroyed() {
-    bool any = false;
-    for (GameObject* g : order_)
-        if (g->destroyed_) {
-            any = true;
-            break;
-        }
-    if (!any) return;
+    if (marked_ == 0) return;
+    marked_ = 0;
+    auto gone = [](GameObject* g) { return g && g->destroyed_; };
+    for (PhaseList& l : lists_) {
+        l.live.erase(std::remove_if(l.live.begin(), l.live.end(), gone), l.live.end());
+        l.pending.erase(std::remove_if(l.pending.begin(), l.pending.end(), gone), l.pending.end());
+    }
     for (GameObject* g : order_)
         if (g->destroyed_) {
             Transform& t = g->transform_;

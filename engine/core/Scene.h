@@ -26,9 +26,39 @@ class Scene {
     void FreeDestroyed();  // frees marked objects; their hooks must have run
     void DestroyAll();
 
+    // Calls f on every object listed for the pass, in the scene's order. The count is taken
+    // once: objects listed during the walk wait for the next one. The start pass lists objects
+    // with components not started yet; the others those with a component overriding the hook.
+    template <typename F>
+    void ForEachInPhase(Phase p, F&& f) {
+        Prepare(p);
+        const auto& list = lists_[p].live;
+        const size_t n = list.size();
+        for (size_t i = 0; i < n && i < list.size(); ++i)
+            if (GameObject* g = list[i]) f(g);
+    }
+    bool HasPhaseWork(Phase p) const {
+        return !lists_[p].live.empty() || !lists_[p].pending.empty();
+    }
+    // Drops from the start list the objects whose every component has started.
+    void PruneStarted();
+
   private:
+    friend class GameObject;
+    struct PhaseList {
+        std::vector<GameObject*> live;     // by seq_; null where an object left mid-walk
+        std::vector<GameObject*> pending;  // listed since the last walk, merged before the next
+        bool holes = false;
+    };
+    void Enlist(GameObject* g, unsigned phases);  // phases as a mask of 1 << Phase
+    void Delist(GameObject* g);
+    void Prepare(Phase p);
+
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;  // creation order: the update order
+    PhaseList lists_[kPhaseCount];
+    uint64_t nextSeq_ = 0;
+    size_t marked_ = 0;  // objects marked destroyed and not yet freed
 };
 
 // An object template ("prefab"): a factory that fills a fresh object.
@@ -72,6 +102,12 @@ class SceneManager {
     static void ProcessPending();
     static void FlushDestroyed();
     static void Shutdown();  // destroys everything (tests, exit)
+
+    template <typename F>
+    static void ForEachInPhase(Phase p, F&& f) {
+        Persistent().ForEachInPhase(p, f);
+        Active().ForEachInPhase(p, f);
+    }
 
     template <typename F>
     static void ForEachObject(F&& f) {

@@ -7,43 +7,51 @@
 
 namespace engine {
 
-// The same arithmetic as walking the parents on every read, so cached values are bit for bit
-// what a fresh walk gives.
-void Transform::Refresh() const {
+// The same arithmetic as walking the parents on every read (parent position + parent rotation
+// * (parent scale * local position)), so cached values are bit for bit what a fresh walk gives.
+void Transform::RefreshPosition() const {
     if (!parent_) {
         worldPosition_ = localPosition_;
-        worldRotation_ = localRotation_;
     } else {
-        const glm::vec3 pp = parent_->position();
-        const glm::quat pr = parent_->rotation();
-        worldPosition_ = pp + pr * (parent_->localScale_ * localPosition_);
-        worldRotation_ = pr * localRotation_;
+        if (offsetDirty_) {
+            offset_ = parent_->rotation() * (parent_->localScale_ * localPosition_);
+            offsetDirty_ = false;
+        }
+        worldPosition_ = parent_->position() + offset_;
     }
-    dirty_ = false;
+    positionDirty_ = false;
 }
 
-void Transform::MarkDirty() {
-    // A clean node's children are clean too only if nothing above changed since; a node
-    // already dirty has dirty children, so the walk stops there.
-    if (dirty_) return;
-    dirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+void Transform::RefreshRotation() const {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationDirty_ = false;
+}
+
+void Transform::MarkDescendants(bool turned) {
+    for (Transform* c : children_) {
+        c->positionDirty_ = true;
+        if (turned) c->rotationDirty_ = c->offsetDirty_ = true;
+        c->MarkDescendants(turned);
+    }
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
-    MarkDirty();
+    positionDirty_ = offsetDirty_ = true;
+    MarkDescendants(false);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = q;
-    MarkDirty();
+    rotationDirty_ = true;
+    MarkDescendants(true);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
-    // Scale moves the children, not this node.
-    for (Transform* c : children_) c->MarkDirty();
+    // Scale moves the children (their offsets change), not this node.
+    for (Transform* c : children_) c->offsetDirty_ = true;
+    MarkDescendants(false);
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
@@ -93,7 +101,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    MarkDirty();  // the world transform hangs on another parent now
+    // The world transform hangs on another parent now.
+    positionDirty_ = rotationDirty_ = offsetDirty_ = true;
+    MarkDescendants(true);
     owner_->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(wp);

@@ -30,11 +30,11 @@ class Transform {
 
     // World position and rotation, cached until this node or a parent changes.
     glm::vec3 position() const {
-        if (dirty_) Refresh();
+        if (positionDirty_) RefreshPosition();
         return worldPosition_;
     }
     glm::quat rotation() const {
-        if (dirty_) Refresh();
+        if (rotationDirty_) RefreshRotation();
         return worldRotation_;
     }
     void SetPosition(const glm::vec3& p);
@@ -55,8 +55,10 @@ class Transform {
   private:
     friend class GameObject;
     friend class Scene;
-    void Refresh() const;
-    void MarkDirty();  // this node and every node under it
+    void RefreshPosition() const;
+    void RefreshRotation() const;
+    // Every node under this one: moved, and when `turned` also turned.
+    void MarkDescendants(bool turned);
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -64,9 +66,15 @@ class Transform {
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
+    // World position = parent's world position + offset_, the offset being the parent's world
+    // rotation applied to its scale times the local position: a parent that only moves leaves
+    // the offset as it is. The identity below is right for a fresh root.
     mutable glm::vec3 worldPosition_{0.f};
     mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
-    mutable bool dirty_ = false;  // the identity above is right for a fresh root
+    mutable glm::vec3 offset_{0.f};
+    mutable bool positionDirty_ = false;
+    mutable bool rotationDirty_ = false;
+    mutable bool offsetDirty_ = true;
 };
 
 }  // namespace engine

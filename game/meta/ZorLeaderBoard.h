@@ -14,6 +14,7 @@ namespace Zorvat {
 class ZorLeaderBoard : public engine::Component {
   public:
     static constexpr int kLocalCapPerMode = 7;
+    static constexpr int kMaxStoredCount = 1000;  // far above any list the game writes
     static constexpr const char* kSubmitPath = "/mobile/data-post.php";
     static constexpr const char* kClassicPath = "/mobile/classic-get-new.php";
     static constexpr const char* kExpressPath = "/mobile/express-get-new.php";

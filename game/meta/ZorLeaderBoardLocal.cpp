@@ -1,6 +1,7 @@
 // The local high-score list: both modes in one list sorted by score, seven entries per mode.
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/storage/Store.h"
 #include "game/meta/ZorLeaderBoard.h"
 
@@ -15,7 +16,14 @@ void ZorLeaderBoard::LoadLocalList() {
     if (loaded) return;
     loaded = true;
     const auto& store = engine::Store::Get();
-    const int count = store.GetInt("count", 0);
+    int count = store.GetInt("count", 0);
+    // The list never holds more than seven per mode; a damaged count must not stall the game
+    // reading millions of missing keys.
+    if (count > kMaxStoredCount) {
+        engine::Log::Warning("leaderboard: stored count " + std::to_string(count) +
+                             " is damaged; reading the first " + std::to_string(kMaxStoredCount));
+        count = kMaxStoredCount;
+    }
     for (int n = 0; n < count; ++n) {
         const auto i = static_cast<size_t>(n);
         Entry e;

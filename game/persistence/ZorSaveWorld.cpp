@@ -1,12 +1,16 @@
 // The Chaos wave order and a living element boss in the save.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/persistence/ZorSaveKeys.h"
 #include "game/persistence/ZorSaveParts.h"
+#include "game/waves/PathTD.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
+#include "game/waves/ZorBossManager.h"
 #include "game/waves/ZorCreepSpecial.h"
 #include "game/waves/ZorSpawnInfo.h"
 
@@ -15,13 +19,13 @@ namespace Zorvat::SaveParts {
 namespace K = SaveKeys;
 
 namespace {
+constexpr float kMaxCoordinate = 100000.f;
+constexpr float kMaxBossHP = 1.0e12f;
+
 // The element boss walking the path, if one is alive.
 UnitCreep* LivingBoss() {
-    for (const engine::Ref<UnitCreep>& ref : SpawnManager::allCreepList) {
-        UnitCreep* c = ref.Get();
-        if (c && c->isZorBoss >= 0 && !c->dead) return c;
-    }
-    return nullptr;
+    UnitCreep* boss = ZorBossManager::GetActiveBoss();
+    return boss && !boss->dead ? boss : nullptr;
 }
 
 // A saved list of entries in [lo, hi]; empty when the count is 0 or any entry is unusable, so
@@ -84,8 +88,28 @@ void WriteBoss(engine::KeyValueStore& s) {
 
 void LoadBoss(SaveReader& in) {
     if (in.Int(K::kBoss, 0, 0, 1) != 1) return;
-    // Spawning a saved boss comes with the boss manager's resume entry.
-    in.Note("the element boss was not restored");
+    int type = 0;
+    const bool hasType = in.IntInRange(K::kBossType, 0, 5, &type);
+    const float hp = in.Float(K::kBossHP, 0.f, 0.f, kMaxBossHP);
+    const float x = in.Float(K::kBossPosX, NAN, -kMaxCoordinate, kMaxCoordinate);
+    const float y = in.Float(K::kBossPosY, NAN, -kMaxCoordinate, kMaxCoordinate);
+    const float z = in.Float(K::kBossPosZ, NAN, -kMaxCoordinate, kMaxCoordinate);
+    if (!hasType || !(hp > 0.f) || std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+        in.Note("the element boss was not restored");
+        return;
+    }
+    UnitCreep* boss = ZorBossManager::LoadSpawnBoss(type);
+    if (!boss) {
+        in.Note("the element boss was not restored: no boss manager");
+        return;
+    }
+    boss->agent->Warp({x, y, z});
+    boss->HP = hp;
+    const PathTD* path = boss->path.Get();
+    const int last = path ? path->GetPathWPCount() - 1 : 0;
+    int wp = 1;
+    if (!in.IntInRange(K::kBossWaypoint, 0, std::max(0, last), &wp)) wp = std::min(1, last);
+    boss->NewWaypointID(wp);
 }
 
 }  // namespace Zorvat::SaveParts

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -57,6 +58,25 @@ float CreepSpriteAnimation::HeadingAngle(const glm::vec3& heading, const glm::ve
     return static_cast<float>(a);
 }
 
+int CreepSpriteAnimation::ViewQuadrant(const glm::vec3& heading, const glm::vec3& camDir) {
+    // The same products HeadingAngle takes its angle from. Well inside a quarter (more than
+    // about 0.06 degrees from its edges) their signs decide it, with no atan2; near an edge the
+    // angle itself does, so every boundary falls exactly where it always did.
+    const glm::dvec3 fwd(camDir.x, 0.0, camDir.z), right(-camDir.z, 0.0, camDir.x);
+    const glm::dvec3 h(heading.x, 0.0, heading.z);
+    const double y = glm::dot(h, right), x = glm::dot(h, fwd);
+    const double ax = std::abs(x), ay = std::abs(y);
+    if (ax > 1e-3 * ay && ay > 1e-3 * ax) {
+        if (y > 0) return x > 0 ? 3 : 0;
+        return x < 0 ? 1 : 2;
+    }
+    const float a = HeadingAngle(heading, camDir);
+    if (a > 90.f && a <= 180.f) return 0;
+    if (a > 180.f && a <= 270.f) return 1;
+    if (a > 270.f) return 2;
+    return 3;
+}
+
 void CreepSpriteAnimation::ChangeDirection(const glm::vec3& destination) {
     if (!thisT) return;
     glm::vec3 heading = destination - thisT->position();
@@ -64,21 +84,14 @@ void CreepSpriteAnimation::ChangeDirection(const glm::vec3& destination) {
     // Standing on the destination gives no heading: keep the view we have.
     if (glm::dot(heading, heading) < 1e-12f) return;
     const glm::vec3 camDir = CameraRig::instance ? CameraRig::instance->camDir : glm::vec3(0, 0, 1);
-    const float a = HeadingAngle(heading, camDir);
+    // Quarters of the heading angle: (90, 180] back, (180, 270] front, (270, 360) front and
+    // mirrored, [0, 90] back and mirrored.
+    const int q = ViewQuadrant(heading, camDir);
     const float s = spriteScale;
-    if (a > 90.f && a <= 180.f) {
-        frontView = false;
-        thisT->SetLocalScale({s, s, s});
-    } else if (a > 180.f && a <= 270.f) {
-        frontView = true;
-        thisT->SetLocalScale({s, s, s});
-    } else if (a > 270.f) {
-        frontView = true;
-        thisT->SetLocalScale({-s, s, s});
-    } else {
-        frontView = false;
-        thisT->SetLocalScale({-s, s, s});
-    }
+    frontView = q == 1 || q == 2;
+    const glm::vec3 scale = q == 0 || q == 1 ? glm::vec3(s, s, s) : glm::vec3(-s, s, s);
+    // Bit for bit, so a -0 is written as it always was.
+    if (std::memcmp(&thisT->localScale, &scale, sizeof scale) != 0) thisT->SetLocalScale(scale);
     spRenderer.sprite = frontView ? spriteFront : spriteBack;
 }
 

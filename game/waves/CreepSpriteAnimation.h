@@ -52,6 +52,9 @@ class CreepSpriteAnimation : public engine::Component {
     // Compass angle in [0, 360) of `heading` for a camera looking along `camDir` (both taken
     // horizontally): 0 straight away from the viewer, 90 towards the viewer's right.
     static float HeadingAngle(const glm::vec3& heading, const glm::vec3& camDir);
+    // Which quarter of that angle the heading is in: 0 for (90, 180], 1 for (180, 270], 2 for
+    // (270, 360), 3 for [0, 90].
+    static int ViewQuadrant(const glm::vec3& heading, const glm::vec3& camDir);
 
   private:
     engine::Routine TurnNextFrame();

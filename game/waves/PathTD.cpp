@@ -34,11 +34,6 @@ engine::Transform* PathTD::GetWP(int ID) const {
     return wpList[ID];
 }
 
-glm::vec3 PathTD::GetWPPos(int ID) const {
-    if (wpList.empty()) return glm::vec3(0.f);
-    return wpList[std::clamp(ID, 0, GetPathWPCount() - 1)]->position();
-}
-
 glm::quat PathTD::GetWPRot(int ID) const {
     if (wpList.empty()) return glm::quat(1.f, 0.f, 0.f, 0.f);
     return wpList[std::clamp(ID, 0, GetPathWPCount() - 1)]->rotation();

@@ -1,6 +1,7 @@
 // The path creeps walk: waypoint nodes (waypoint 0 is the spawn point), the loop flag and the
 // waypoint a creep is put back to after a lap.
 #pragma once
+#include <algorithm>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -33,7 +34,10 @@ class PathTD : public engine::Component {
     // None outside the waypoint list.
     engine::Transform* GetWP(int ID) const;
     // A position outside the list is clamped to the nearest end, so a creep never reads past it.
-    glm::vec3 GetWPPos(int ID) const;
+    glm::vec3 GetWPPos(int ID) const {
+        if (wpList.empty()) return glm::vec3(0.f);
+        return wpList[std::clamp(ID, 0, GetPathWPCount() - 1)]->position();
+    }
     glm::quat GetWPRot(int ID) const;
     int GetPathWPCount() const { return static_cast<int>(wpList.size()); }
     int GetLoopPoint() const { return loopPoint; }

@@ -119,15 +119,21 @@ void UnitCreep::HeadForWaypoint() {
 }
 
 void UnitCreep::CheckWayPoint() {
-    const int count = path->GetPathWPCount();
+    // The path is read once a step (no wait in between); the target only when it moves on.
+    const PathTD* p = path.Get();
+    if (!p) return;
+    const int count = p->GetPathWPCount();
     // Past the last waypoint of a path without a lap: the creep stays where it is.
     if (waypointID >= count) return;
-    if (glm::distance(thisT->position(), TargetPos()) < kWaypointReach) {
+    glm::vec3 target = p->GetWPPos(waypointID) + pathDynamicOffset;
+    if (glm::distance(thisT->position(), target) < kWaypointReach) {
         ++waypointID;
         if (waypointID >= count) ReachDestination();
         if (waypointID >= count) return;
+        // The lap's listeners may have changed the creep: read its path again.
+        if (!(p = path.Get())) return;
+        target = p->GetWPPos(waypointID) + pathDynamicOffset;
     }
-    const glm::vec3 target = TargetPos();
     agent->SetDestination(target);
     if (spAnim) spAnim->ChangeDirection(target);
 }

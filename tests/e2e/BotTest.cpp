@@ -73,8 +73,10 @@ TEST_F(BotRuns, PlaysAWholeMatchAndReadsTheAnswers) {
 
 TEST_F(BotRuns, SameSeedSameChecksumsAndReplaysMatch) {
     const std::string rec = (dir / "match.zr").string();
-    const BinaryRun a = RunZorvat(kMatch + " --record " + rec);
-    const BinaryRun b = RunZorvat(kMatch);
+    // The first ten waves are plenty to compare, and quick under the sanitizers.
+    const std::string part = kMatch + " --until-wave 10";
+    const BinaryRun a = RunZorvat(part + " --record " + rec);
+    const BinaryRun b = RunZorvat(part);
     ASSERT_EQ(a.status, 0) << a.out;
     ASSERT_EQ(b.status, 0) << b.out;
     const auto sumsA = Checksums(JsonLines(a.out));

@@ -3,11 +3,13 @@
 // or never answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "../tools/TestServers.h"
 #include "LeaderboardRun.h"
+#include "RunBinary.h"
 #include "engine/net/HttpClient.h"
 
 using LeaderboardRun::FinishMatch;
@@ -105,6 +107,32 @@ TEST(LeaderboardEndToEnd, WithoutAServerAScenarioSendsNothing) {
     EXPECT_EQ(r.lines[3]["inFlight"], 0);
     EXPECT_FALSE(r.Logged("error"));
     EXPECT_EQ(Names(*r.Labelled("after"), "localList"), std::vector<std::string>{"Tester"});
+}
+
+// The command line's choice: --leaderboard serves scripts without their own address, --offline
+// silences even a script that names one, and bad addresses are refused.
+TEST(LeaderboardEndToEnd, TheCommandLineChoosesTheServerOrNone) {
+    TempDir dir;
+    ServerProcess server({"--db", dir / "lb.db"});
+    ASSERT_TRUE(server.Running()) << server.firstLine;
+    json script = FinishMatch(server.Url(), "Cli");
+    script["setup"].erase("leaderboard");
+    std::ofstream(dir / "plain.json") << script.dump();
+    std::ofstream(dir / "named.json") << FinishMatch(server.Url(), "Named").dump();
+
+    auto online = RunZorvat("--scenario " + dir / "plain.json" + " --leaderboard " + server.Url());
+    EXPECT_EQ(online.status, 0) << online.out;
+    EXPECT_NE(online.out.find("submitted   ok"), std::string::npos);
+    auto offline = RunZorvat("--scenario " + dir / "named.json" + " --offline");
+    EXPECT_EQ(offline.status, 0) << offline.out;
+    EXPECT_EQ(offline.out.find("submitted"), std::string::npos);
+    // Only the online run's match is on the server.
+    const std::string list = LeaderboardRun::FetchList(server.port, "/mobile/express-get-new.php");
+    EXPECT_EQ(list.rfind("Cli:", 0), 0u) << list;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 1) << list;
+
+    for (const char* bad : {"--leaderboard ftp://127.0.0.1/", "--offline --leaderboard http://a"})
+        EXPECT_EQ(RunZorvat(std::string("--headless --frames 1 ") + bad).status, 2) << bad;
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ std::string LivesChart(const std::vector<Run>& runs) {
         if (std::find(modes.begin(), modes.end(), r.mode) == modes.end()) modes.push_back(r.mode);
     }
     const int pw = 260, ph = 180, margin = 40, cols = static_cast<int>(maps.size());
-    const int width = cols * pw + margin, height = static_cast<int>(modes.size()) * ph + 2 * margin;
+    // Wide enough for the legend of the five difficulties beside the title.
+    const int width = std::max(cols * pw + margin, 300 + 90 * 5),
+              height = static_cast<int>(modes.size()) * ph + 2 * margin;
     int maxWaves = 1, maxLives = 1;
     for (const Run& r : runs) {
         maxWaves = std::max(maxWaves, static_cast<int>(r.livesByWave.size()));

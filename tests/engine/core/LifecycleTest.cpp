@@ -124,4 +124,34 @@ TEST_F(LifecycleTest, DestroyHooksRunOnceHoweverDestructionCascades) {
     EXPECT_EQ(ObjectRegistry::LiveCount(), 0u);
 }
 
+TEST_F(LifecycleTest, PassesKeepTheScenesOrderHoweverComponentsAndObjectsArrive) {
+    // b gets its updating component first, a (made earlier) later: a still updates first.
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<Stamp>("b");
+    Engine::StepHeadless();
+    a->AddComponent<Stamp>("a");
+    GameObject* c = GameObject::Create("c");
+    c->AddComponent<Stamp>("c");
+    // Moved to the persistent scene: updates first, with the other persistent objects.
+    GameObject::DontDestroyOnLoad(c);
+    Engine::StepHeadless();
+    g_calls.clear();
+    Engine::StepHeadless();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c:Update@3", "a:Update@3", "b:Update@3",
+                                                 "c:Fixed@3", "a:Fixed@3", "b:Fixed@3", "c:Late@3",
+                                                 "a:Late@3", "b:Late@3"}));
+    // Switched off and on, destroyed: left out, then back, then gone.
+    a->SetActive(false);
+    GameObject::Destroy(b);
+    g_calls.clear();
+    Engine::StepHeadless();
+    a->SetActive(true);
+    Engine::StepHeadless();
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"c:Update@4", "c:Fixed@4", "c:Late@4", "b:OnDisable@4",
+                                        "b:OnDestroy@4", "c:Update@5", "a:Update@5", "c:Fixed@5",
+                                        "a:Fixed@5", "c:Late@5", "a:Late@5"}));
+}
+
 }  // namespace

@@ -80,7 +80,9 @@ TEST(TransformCacheTest, CachedValuesMatchAFreshWalkThroughRandomEdits) {
                 t.SetParent(nullptr);
                 break;
         }
+        // Reading only some nodes leaves others stale, as a frame does.
         for (GameObject* o : objs) {
+            if (Random::Range(0, 3) == 0) continue;
             const Transform& ot = o->transform();
             ASSERT_TRUE(SameBits(ot.position(), WalkPosition(ot))) << "step " << step;
             ASSERT_TRUE(SameBits(ot.rotation(), WalkRotation(ot))) << "step " << step;

@@ -153,6 +153,18 @@ TEST_F(ZorLeaderBoardLocalTest, ZeroOrMissingCountGivesAnEmptyList) {
     }
 }
 
+TEST_F(ZorLeaderBoardLocalTest, ADamagedCountReadsABoundedList) {
+    engine::Store::Get().SetInt("count", 2000000000);
+    ZorLeaderBoard::LoadLocalList();
+    EXPECT_EQ(ZorLeaderBoard::localList.size(),
+              static_cast<size_t>(ZorLeaderBoard::kMaxStoredCount));
+    engine::Store::UseMemory();
+    engine::Store::Get().SetInt("count", -5);
+    ZorLeaderBoard::ResetState();
+    ZorLeaderBoard::LoadLocalList();
+    EXPECT_TRUE(ZorLeaderBoard::localList.empty());
+}
+
 TEST_F(ZorLeaderBoardLocalTest, NameDefaultsToPlayerAndSetNameIsRemembered) {
     ZorLeaderBoard::LoadName();
     EXPECT_EQ(ZorLeaderBoard::playerName, "player");

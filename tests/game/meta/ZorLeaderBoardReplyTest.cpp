@@ -29,21 +29,27 @@ TEST(ZorLeaderBoardReplyTest, RecordsAreSixTokensAndPartialOnesAreIgnored) {
         std::vector<Entry> entries;
     };
     const std::vector<Case> cases = {
-        {"two records ending in a newline", "Ana:900:55:3600:3:0\nBo:800:40:2000:-1:4\n",
+        {"two records ending in a newline",
+         "Ana:900:55:3600:3:0\nBo:800:40:2000:-1:4\n",
          {Fetched("Ana", 900, 55, 3600, 3, 0), Fetched("Bo", 800, 40, 2000, -1, 4)}},
         {"five tokens", "Ana:900:55:3600:3", {}},
         {"empty", "", {}},
-        {"a trailing partial record", "Ana:900:55:3600:3:0\nBo:800",
+        {"a trailing partial record",
+         "Ana:900:55:3600:3:0\nBo:800",
          {Fetched("Ana", 900, 55, 3600, 3, 0)}},
         {"colons and newlines mix", "Ana:1\n2:3\n4:0", {Fetched("Ana", 1, 2, 3, 4, 0)}},
         {"malformed numbers are 0", "Ana:9x:1e3::three:2\n", {Fetched("Ana", 0, 0, 0, 0, 2)}},
-        {"blanks round a number are fine", "Ana: 12 :+5:7\r:-1:1",
+        {"blanks round a number are fine",
+         "Ana: 12 :+5:7\r:-1:1",
          {Fetched("Ana", 12, 5, 7, -1, 1)}},
-        {"out of int range is 0", "Ana:2147483648:-2147483648:1:1:1",
+        {"out of int range is 0",
+         "Ana:2147483648:-2147483648:1:1:1",
          {Fetched("Ana", 0, INT_MIN, 1, 1, 1)}},
-        {"a name with a colon shifts the rest", "A:na:900:55:3600:3:0\n",
+        {"a name with a colon shifts the rest",
+         "A:na:900:55:3600:3:0\n",
          {Fetched("A", 0, 900, 55, 3600, 3)}},
-        {"(None) and empty names", "(None):1:1:1:0:0\n:2:2:2:0:0\n",
+        {"(None) and empty names",
+         "(None):1:1:1:0:0\n:2:2:2:0:0\n",
          {Fetched("(None)", 1, 1, 1, 0, 0), Fetched("", 2, 2, 2, 0, 0)}},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,8 @@
 #include "engine/storage/Store.h"
 #include "game/content/AssetPath.h"
 #include "game/persistence/ZorSaveKeys.h"
+#include "game/waves/UnitCreep.h"
+#include "game/waves/ZorBossManager.h"
 #include "game/waves/ZorSpawnInfo.h"
 #include "tests/game/persistence/FaultyStore.h"
 #include "tests/game/persistence/SaveFixture.h"
@@ -216,6 +218,52 @@ TEST_F(ZorSaveTest, ClonesResumeWithTheirParentOrWithoutOne) {
     Seconds(70.0);
     EXPECT_EQ(BuildManager::GetAllTowerList().size(), 3u);
     EXPECT_EQ(GameControl::TrickeryClones, 0);
+}
+
+TEST_F(ZorSaveTest, ALivingBossResumesWhereItWalkedWithItsHP) {
+    BootMap();
+    GameControl::instance->mana = 1;
+    Zorvat::ZorBossManager::SpawnBoss(1);  // Fire
+    Zorvat::UnitCreep* boss = Zorvat::ZorBossManager::GetActiveBoss();
+    ASSERT_NE(boss, nullptr);
+    Seconds(6.0);
+    boss->HP = boss->fullHP * 0.4f;
+    FaultyStore keys;
+    ASSERT_TRUE(ZorSave::Save(keys));
+    ZorSave::Save();
+    const glm::vec3 pos = boss->transform()->position();
+    const float hp = boss->HP;
+    const int wp = boss->waypointID;
+    ASSERT_GT(wp, 1);
+    // The boss keys follow "ZorBoss", then "SaveExist".
+    const std::vector<std::string> tail = {"ZorBoss",      "ZorBoss_Type", "ZorBoss_HP",
+                                           "ZorBoss_wpID", "ZorBoss_PosX", "ZorBoss_PosY",
+                                           "ZorBoss_PosZ", "SaveExist"};
+    ASSERT_GE(keys.written.size(), tail.size());
+    for (size_t i = 0; i < tail.size(); ++i)
+        EXPECT_EQ(keys.written[keys.written.size() - tail.size() + i].first, tail[i]);
+
+    struct {
+        int type = -1, wp = -1;
+        float hp = 0;
+        glm::vec3 pos{0.f};
+    } resumed;
+    RestartAndResume([&] {
+        Zorvat::ZorSave::onLoadE.Subscribe([&] {
+            if (Zorvat::UnitCreep* b = Zorvat::ZorBossManager::GetActiveBoss())
+                resumed = {b->isZorBoss, b->waypointID, b->HP, b->transform()->position()};
+        });
+    });
+    EXPECT_EQ(resumed.type, 1);
+    EXPECT_EQ(resumed.wp, wp);
+    EXPECT_FLOAT_EQ(resumed.hp, hp);
+    EXPECT_EQ(resumed.pos, pos);
+    // It walks on towards its waypoint, and another summon is refused while it lives.
+    Seconds(1.0);
+    Zorvat::UnitCreep* again = Zorvat::ZorBossManager::GetActiveBoss();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->transform()->position(), pos);
+    EXPECT_FALSE(Zorvat::ZorBossManager::CanSummon());
 }
 
 // Every key and value of a store, to compare a store before and after a failed save.

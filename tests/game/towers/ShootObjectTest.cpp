@@ -140,6 +140,36 @@ TEST_F(ShootObjectTest, AWindstormWhoseTargetDiesStaysAndKeepsDamaging) {
     EXPECT_TRUE(engine::FindObjectsOfType<ShootObject>().empty());
 }
 
+TEST_F(ShootObjectTest, GunpowderDropsFourClustersAroundItsImpact) {
+    UnitTower* t = Place(TowerType::Gunpowder);
+    OneShotOnly(t);
+    const float R = 200.f / 64.5f;
+    t->targetPriority = Zorvat::_TargetPriority::Toughest;
+    Creep({8, 0, 0}, 2e6f);  // the one aimed at
+    // Out of the first blast (275 game units), within a cluster's.
+    std::vector<UnitCreep*> around = {Creep({8 + R + 1.5f, 0, 0}), Creep({8 - R - 1.5f, 0, 0}),
+                                      Creep({8, 0, R + 1.5f}), Creep({8, 0, -R - 1.5f})};
+    UnitCreep* beyond = Creep({8 + 2 * R + 3, 0, 0});
+    Seconds(1.5);
+    for (UnitCreep* c : around) EXPECT_GT(Loss(c), 0);
+    EXPECT_FLOAT_EQ(Loss(beyond), 0);
+}
+
+TEST_F(ShootObjectTest, PoisonsFourthShotSplashesWider) {
+    UnitTower* t = Place(TowerType::Poison);
+    UnitCreep* main = Creep({8, 0, 0});
+    // Beyond the usual 200 (275 with the slack), within the fourth shot's 300 (375).
+    UnitCreep* aside = Creep({8, 0, 5.f});
+    std::vector<float> asideAfterShot;
+    UnitTower::onTowerFiredE.Subscribe([&](UnitTower*) { asideAfterShot.push_back(Loss(aside)); });
+    while (t->attackCounter < 5) Frames(1);
+    ASSERT_EQ(asideAfterShot.size(), 5u);
+    // Before shot n fires, the shots up to n - 1 have landed.
+    EXPECT_FLOAT_EQ(asideAfterShot[3], 0);  // three ordinary shots: untouched
+    EXPECT_GT(asideAfterShot[4], 0);        // the fourth reached it
+    EXPECT_GT(Loss(main), 0);
+}
+
 TEST_F(ShootObjectTest, TheFailSafeTakesBackAnObjectThatDoesNotFly) {
     const auto* tpl = engine::Templates::Register("SO_testMissile", [](engine::GameObject& g) {
         g.AddComponent<ShootObject>()->type = ShootObject::_ShootObjectType::Missile;
