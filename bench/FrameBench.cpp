@@ -67,7 +67,7 @@ void BootFrame(int creeps) {
     engine::Engine::StepHeadless(120);
 }
 
-void BM_FrameCreepsIdleTowers(benchmark::State& state) {
+void BM_FrameWalkingCreeps(benchmark::State& state) {
     const int creeps = static_cast<int>(state.range(0));
     BootFrame(creeps);
     // Each frame timed on its own too, for the p99 beside the mean.
@@ -92,6 +92,6 @@ void BM_FrameCreepsIdleTowers(benchmark::State& state) {
     engine::Engine::Reset();
     Zorvat::ResetMatchStatics();
 }
-BENCHMARK(BM_FrameCreepsIdleTowers)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWalkingCreeps)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

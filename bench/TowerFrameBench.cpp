@@ -115,12 +115,12 @@ void BM_FrameCreepsTowers(benchmark::State& state) {
 BENCHMARK(BM_FrameCreepsTowers)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The same frame with every tower stunned: what the creeps and the engine cost on their own.
-void BM_FrameCreepsIdleTowers(benchmark::State& state) {
+void BM_FrameCreepsStunnedTowers(benchmark::State& state) {
     BootCrowdedGrove();
     for (UnitTower* t : Tessik::BuildManager::GetAllTowerList()) t->ApplyStun(1e9f);
     engine::Engine::StepHeadless(360);  // the shots in flight land, the storms blow out
     MeasureFrames(state);
 }
-BENCHMARK(BM_FrameCreepsIdleTowers)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FrameCreepsStunnedTowers)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

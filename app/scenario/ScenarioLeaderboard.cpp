@@ -29,11 +29,10 @@ Json Entries(const std::vector<Entry>& list) {
 
 void SetUpLeaderboard(const Setup& setup) {
     ZorLeaderBoard::ResetState();
+    // Scripts are tools, in the window too: online only when a server was named.
     App::LeaderboardChoice choice = App::commandLineLeaderboard;
-    if (!setup.leaderboard.empty()) {
-        choice.url = setup.leaderboard;
-        choice.online = !choice.offline;
-    }
+    if (!setup.leaderboard.empty()) choice.url = setup.leaderboard;
+    choice.online = !choice.offline && !choice.url.empty();
     App::UseLeaderboard(choice);
 }
 

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const {
-    return &owner_->transform();
-}
-
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && !owner_->IsDestroyed() && owner_->activeInHierarchy();
 }

@@ -18,7 +18,7 @@ class Component {
     virtual ~Component() = default;
 
     GameObject* gameObject() const { return owner_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -49,6 +49,7 @@ class Component {
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept at hand for the per-frame hooks
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

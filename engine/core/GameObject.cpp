@@ -31,6 +31,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->transform_ = &transform_;
     components_.push_back(std::move(c));
     ++unstarted_;
     if (scene_) scene_->Enlist(this, raw->phases_ | (1u << kPhaseStart));

@@ -55,21 +55,35 @@ void Scheduler::Resume(RoutineState& st) {
     st.resumePoint.resume();
     running_ = outer;
     if (st.failed && !st.cancelled) {
+        MarkEnded(st);
         st.cancelled = true;
         LogFailure(st);
     }
-    if (st.root.done()) st.finished = true;
+    if (st.root.done() && !st.finished) {
+        MarkEnded(st);
+        st.finished = true;
+    }
+}
+
+void Scheduler::MarkEnded(RoutineState& st) {
+    if (!st.cancelled && !st.finished) ++ended_;
 }
 
 void Scheduler::Stop(RoutineId id) {
     for (auto& st : routines_)
-        if (st->id == id) st->cancelled = true;
+        if (st->id == id) {
+            MarkEnded(*st);
+            st->cancelled = true;
+        }
     if (!running_) Collect();
 }
 
 void Scheduler::StopAll(const void* owner) {
     for (auto& st : routines_)
-        if (st->owner == owner) st->cancelled = true;
+        if (st->owner == owner) {
+            MarkEnded(*st);
+            st->cancelled = true;
+        }
     if (!running_) Collect();
 }
 
@@ -109,37 +123,48 @@ bool Scheduler::Ready(const RoutineState& st, bool fixedPhase) {
 
 void Scheduler::StepFrame() {
     // Routines started during this pass already ran to their first wait; the size taken here
-    // keeps them out of this pass.
-    size_t n = routines_.size();
-    auto it = routines_.begin();
-    for (size_t i = 0; i < n && it != routines_.end(); ++i, ++it)
-        if (Ready(**it, false)) Resume(**it);
+    // keeps them out of this pass. Nothing is removed before the pass ends.
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineState& st = *routines_[i];
+        if (Ready(st, false)) Resume(st);
+    }
     Collect();
 }
 
 void Scheduler::StepFixed() {
-    size_t n = routines_.size();
-    auto it = routines_.begin();
-    for (size_t i = 0; i < n && it != routines_.end(); ++i, ++it)
-        if (Ready(**it, true)) Resume(**it);
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineState& st = *routines_[i];
+        if (Ready(st, true)) Resume(st);
+    }
     Collect();
 }
 
 void Scheduler::Collect() {
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        RoutineState& st = **it;
-        if ((st.cancelled || st.finished) && &st != running_) {
+    if (ended_ == 0) return;
+    size_t kept = 0;
+    for (auto& st : routines_) {
+        if ((st->cancelled || st->finished) && st.get() != running_) {
             // Destroying the top frame destroys the sub-routine frames it owns.
-            st.root.destroy();
-            it = routines_.erase(it);
-        } else {
-            ++it;
+            st->root.destroy();
+            st.reset();
         }
     }
+    ended_ = 0;
+    for (auto& st : routines_) {
+        if (!st) continue;
+        if (st->cancelled || st->finished) ++ended_;  // the one running now
+        routines_[kept++] = std::move(st);
+    }
+    routines_.resize(kept);
 }
 
 void Scheduler::Clear() {
-    for (auto& st : routines_) st->cancelled = true;
+    for (auto& st : routines_) {
+        MarkEnded(*st);
+        st->cancelled = true;
+    }
     Collect();
 }
 

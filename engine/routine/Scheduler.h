@@ -1,7 +1,7 @@
 // Steps the running routines once per frame (and at fixed steps for FixedStep waits).
 #pragma once
-#include <list>
 #include <memory>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 
@@ -29,7 +29,10 @@ class Scheduler {
     static void Resume(RoutineState& st);
     static bool Ready(const RoutineState& st, bool fixedPhase);
     static void Collect();
-    static inline std::list<std::unique_ptr<RoutineState>> routines_;
+    static void MarkEnded(RoutineState& st);  // cancelled or finished: collect it later
+    // In start order, which is the order they resume in.
+    static inline std::vector<std::unique_ptr<RoutineState>> routines_;
+    static inline size_t ended_ = 0;  // cancelled or finished and not yet collected
     static inline RoutineState* running_ = nullptr;
     static inline RoutineId nextId_ = 0;
 };

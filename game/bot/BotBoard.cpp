@@ -12,7 +12,12 @@
 namespace Zorvat {
 
 BotBoard::BotBoard(const MapData& map) : tiles_(map.AllTileCenters()) {
-    const std::vector<glm::vec3> lap = map.LapRoute();
+    // Only the loop counts: the way in from the spawn point is walked once, every lap after
+    // that goes round the loop, so a tower there sees each creep again and again.
+    std::vector<glm::vec3> lap = map.LapRoute();
+    const int loop = map.loopPoint;
+    if (loop > 0 && loop < static_cast<int>(map.waypoints.size()))
+        lap.erase(lap.begin(), lap.begin() + loop);
     for (size_t i = 0; i + 1 < lap.size(); ++i) {
         const glm::vec3 a = lap[i], b = lap[i + 1];
         const float len = glm::length(b - a);

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/bot/BotBoard.h"
 #include "game/build/BuildManager.h"
+#include "game/catalogue/DamageTable.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
@@ -134,8 +135,8 @@ int WaveNeeded(int progress) {
 // path first (Darkness, Light, Nature, ...).
 const std::vector<int> kBuilderPlan = {5, 4, 2, 1, 0, 3};
 constexpr size_t kTowersBeforeBoss = 4;
-// A boss is summoned once the towers' damage would kill it within this many seconds.
-constexpr float kBossKillSeconds = 12.f;
+// A boss is summoned once the towers would deal this many times its HP in one lap.
+constexpr float kBossMargin = 2.f;
 
 // The boss a summon of `element` would call now, as the summon rules grow it.
 float BossHP(int element) {
@@ -145,33 +146,44 @@ float BossHP(int element) {
 }
 }  // namespace
 
-void BuilderBot::Summon(const std::vector<int>& plan, size_t towersFirst,
+// What the towers deal to the boss of `element` in one lap: each fires while the boss is in
+// reach, through the damage-type matrix against the boss's element.
+float BuilderBot::BossDamagePerLap(BotBoard& board, int element) {
+    const float speed = std::max(ZorBossManager::GetMoveSpeed(), 0.1f);
+    float damage = 0.f;
+    for (const UnitTower* t : BotBoard::Towers()) {
+        if (t->IsInConstruction()) continue;
+        const float seconds = board.Coverage(t->transform()->position(), t->range / 64.5f) / speed;
+        damage += Dps(t) * seconds *
+                  Assets::TowerDefinitions::DamageTable::GetModifier(element + 1, t->damageType);
+    }
+    return damage;
+}
+
+void BuilderBot::Summon(BotBoard& board, const std::vector<int>& plan, size_t towersFirst,
                         std::vector<engine::Command>& out) {
     const bool freePick = Tessik::GameControl::GetStartMana() > 0;
     if (!freePick) {
         if (BotBoard::Mana() < 1 || BossOnMap() || BotBoard::Towers().size() < towersFirst) return;
     }
-    // The first element of the plan that may be raised now: deep before wide, since an
-    // element's level opens its towers' upgrades.
+    // The first element of the plan that may be raised now and whose boss the towers can
+    // kill: deep before wide, since an element's level opens its towers' upgrades.
+    const bool bosses = !freePick && !ZorMode::InExpressMode();
     int pick = -1;
     for (int e : plan) {
         const int progress = ZorLogic::GetPlayerElementProgress(e);
         if (progress >= 3 || (!freePick && BotBoard::Wave() < WaveNeeded(progress))) continue;
+        if (bosses && BossDamagePerLap(board, e) < kBossMargin * BossHP(e)) continue;
         pick = e;
         break;
     }
     if (pick < 0) return;
-    if (!freePick && !ZorMode::InExpressMode()) {
-        float dps = 0.f;
-        for (const UnitTower* t : BotBoard::Towers()) dps += Dps(t);
-        if (dps * kBossKillSeconds < BossHP(pick)) return;
-    }
     const engine::Command c = MatchCommands::Summon(pick);
     if (!Blocked(KeyOf(c))) out.push_back(c);
 }
 
 void BuilderBot::FreeMoves(BotBoard& board, std::vector<engine::Command>& out) {
-    Summon(kBuilderPlan, kTowersBeforeBoss, out);
+    Summon(board, kBuilderPlan, kTowersBeforeBoss, out);
     // The map is clear: the next wave comes now rather than after the countdown, once there
     // is something to meet it with.
     if (!BotBoard::WaveInProgress() && !BotBoard::Towers().empty() &&
@@ -180,22 +192,36 @@ void BuilderBot::FreeMoves(BotBoard& board, std::vector<engine::Command>& out) {
     (void)board;
 }
 
+void BuilderBot::TrackIncome() {
+    const int gold = BotBoard::Gold();
+    if (gold > lastGold_) earnedThisWave_ += gold - lastGold_;
+    lastGold_ = gold;
+    if (BotBoard::Wave() != lastWave_) {
+        lastWave_ = BotBoard::Wave();
+        incomePerWave_ = std::max(incomePerWave_ * 3 / 4, earnedThisWave_);
+        earnedThisWave_ = 0;
+    }
+}
+
 void BuilderBot::Think(BotBoard& board, std::vector<engine::Command>& out) {
     ++thinks_;
     if (awaiting_) return;  // the last commands' answers come first
     FreeMoves(board, out);
     std::vector<Option> options;
     AddOptions(board, options);
-    // The best option of all is bought as soon as the gold is there; meanwhile an affordable
-    // one nearly as good is bought instead. Ties go to the option found first.
+    // The best option within reach (the gold held and what a wave and a half brings) is
+    // bought as soon as the gold is there; meanwhile an affordable one nearly as good is
+    // bought instead. Ties go to the option found first.
+    TrackIncome();
     const int gold = BotBoard::Gold();
+    const int reach = gold + incomePerWave_ * 3 / 2;
     const Option* best = nullptr;
     const Option* now = nullptr;
     for (const Option& o : options) {
-        if (!best || o.value > best->value) best = &o;
+        if (o.cost <= reach && (!best || o.value > best->value)) best = &o;
         if (o.cost <= gold && (!now || o.value > now->value)) now = &o;
     }
-    if (now && (now == best || now->value >= kGoodEnough * best->value))
+    if (now && (!best || now == best || now->value >= kGoodEnough * best->value))
         out.push_back(now->command);
     awaiting_ = !out.empty();
 }

@@ -35,11 +35,15 @@ class BuilderBot : public BotStrategy {
     bool Blocked(const std::string& key) const;
     // Summons the next element of `plan` (_BaseElement numbers, in the order to raise them)
     // when mana allows and no boss walks; a boss waits for `towersFirst` towers.
-    void Summon(const std::vector<int>& plan, size_t towersFirst,
+    static float BossDamagePerLap(BotBoard& board, int element);
+    void Summon(BotBoard& board, const std::vector<int>& plan, size_t towersFirst,
                 std::vector<engine::Command>& out);
 
+    // Gold earned per wave, as the bot sees its gold grow: what it may save up for.
+    void TrackIncome();
     int thinks_ = 0;
     bool awaiting_ = false;
+    int lastGold_ = 0, lastWave_ = 0, earnedThisWave_ = 0, incomePerWave_ = 0;
     // A refused command waits before it is asked again, longer each time; after three
     // refusals in a row it is not asked again. Key: the command and its arguments.
     struct Refusal {

@@ -36,7 +36,7 @@ void ElementalistBot::FreeMoves(BotBoard& board, std::vector<engine::Command>& o
     if (!BotBoard::WaveInProgress() && !BotBoard::Towers().empty() &&
         !Blocked(KeyOf(MatchCommands::NextWave())))
         out.push_back(MatchCommands::NextWave());
-    Summon(std::vector<int>(std::begin(kPlan), std::end(kPlan)), kTowersBeforeSummon, out);
+    Summon(board, std::vector<int>(std::begin(kPlan), std::end(kPlan)), kTowersBeforeSummon, out);
     (void)board;
 }
 

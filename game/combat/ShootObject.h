@@ -61,6 +61,8 @@ class ShootObject : public engine::Component {
     bool iceRoutineStop = false;
     std::vector<engine::Ref<UnitCreep>> chainIgnoreList;
     glm::vec3 startShootPos{0, 0, 0};
+    // The lightning-chain visual's two points: where the bolt left from, and targetPos.
+    glm::vec3 chainFrom{0, 0, 0};
     float tidalAOEReduction = 0;
     bool noHitSound = false;
     int chainShootCount = 0;  // generation in a chain: 0 for the tower's own shot

@@ -58,6 +58,7 @@ void FaceFlat(engine::Transform* t, const glm::vec3& to) {
 
 engine::Routine ShootObject::ElectricityRoutine() {
     // The bolt's visual runs from where it left to where it strikes.
+    chainFrom = thisT->position();
     if (auto* chain = gameObject()->GetComponent<SCEffects_LightningChain>()) {
         chain->Reset();
         chain->Activate();

@@ -70,6 +70,7 @@ void UIHUD::Start() {
     butWaveList.OnClick([this] { OnWaveListButton(); });
     butPause.OnClick([this] { OnPauseMenuButton(); });
     SetFFIcon(false);
+    butSpawn.SetActive(false);  // shown only when the spawn manager allows a call
 
     OnLife(GameControl::GetPlayerLife());
     OnNewWave(1);

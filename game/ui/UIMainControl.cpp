@@ -126,6 +126,9 @@ engine::Routine UIMainControl::_ShowUpgradedTowerInfo(engine::Ref<UnitTower> tow
 
 void UIMainControl::OnGameOver(bool playerWon) {
     ClearSelectedTower(true);
+    // Nothing can be acted on any more: no marker or range circle stays on the map.
+    Zorvat::SelectionControl::ClearSelectedTower();
+    Zorvat::SelectionControl::ClearBuildPoint();
     if (UIBuildButton::isOn) UIBuildButton::Hide();
     UIHUD::CancelFastForward();
     UIGameOverMenu::Show(playerWon);

@@ -123,7 +123,7 @@ void UIZorSummon::Start() {
 engine::Routine UIZorSummon::StartRoutineBody() {
     co_await engine::NextFrame();
     co_await engine::NextFrame();
-    buttonsObj->SetActive(false);
+    if (!showSummonButton) buttonsObj->SetActive(false);  // unless opened meanwhile
     OnMana(0);
 }
 

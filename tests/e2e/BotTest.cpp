@@ -44,13 +44,14 @@ struct BotRuns : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 };
 
-// Express on Easy: thirty waves, the shortest whole match.
+// Express on Easy: the shortest match (thirty waves).
 const std::string kMatch =
     "--headless --bot builder --map grove --mode Express --difficulty Easy --seed 5";
 }  // namespace
 
-TEST_F(BotRuns, PlaysAWholeMatchAndReadsTheAnswers) {
-    const BinaryRun r = RunZorvat(kMatch);
+TEST_F(BotRuns, PlaysAShortMatchAndReadsTheAnswers) {
+    // Fifteen waves: short enough for the sanitizer build, long enough for summons and upgrades.
+    const BinaryRun r = RunZorvat(kMatch + " --until-wave 15");
     ASSERT_EQ(r.status, 0) << r.out;
     const auto lines = JsonLines(r.out);
     ASSERT_FALSE(lines.empty());
@@ -58,8 +59,8 @@ TEST_F(BotRuns, PlaysAWholeMatchAndReadsTheAnswers) {
     ASSERT_TRUE(last.contains("result")) << r.out;
     for (const char* key : {"waves", "score", "gameSeconds", "wallSeconds", "speedup"})
         EXPECT_TRUE(last.contains(key)) << key;
-    EXPECT_TRUE(last["result"] == "won" || last["result"] == "lost");
-    EXPECT_GE(last["waves"].get<int>(), 5) << "the bot holds for a few waves at least";
+    EXPECT_TRUE(last["result"] == "unfinished" || last["result"] == "lost") << last;
+    EXPECT_GE(last["waves"].get<int>(), 10) << "the bot holds for ten waves at least";
     EXPECT_LE(last["worstRefusalRun"].get<int>(), 3) << "it does not insist on refused commands";
     const auto sums = Checksums(lines);
     EXPECT_EQ(static_cast<int>(sums.size()), last["waves"].get<int>());

@@ -120,10 +120,11 @@ TEST(LeaderboardEndToEnd, TheCommandLineChoosesTheServerOrNone) {
     std::ofstream(dir / "plain.json") << script.dump();
     std::ofstream(dir / "named.json") << FinishMatch(server.Url(), "Named").dump();
 
-    auto online = RunZorvat("--scenario " + dir / "plain.json" + " --leaderboard " + server.Url());
+    auto online =
+        RunZorvat("--headless --scenario " + dir / "plain.json" + " --leaderboard " + server.Url());
     EXPECT_EQ(online.status, 0) << online.out;
     EXPECT_NE(online.out.find("submitted   ok"), std::string::npos);
-    auto offline = RunZorvat("--scenario " + dir / "named.json" + " --offline");
+    auto offline = RunZorvat("--headless --scenario " + dir / "named.json" + " --offline");
     EXPECT_EQ(offline.status, 0) << offline.out;
     EXPECT_EQ(offline.out.find("submitted"), std::string::npos);
     // Only the online run's match is on the server.

@@ -124,6 +124,31 @@ TEST_F(TowerLifeTest, ElementUpgradeOfABasicTowerInPlace) {
     EXPECT_EQ(u->spRenderer.color, engine::Color(255, 255, 255, 255));
 }
 
+TEST_F(TowerLifeTest, SellingAParentTakesOneCloneAndAClonePaysNothing) {
+    UnitTower* parent = Place(TowerType::Water);
+    auto clone = [&](glm::vec3 at) {
+        UnitTower* c = Tessik::BuildManager::InstantiateTower(Template(TowerType::Water), at,
+                                                              parent->transform()->rotation());
+        c->SetClone(parent, 30.f);
+        parent->AddTowerToCloneList(c);
+        return engine::Ref<UnitTower>(c);
+    };
+    const engine::Ref<UnitTower> a = clone({2, 0, 0}), b = clone({4, 0, 0});
+    EXPECT_EQ(Tessik::GameControl::TrickeryClones, 2);
+    const int gold = Gold();
+    parent->Sell();
+    Frames(1);
+    EXPECT_EQ(Gold(), gold + 158);
+    EXPECT_EQ(static_cast<int>(static_cast<bool>(a)) + static_cast<int>(static_cast<bool>(b)), 1);
+    EXPECT_EQ(Tessik::GameControl::TrickeryClones, 1);
+    UnitTower* left = a ? a.Get() : b.Get();
+    EXPECT_EQ(left->Sell(), "");
+    EXPECT_EQ(Gold(), gold + 158);
+    EXPECT_EQ(Tessik::GameControl::TrickeryClones, 0);
+    Seconds(1);
+    EXPECT_TRUE(Tessik::BuildManager::GetAllTowerList().empty());
+}
+
 TEST_F(TowerLifeTest, EveryTypeHasItsLevelsLinkedInTheDatabase) {
     const auto db = Tessik::BuildManager::GetTowerListDB();
     ASSERT_EQ(db.size(), 44u);

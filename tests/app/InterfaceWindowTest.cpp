@@ -1,0 +1,137 @@
+// The interface in a real SDL window (the dummy video driver: no display needed), driven by SDL
+// mouse events through SDL's own queue. Screenshots of the HUD, the build panel, the summon
+// panel, the tower ring, the pause menu and the game-over menu go to the build folder.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
+#include "game/build/BuildManager.h"
+#include "game/core/GameControl.h"
+#include "game/core/ZorLogic.h"
+#include "game/towers/UnitTower.h"
+#include "tests/SdlEvents.h"
+#include "tests/game/ui/UIFixture.h"
+
+namespace {
+
+class InterfaceWindowTest : public UIFixture {
+  protected:
+    std::unique_ptr<engine::SdlRenderer> window;
+
+    void SetUp() override {
+        UIFixture::SetUp();
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        std::string error;
+        window = engine::SdlRenderer::Create("Zorvat", 1280, 720, &error);
+        ASSERT_NE(window, nullptr) << error;
+        engine::Renderer::SetCurrent(window.get());
+    }
+    void TearDown() override {
+        engine::Engine::render = nullptr;
+        UIFixture::TearDown();
+        engine::Renderer::SetCurrent(nullptr);
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    void Boot() {
+        BootInterface();
+        // The window's loop: SDL's queue in, the render pass out.
+        engine::Engine::pollInput = [] { engine::Input::PumpSdlEvents(); };
+        engine::Engine::render = [this] { engine::RenderPass::Render(*window); };
+        Frames(2);
+    }
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    // A click of the left button at a screen point, one frame down and one frame up.
+    static void ClickAt(glm::vec2 p) {
+        Push(TestEvents::Motion(p));
+        Push(TestEvents::Button(SDL_MOUSEBUTTONDOWN, p));
+        Frames(1);
+        Push(TestEvents::Button(SDL_MOUSEBUTTONUP, p));
+        Frames(1);
+    }
+    // Where a widget sits on screen.
+    static glm::vec2 At(engine::GameObject* g) {
+        const float s = engine::ui::Canvas::all.front()->Scale();
+        return engine::ui::RectOf(g)->worldRect.centre() * s;
+    }
+    void Shot(const std::string& name) {
+        const auto dir = std::filesystem::path(ZORVAT_BINARY).parent_path();
+        const std::string path = (dir / ("ui-" + name + ".png")).string();
+        ASSERT_TRUE(window->SaveScreenshot(path)) << path;
+        SDL_Surface* img = IMG_Load(path.c_str());
+        ASSERT_NE(img, nullptr);
+        EXPECT_EQ(img->w, 1280);
+        SDL_FreeSurface(img);
+    }
+};
+
+TEST_F(InterfaceWindowTest, MouseBuildsSummonsPausesAndEndsTheMatch) {
+    Boot();
+    Frames(10);
+    Shot("hud");
+
+    // A click on a tile opens the build panel.
+    ClickAt(ScreenOf(Tile(5)));
+    Frames(15);
+    ASSERT_TRUE(Shown(W("BuildPanel")));
+    Shot("build-panel");
+    const int gold = Gold();
+    engine::GameObject* arrowButton = W("BuildPanel", "BuildButton");
+    ClickAt(At(arrowButton));
+    ClickAt(At(arrowButton));
+    ASSERT_EQ(Tessik::BuildManager::GetAllTowerList().size(), 1u);
+    EXPECT_LT(Gold(), gold);
+    Zorvat::UnitTower* tower = Tessik::BuildManager::GetAllTowerList()[0];
+    Seconds(tower->GetBuildDuration() + 0.5);
+
+    // The summon panel: the free pick unlocks Fire at once.
+    ClickAt(At(W("ManaButton")));
+    Frames(15);
+    ASSERT_TRUE(Shown(W("ElementRow")));
+    engine::GameObject* fire = W("ElementRow", "ZorButton2");
+    ClickAt(At(fire));
+    Shot("summon-panel");
+    ClickAt(At(fire));
+    EXPECT_EQ(Zorvat::ZorLogic::GetPlayerElementProgress(1), 1);
+
+    // The tower's ring offers Fire; the first click shows what the combination costs.
+    ClickAt({640, 700});  // open ground: nothing selected
+    Frames(20);
+    ClickAt(ScreenOf(tower->transform()->position() + glm::vec3(0.f, 0.5f, 0.f)));
+    Frames(2);
+    ASSERT_TRUE(Shown(W("TowerButtons")));
+    engine::GameObject* combineFire = W("TowerButtons", "CombineButton4");
+    ASSERT_TRUE(Shown(combineFire));
+    ClickAt(At(combineFire));
+    EXPECT_EQ(Read(W("TowerButtons", "Cost")), std::to_string(tower->GetCombineCost().front()));
+    Shot("tower-ring");
+
+    // Pause and resume with the mouse.
+    ClickAt(At(W("PauseButton")));
+    Frames(20);
+    ASSERT_TRUE(Shown(W("PauseMenu")));
+    Shot("pause-menu");
+    ClickAt(At(W("PauseMenu", "ResumeButton")));
+    Frames(20);
+    EXPECT_FALSE(Shown(W("PauseMenu")));
+
+    // The loss: the game-over menu with its score lines.
+    Tessik::GameControl::OnUnitReachDestination(10);
+    for (int i = 0; i < 600 && !Shown(W("GameOverMenu")); ++i) Frames(1);
+    Frames(20);
+    ASSERT_TRUE(Shown(W("GameOverMenu")));
+    Shot("game-over");
+    EXPECT_EQ(Read(W("GameOverMenu", "Title")), "Game Over!");
+}
+
+}  // namespace

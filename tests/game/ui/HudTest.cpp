@@ -1,0 +1,112 @@
+// The HUD and the wave-score pop-up: score counting, the spawn button in Rush mode,
+// fast-forward with pause, the wave button's ability, the pop-up's labels and the number format
+// of the game-over menu.
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameControl.h"
+#include "game/core/ZorMode.h"
+#include "game/persistence/ZorScoreManager.h"
+#include "game/ui/UIGameOverMenu.h"
+#include "game/ui/UIHUD.h"
+#include "game/ui/UIScoreDisplay.h"
+#include "tests/game/ui/UIFixture.h"
+
+namespace {
+
+using ZORVAT_UI::UIHUD;
+
+class HudTest : public UIFixture {};
+
+TEST_F(HudTest, DisplayedScoreClosesTheGapAsDesigned) {
+    BootInterface();
+    UIHUD& hud = *UIHUD::instance;
+    hud.score = 0;
+    Zorvat::ZorScoreManager::SetScore(10);
+    Frames(10);
+    EXPECT_EQ(hud.score, 10.f);
+    Frames(1);  // the label shows the count of the frame before
+    EXPECT_EQ(Read(W("ScoreText")), "10");
+    hud.score = 0;
+    Zorvat::ZorScoreManager::SetScore(1000);
+    Frames(1);
+    EXPECT_EQ(hud.score, 50.f);  // 5 % of the gap
+}
+
+TEST_F(HudTest, RushModeNeverOffersTheNextWave) {
+    Zorvat::ZorMode::rushMode = true;
+    BootInterface();
+    EXPECT_FALSE(Shown(W("SpawnButton")));
+    UIHUD::instance->OnEnableSpawn();
+    EXPECT_FALSE(Shown(W("SpawnButton")));
+}
+
+TEST_F(HudTest, FastForwardTogglesAndPauseSwitchesItOff) {
+    BootInterface();
+    Click(W("FFButton"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 2.5f);
+    Click(W("FFButton"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+    Click(W("FFButton"));
+    Key(SDLK_p);  // pause by key while fast
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.f);
+    Frames(20);
+    Key(SDLK_p);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+    EXPECT_FALSE(UIHUD::IsFastForward());
+}
+
+TEST_F(HudTest, WaveButtonShowsTheAbilityOnlyWhenThereIsOne) {
+    BootInterface();
+    UIHUD& hud = *UIHUD::instance;
+    hud.UpdateWaveButton(3, 0);
+    EXPECT_EQ(Read(W("SpawnInfoButton", "Text")), "3");
+    EXPECT_EQ(Read(W("SpawnInfoButton", "TextAlt")).find('\n'), std::string::npos);
+    EXPECT_FALSE(hud.butSpawnInfo.imgIcon->gameObject()->activeSelf());
+    hud.UpdateWaveButton(3, 7);
+    EXPECT_NE(Read(W("SpawnInfoButton", "TextAlt")).find("\n(TimeLapse)"), std::string::npos);
+    EXPECT_TRUE(hud.butSpawnInfo.imgIcon->gameObject()->activeSelf());
+}
+
+TEST_F(HudTest, WaveScorePopUpLabelsAndTapToClose) {
+    BootInterface();
+    using ZORVAT_UI::UIScoreDisplay;
+    Zorvat::WaveScore s;
+    s.waveIndex = 4;
+    s.baseScore = 120;
+    s.difficultyMul = 1.5f;
+    s.missed = 2;
+    s.speedMul = 1.4f;
+    s.totalBonus = 340;
+    UIScoreDisplay::Show(s);
+    Frames(12);
+    EXPECT_TRUE(Shown(W("ScoreDisplay")));
+    EXPECT_EQ(Read(W("ScoreDisplay", "WaveText")), "- Wave 4 Cleared! -");
+    EXPECT_EQ(Read(W("ScoreDisplay", "BaseScoreText")), "Base Score: 120");
+    EXPECT_EQ(Read(W("ScoreDisplay", "DifficultyText")), "Difficulty Bonus: x1.5");
+    EXPECT_EQ(Read(W("ScoreDisplay", "CleanText")), "2 Lives Lost");
+    EXPECT_EQ(UIScoreDisplay::instance->labelCleanBonus->color, (engine::Color{255, 0, 0}));
+    EXPECT_EQ(Read(W("ScoreDisplay", "SpeedText")), "Speed Bonus: x1.4");
+    EXPECT_EQ(Read(W("ScoreDisplay", "TotalText")), "Total Bonus: 340");
+    PressAt({640, 600});  // a press anywhere closes it
+    EXPECT_FALSE(Shown(W("ScoreDisplay")));
+    ReleaseAt({640, 600});
+
+    s.waveIndex = 56;  // a bonus boss wave: no clean or speed bonus
+    UIScoreDisplay::Show(s);
+    EXPECT_EQ(Read(W("ScoreDisplay", "CleanText")), "Clean Bonus: -");
+    EXPECT_EQ(Read(W("ScoreDisplay", "SpeedText")), "Speed Bonus: -");
+    EXPECT_EQ(UIScoreDisplay::instance->labelSpeedBonus->color, (engine::Color{128, 128, 128}));
+    Seconds(3.5);
+    Frames(12);
+    EXPECT_FALSE(Shown(W("ScoreDisplay")));
+}
+
+TEST(GameOverNumbers, ThousandsAreGrouped) {
+    EXPECT_EQ(ZORVAT_UI::UIGameOverMenu::Grouped(1234567), "1,234,567");
+    EXPECT_EQ(ZORVAT_UI::UIGameOverMenu::Grouped(999), "999");
+    EXPECT_EQ(ZORVAT_UI::UIGameOverMenu::Grouped(1000), "1,000");
+    EXPECT_EQ(ZORVAT_UI::UIGameOverMenu::Grouped(-12345), "-12,345");
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The map input's tap rules, the wave information panel, the build panel's element rules, the
+// summon panel, the overlay pools and the tile markers.
+#include "engine/time/Time.h"
+#include "game/build/BuildManager.h"
+#include "game/build/IndicatorManager.h"
+#include "game/build/SelectionControl.h"
+#include "game/core/GameControl.h"
+#include "game/core/ZorLogic.h"
+#include "game/towers/UnitTower.h"
+#include "game/ui/TextOverlay.h"
+#include "game/ui/UIBuildButton.h"
+#include "game/ui/UIOverlay.h"
+#include "game/ui/UIWaveInfo.h"
+#include "game/ui/UIZorSummon.h"
+#include "game/waves/SpawnManager.h"
+#include "game/waves/ZorBossManager.h"
+#include "tests/game/ui/UIFixture.h"
+
+namespace {
+
+using Tessik::GameControl;
+using Zorvat::SelectionControl;
+using Zorvat::ZorLogic;
+
+class InputPanelTest : public UIFixture {
+  protected:
+    static constexpr glm::vec2 kGround{40.f, 560.f};  // trees, clear of panels and platforms
+    // A press and a release `held` seconds apart, the release `moved` pixels away.
+    void Press(glm::vec2 at, double held, glm::vec2 moved = glm::vec2(0.f)) {
+        PressAt(at);
+        Frames(std::max(0, static_cast<int>(held * 60.0) - 1));
+        ReleaseAt(at + moved);
+    }
+    // Builds an Arrow on tile `i` through the panel and waits for its construction.
+    Zorvat::UnitTower* BuildArrow(size_t i) {
+        TapAt(ScreenOf(Tile(i)));
+        Frames(15);  // the panel fades in
+        Click(W("BuildPanel", "BuildButton"));
+        Click(W("BuildPanel", "BuildButton"));
+        auto all = Tessik::BuildManager::GetAllTowerList();
+        EXPECT_FALSE(all.empty());
+        if (all.empty()) return nullptr;
+        Seconds(all.back()->GetBuildDuration() + 0.3);
+        TapAt(kGround);
+        Frames(30);
+        return all.back();
+    }
+    static glm::vec2 Body(Zorvat::UnitTower* t) {
+        return ScreenOf(t->transform()->position() + glm::vec3(0.f, 0.5f, 0.f));
+    }
+};
+
+TEST_F(InputPanelTest, LongPressesAndDragsAreNotTaps) {
+    BootInterface();
+    const glm::vec2 tile = ScreenOf(Tile(5));
+    Press(tile, 0.6);
+    EXPECT_EQ(SelectionControl::GetBuildPointCount(), 0);
+    Frames(30);
+    Press(tile, 0.1, {31.f, 0.f});
+    EXPECT_EQ(SelectionControl::GetBuildPointCount(), 0);
+    Frames(30);
+    Press(tile, 0.1, {8.f, 0.f});
+    EXPECT_EQ(SelectionControl::GetBuildPointCount(), 1);
+    // A tap on open ground clears the tile and closes the build panel.
+    Frames(30);
+    TapAt(kGround);
+    EXPECT_EQ(SelectionControl::GetBuildPointCount(), 0);
+    Frames(15);
+    EXPECT_FALSE(Shown(W("BuildPanel")));
+    EXPECT_EQ(ZORVAT_UI::UIMainControl::GetCreepIcon(-1), nullptr);
+    EXPECT_EQ(ZORVAT_UI::UIMainControl::GetCreepIcon(7), nullptr);
+    EXPECT_NE(ZORVAT_UI::UIMainControl::GetCreepIcon(6), nullptr);
+}
+
+TEST_F(InputPanelTest, DoubleTapSelectsEverySimilarTower) {
+    BootInterface();
+    Tessik::ResourceManager::SetResourceVal({1000});
+    Zorvat::UnitTower* a = BuildArrow(5);
+    Zorvat::UnitTower* b = BuildArrow(40);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(SelectionControl::GetSelectedTowerCount(), 0);
+    TapAt(Body(a));
+    ASSERT_EQ(SelectionControl::GetSelectedTowerList(), std::vector<Zorvat::UnitTower*>{a});
+    Frames(17);  // 0.3 s after the first tap
+    TapAt(Body(a));
+    EXPECT_EQ(SelectionControl::GetSelectedTowerCount(), 2);
+    EXPECT_TRUE(SelectionControl::IsTowerSelected(b));
+
+    TapAt(kGround);
+    Frames(30);
+    TapAt(Body(a));
+    Frames(23);  // 0.4 s: two single taps, the second deselects
+    TapAt(Body(a));
+    EXPECT_EQ(SelectionControl::GetSelectedTowerCount(), 0);
+}
+
+TEST_F(InputPanelTest, WaveInfoPagesWithinTheModeAndNamesTheCurrentWave) {
+    BootInterface();
+    Click(W("SpawnInfoButton"));
+    EXPECT_EQ(Read(W("WaveInfo", "WaveText")), "1 of 55  ");
+    Click(W("WaveInfo", "PrevButton"));
+    EXPECT_EQ(ZORVAT_UI::UIWaveInfo::instance->currentIdx, 0);
+    for (int i = 0; i < 60; ++i) ZORVAT_UI::UIWaveInfo::instance->OnNextButton();
+    EXPECT_EQ(Read(W("WaveInfo", "WaveText")), "55 of 55  ");
+    Click(W("WaveInfo", "CloseButton"));
+    Frames(20);
+    Click(W("SpawnButton"));
+    Click(W("SpawnInfoButton"));
+    EXPECT_EQ(Read(W("WaveInfo", "WaveText")), "1 of 55  (current wave)");
+    EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveType(3), "Nature");
+    EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveTypeDesp(1),
+              "- Strong against Fire\n- Weak against Darkness");
+    EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveType(9), "");
+    Key(SDLK_ESCAPE);  // the back key closes the panel, it does not pause
+    EXPECT_FALSE(ZORVAT_UI::UIWaveInfo::IsActive());
+    EXPECT_EQ(GameControl::GetGameState(), Tessik::_GameState::Play);
+}
+
+TEST_F(InputPanelTest, BuildButtonsFollowTheElementsOwned) {
+    BootInterface();
+    TapAt(ScreenOf(Tile(5)));
+    Frames(15);
+    auto* panel = ZORVAT_UI::UIBuildButton::instance;
+    ASSERT_TRUE(ZORVAT_UI::UIBuildButton::isOn);
+    const auto towers = Tessik::BuildManager::GetTowerList();
+    for (size_t i = 0; i < towers.size(); ++i)
+        EXPECT_EQ(panel->buttonList[i].IsTappable(),
+                  towers[i]->zorList.empty() &&
+                      towers[i]->type != Assets::TowerDefinitions::_TowerType::Periodic)
+            << towers[i]->unitName;
+    for (int e = 0; e < 6; ++e) ZorLogic::GainElement(e);
+    ZORVAT_UI::UIBuildButton::Show();
+    Frames(15);
+    for (size_t i = 0; i < towers.size(); ++i) EXPECT_TRUE(panel->buttonList[i].IsTappable());
+    // Not enough gold: the build manager's text shows and the panel stays open.
+    Tessik::ResourceManager::SetResourceVal({10});
+    Click(W("BuildPanel", "BuildButton"));
+    Click(W("BuildPanel", "BuildButton"));
+    EXPECT_TRUE(ZORVAT_UI::UIBuildButton::isOn);
+    EXPECT_EQ(Tessik::BuildManager::GetAllTowerList().size(), 0u);
+}
+
+TEST_F(InputPanelTest, SummonSpendsTheFreePickThenCallsTheBoss) {
+    BootInterface();
+    Click(W("ManaButton"));
+    Frames(15);  // the row fades in
+    ASSERT_TRUE(ZORVAT_UI::UIZorSummon::IsOn());
+    ASSERT_EQ(GameControl::GetStartMana(), 1);
+    Click(W("ElementRow", "ZorButton2"));  // Fire: select, then choose
+    Click(W("ElementRow", "ZorButton2"));
+    EXPECT_EQ(ZorLogic::GetPlayerElementProgress(1), 1);
+    EXPECT_EQ(GameControl::GetStartMana(), 0);
+    EXPECT_TRUE(Zorvat::ZorBossManager::summoned.empty());
+    // No mana at all: nothing can be chosen.
+    EXPECT_FALSE(ZORVAT_UI::UIZorSummon::instance->buttonList[1].IsTappable());
+    GameControl::GainMana(5);
+    Frames(1);
+    EXPECT_TRUE(ZORVAT_UI::UIZorSummon::instance->buttonList[1].IsTappable());
+    Click(W("ElementRow", "ZorButton2"));
+    Click(W("ElementRow", "ZorButton2"));
+    EXPECT_EQ(Zorvat::ZorBossManager::summoned, std::vector<int>{1});
+    // Level 3 cannot be chosen again.
+    ZorLogic::SetPlayerElementProgress(0, 3);
+    ZORVAT_UI::UIZorSummon::instance->UpdateElementButtons();
+    EXPECT_FALSE(ZORVAT_UI::UIZorSummon::instance->buttonList[0].IsTappable());
+}
+
+TEST_F(InputPanelTest, OverlayTextsAndTileMarkersArePooled) {
+    BootInterface();
+    for (int i = 0; i < 11; ++i) ZORVAT_UI::TextOverlay(glm::vec3(0.f), "+" + std::to_string(i));
+    EXPECT_EQ(ZORVAT_UI::UIOverlay::instance->textOverlayList.size(), 11u);
+    Seconds(1.2);
+    ZORVAT_UI::TextOverlay(glm::vec3(0.f), "+5");
+    EXPECT_EQ(ZORVAT_UI::UIOverlay::instance->textOverlayList.size(), 11u);
+
+    for (size_t i = 0; i < 11; ++i) {
+        TapAt(ScreenOf(Tile(i * 3)));
+        Frames(30);
+    }
+    EXPECT_EQ(SelectionControl::GetBuildPointCount(), 10);
+    EXPECT_EQ(Zorvat::IndicatorManager::ShownIndicatorCount(), 10);
+}
+
+}  // namespace

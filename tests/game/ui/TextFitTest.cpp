@@ -1,0 +1,88 @@
+// Every label of the interface fits its box at 1280x720, at 1920x1080 and in a small resized
+// window, with the longest texts the game shows: every tower's info, every wave's panel, large
+// numbers on the HUD, the menus' texts.
+#include "engine/render/null/NullRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Text.h"
+#include "game/build/BuildManager.h"
+#include "game/core/GameControl.h"
+#include "game/towers/UnitTower.h"
+#include "game/ui/UIGameMessage.h"
+#include "game/ui/UIGameOverMenu.h"
+#include "game/ui/UIHUD.h"
+#include "game/ui/UIPauseMenu.h"
+#include "game/ui/UITowerInfo.h"
+#include "game/ui/UIWaveInfo.h"
+#include "tests/game/ui/UIFixture.h"
+
+namespace {
+
+class TextFitTest : public UIFixture, public ::testing::WithParamInterface<glm::ivec2> {
+  protected:
+    engine::NullRenderer screen{GetParam().x, GetParam().y};
+    void SetUp() override {
+        UIFixture::SetUp();
+        engine::Renderer::SetCurrent(&screen);
+    }
+    void TearDown() override {
+        UIFixture::TearDown();
+        engine::Renderer::SetCurrent(nullptr);
+    }
+    // Every shown label under the canvas fits; `what` names the content for the failure.
+    static void ExpectAllFit(const std::string& what) {
+        engine::ui::Canvas* c = engine::ui::Canvas::all.front();
+        c->LayoutNow();
+        std::vector<engine::ui::Text*> texts;
+        Canvas()->GetComponentsInChildren<engine::ui::Text>(texts);
+        for (engine::ui::Text* t : texts) {
+            if (!engine::ui::IsShown(t->gameObject()) || t->text.empty()) continue;
+            auto* rt = engine::ui::RectOf(t->gameObject());
+            t->LayoutFor(*rt, c->Scale());
+            EXPECT_TRUE(t->Fits())
+                << what << ": " << t->gameObject()->name << " \"" << t->text << "\" in "
+                << rt->worldRect.size.x << "x" << rt->worldRect.size.y;
+        }
+    }
+};
+
+TEST_P(TextFitTest, LongestTextsFitTheirBoxes) {
+    if (!engine::ui::FontMetrics::HasFont()) GTEST_SKIP() << "no DejaVu Sans on this system";
+    BootInterface();
+    Tessik::ResourceManager::SetResourceVal({9999999});
+    Tessik::GameControl::SetPlayerLife(100);
+    ZORVAT_UI::UIHUD::instance->score = 99999999;
+    Frames(2);
+    ExpectAllFit("HUD");
+
+    for (Zorvat::UnitTower* t : Tessik::BuildManager::GetTowerListDB()) {
+        ZORVAT_UI::UITowerInfo::Show(t);
+        ExpectAllFit("tower info of " + t->unitName);
+        ZORVAT_UI::UITowerInfo::ShowUpgrade(t);
+        ExpectAllFit("upgrade preview of " + t->unitName);
+    }
+    ZORVAT_UI::UITowerInfo::Hide();
+
+    ZORVAT_UI::UIWaveInfo::Show();
+    Frames(20);
+    for (int i = 0; i < 55; ++i) {
+        ZORVAT_UI::UIWaveInfo::instance->currentIdx = i;
+        ZORVAT_UI::UIWaveInfo::instance->UpdateDisplay();
+        ExpectAllFit("wave " + std::to_string(i + 1));
+    }
+    ZORVAT_UI::UIWaveInfo::Hide();
+    Frames(20);
+
+    ZORVAT_UI::UIGameMessage::DisplayMessage("You have acquired Level 3 Darkness Element!");
+    ZORVAT_UI::UIPauseMenu::Show();
+    Frames(20);
+    ZORVAT_UI::UIPauseMenu::instance->OnMenuButton();
+    Frames(20);
+    ExpectAllFit("pause menu pop-up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest,
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080),
+                                           glm::ivec2(1024, 600)));
+
+}  // namespace
