@@ -3,6 +3,7 @@
 #include "game/core/BaseElement.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
+#include "game/scene/CameraRig.h"
 #include "game/towers/effects/ZorFlameDebuffEffect.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/waves/UnitCreep.h"
@@ -29,6 +30,19 @@ Json SummonLine(const Json& answer, int element) {
     const UnitCreep* boss = ZorBossManager::GetActiveBoss();
     line["boss"] = boss ? Json(boss->instanceID) : Json(nullptr);
     return line;
+}
+
+Json PointCamera(const Step& step) {
+    CameraRig* rig = CameraRig::instance;
+    if (!rig) return {{"camera", nullptr}};
+    if (step.focusX) rig->focus = {*step.focusX, rig->focus.y, *step.focusZ};
+    if (step.zoom) rig->zoom = *step.zoom;
+    if (step.yaw) rig->yaw = *step.yaw;
+    rig->Apply();
+    return {{"camera",
+             {{"focus", Json::array({rig->focus.x, rig->focus.z})},
+              {"zoom", rig->zoom},
+              {"yaw", rig->yaw}}}};
 }
 
 Json CreepDebuffs(const UnitCreep& c) {

@@ -47,6 +47,7 @@ bool ActionAvailable(Action action) {
         case Action::Kill:
         case Action::Screenshot:
         case Action::Summon:
+        case Action::Camera:
             return true;
     }
     return false;
@@ -171,6 +172,9 @@ Json ScenarioMatch::Perform(const Step& step) {
         case Action::Combine:
         case Action::Sell:
             line.update(TowerAction(step));
+            break;
+        case Action::Camera:
+            line.update(PointCamera(step));
             break;
         case Action::Summon:
             line.update(
