@@ -6,7 +6,6 @@
 #include "app/LeaderboardOptions.h"
 #include "app/PlayKeys.h"
 #include "app/PlaySave.h"
-#include "app/bot/BotCommandLine.h"
 #include "app/Window.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -30,15 +29,21 @@
 namespace Zorvat::App {
 namespace {
 
+// What the message display shows when the saved data cannot be used; stderr has the details.
+constexpr const char* kNotSaved = "Saved data unavailable: this game is not being saved";
+
 bool OpenStore(const Options& o) {
     // Headless runs keep nothing unless asked to, so they are repeatable.
     if (o.memoryStore || (o.headless && o.dataDir.empty())) {
         engine::Store::UseMemory();
         return true;
     }
-    // Told once, on stderr, when the saved data cannot be opened or written; the run goes on.
-    engine::Store::SetProblemHandler(
-        [](const std::string& problem) { std::cerr << "zorvat: " << problem << "\n"; });
+    // Told once, on stderr (and on screen once a match is up), when the saved data cannot be
+    // opened or written; the run goes on.
+    engine::Store::SetProblemHandler([](const std::string& problem) {
+        std::cerr << "zorvat: " << problem << "\n";
+        if (Tessik::GameControl::instance) Tessik::GameControl::DisplayMessage(kNotSaved);
+    });
     return engine::Store::Open(o.dataDir);
 }
 
@@ -62,7 +67,8 @@ bool LoadMap(const Options& o) {
         // A map file of the player's own (a mod): built like the five, under a scene name of its
         // own that no map name can take.
         scene = "Zorvat_level_file";
-        engine::SceneManager::RegisterBuilder(scene, [m = *map, values] { BuildMatchScene(m, values); });
+        engine::SceneManager::RegisterBuilder(scene,
+                                              [m = *map, values] { BuildMatchScene(m, values); });
     }
     Tessik::GameControl::selectedMap = index < 0 ? 0 : index;
     if (!engine::SceneManager::LoadSceneNow(scene)) return false;
@@ -118,6 +124,7 @@ int Run(const Options& o) {
     Options match = o;
     PrepareWindowMatch(match);
     if (!LoadMap(match)) return 2;
+    if (!engine::Store::Problem().empty()) Tessik::GameControl::DisplayMessage(kNotSaved);
 
     int status = 0;
     if (o.headless) {

@@ -45,6 +45,8 @@ void AchievementManager::ResetState() {
     Achievements.clear();
     Towers.clear();
     onAchievementE.Clear();
+    batchDepth_ = 0;
+    pending_.clear();
 }
 
 bool AchievementManager::ShouldProcess() {
@@ -91,16 +93,57 @@ bool AchievementManager::HasUnlockedTowerWithDifficulty(_TowerType type, _Diffic
 
 void AchievementManager::UnlockAchievement(int number, int difficulty) {
     UnlockableArchive::SaveUnlockable(number, difficulty, AchievementKey, true, Achievements);
-    Achievement* a = GetAchievement(number);
-    if (!a) return;
+    if (batchDepth_ > 0) {
+        pending_.push_back({false, number, difficulty});
+        return;
+    }
+    Announce({false, number, difficulty});
+}
+
+void AchievementManager::Announce(const Pending& p) {
     // A write the store refused is not an unlock: nothing is announced that the next run lacks.
-    if (!a->IsUnlocked() || a->Difficulty() < difficulty) {
+    if (p.tower) {
+        TowerAchievement* r = nullptr;
+        for (TowerAchievement& t : Towers)
+            if (t.Number() == p.number) r = &t;
+        if (!r || !r->IsUnlocked() || r->Difficulty() < p.difficulty) {
+            engine::Log::Warning("achievements: could not store the tower record " +
+                                 std::to_string(p.number));
+            return;
+        }
+        if (onAchievementE.HasSubscribers() && r->Type() != _TowerType::Periodic)
+            onAchievementE.Raise(*r);
+        return;
+    }
+    Achievement* a = GetAchievement(p.number);
+    if (!a) return;
+    if (!a->IsUnlocked() || a->Difficulty() < p.difficulty) {
         engine::Log::Warning("achievements: could not store the unlock of " + a->Name());
         return;
     }
-    a->SetIcon(AchievementDB::GetAchievementIcon(number));
+    a->SetIcon(AchievementDB::GetAchievementIcon(p.number));
     engine::Log::Info("Achievement Unlocked - " + a->Name());
     if (onAchievementE.HasSubscribers()) onAchievementE.Raise(*a);
+}
+
+void AchievementManager::Together(const std::function<void()>& body) {
+    if (batchDepth_ > 0) {
+        body();
+        return;
+    }
+    ++batchDepth_;
+    pending_.clear();
+    engine::Store::Get().Transaction([&body] {
+        body();
+        return true;
+    });
+    --batchDepth_;
+    // The lists show what the store holds now: all of the batch, or none of it.
+    UnlockableArchive::LoadUnlockables(AchievementKey, Achievements);
+    UnlockableArchive::LoadUnlockables(TowerKey, Towers);
+    const std::vector<Pending> done = std::move(pending_);
+    pending_.clear();
+    for (const Pending& p : done) Announce(p);
 }
 
 void AchievementManager::EvaluateCondition(int number, int difficulty, const GameResult& game) {

@@ -2,6 +2,7 @@
 // run, listens to the match's events, evaluates the catalogue's conditions, stores every unlock
 // at once and announces it. The component carries the handlers; the two lists are static.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ class AchievementManager : public engine::Component {
     // Locks every achievement and tower record, in one store transaction.
     static void ResetUserAchievements();
 
+    // Runs body with its unlocks stored in one store transaction, all or none, and announced
+    // once they are stored (an evaluation that unlocks several at once). Nests.
+    static void Together(const std::function<void()>& body);
+
     // Builds and loads the lists if no manager has yet in this run (the achievement screens).
     static void EnsureLoaded();
     // Back to program start: empty lists, no subscribers (tests).
@@ -67,6 +72,15 @@ class AchievementManager : public engine::Component {
 
   private:
     static void BuildItems();
+    // An unlock stored, to be announced: an achievement, or a tower record (quiet for Periodic).
+    struct Pending {
+        bool tower = false;
+        int number = 0;
+        int difficulty = 0;
+    };
+    static void Announce(const Pending& p);
+    static inline int batchDepth_ = 0;
+    static inline std::vector<Pending> pending_;
     void EvaluateCategory(acCategory category, int difficulty, const GameResult& game);
 
     struct Tokens {

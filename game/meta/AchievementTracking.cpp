@@ -54,27 +54,29 @@ void AchievementManager::EvaluateCategory(acCategory category, int difficulty,
 void AchievementManager::OnNewTower(UnitTower* tower) {
     if (!ShouldProcess() || !tower) return;
     const int d = ZorMode::GetAchievementDifficulty();
-    if (TowerAchievement* r = GetTowerAchievement(tower->type);
-        r && (!r->IsUnlocked() || r->Difficulty() < d)) {
-        UnlockableArchive::SaveUnlockable(r->Number(), d, TowerKey, true, Towers);
-        // Announced once stored; a Periodic tower's record is kept quietly.
-        const bool stored = r->IsUnlocked() && r->Difficulty() >= d;
-        if (stored && onAchievementE.HasSubscribers() &&
-            tower->type != Assets::TowerDefinitions::_TowerType::Periodic)
-            onAchievementE.Raise(*r);
-    }
-    GameResult game;
-    SetCommonGameResultValues(game);
-    EvaluateCategory(acCategory::Tower, d, game);
+    // The record and the group achievements it completes are stored together.
+    Together([&] {
+        if (TowerAchievement* r = GetTowerAchievement(tower->type);
+            r && (!r->IsUnlocked() || r->Difficulty() < d)) {
+            UnlockableArchive::SaveUnlockable(r->Number(), d, TowerKey, true, Towers);
+            pending_.push_back({true, r->Number(), d});
+        }
+        GameResult game;
+        SetCommonGameResultValues(game);
+        EvaluateCategory(acCategory::Tower, d, game);
+    });
 }
 
 void AchievementManager::OnEvaluateWinConditions(GameResult game) {
     if (!ShouldProcess()) return;
     SetCommonGameResultValues(game);
     const int d = ZorMode::GetAchievementDifficulty();
-    EvaluateCategory(acCategory::EndGameEasy, d, game);
-    EvaluateCategory(acCategory::EndGameHard, d, game);
-    ProcessScoreAchivements(d, game);
+    // The match is over: what it earned is stored in one piece.
+    Together([&] {
+        EvaluateCategory(acCategory::EndGameEasy, d, game);
+        EvaluateCategory(acCategory::EndGameHard, d, game);
+        ProcessScoreAchivements(d, game);
+    });
 }
 
 void AchievementManager::OnEvaluateVariousTypes(float playTime) {
@@ -86,10 +88,12 @@ void AchievementManager::OnEvaluateVariousTypes(float playTime) {
     int candidate = 0;
     if (HasWonClassicMode()) candidate = 22;
     if (HasWonExpressMode()) candidate = 23;
-    if (candidate != 0) EvaluateCondition(candidate, d, game);
-    ProcessScoreAchivements(d, game);
-    game.LastWave = SpawnManager::GetCurrentWaveID() + 1;
-    EvaluateCondition(26, d, game);
+    Together([&] {
+        if (candidate != 0) EvaluateCondition(candidate, d, game);
+        ProcessScoreAchivements(d, game);
+        game.LastWave = SpawnManager::GetCurrentWaveID() + 1;
+        EvaluateCondition(26, d, game);
+    });
 }
 
 void AchievementManager::OnEvaluateDamageTypes(const std::vector<int>& list) {

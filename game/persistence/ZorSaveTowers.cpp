@@ -1,5 +1,6 @@
 // The tower keys of the save: every tower of the build manager's list in order, clones with
 // their parent's instance id, and on resume the towers rebuilt from their templates.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -163,6 +164,11 @@ void LoadTowers(SaveReader& in) {
         if (parent) parent->AddTowerToCloneList(clone);
         ApplyElementUpgrade(clone, saved, in);
     }
+    // Towers built from now on are numbered past every saved one: a sold tower leaves a gap in
+    // the numbers, and two towers of one number would confuse the next resume's clone links.
+    for (UnitTower* t : BuildManager::GetAllTowerList())
+        BuildManager::instance->towerCount =
+            std::max(BuildManager::instance->towerCount, t->instanceID);
     // The towers standing now are the match's built towers (clones not counted).
     GameControl::ActiveTowerCount = built;
     GameControl::SetTowerMaxCount();

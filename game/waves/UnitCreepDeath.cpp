@@ -4,6 +4,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/ui/TextOverlay.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
@@ -50,7 +51,9 @@ bool UnitCreep::Dead(Unit* killerUnit) {
         const TowerDebuffSource first = FlameThrowerTowers.front();
         OnDeadTriggerFlameThrower(first);
     }
-    // Then the "+" bounty text floats up, once the map overlay exists.
+    // Then the "+" bounty text floats up, a world unit above the creep.
+    ZORVAT_UI::TextOverlay(thisT->position() + glm::vec3(0.f, 1.f, 0.f),
+                           "+" + std::to_string(valueRsc.empty() ? 0 : valueRsc.front()));
     agent->isStopped = true;
     ClearCreepBuff();
     const float fade = spAnim ? spAnim->Dead() : 0.f;

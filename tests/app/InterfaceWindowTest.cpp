@@ -27,12 +27,19 @@ class InterfaceWindowTest : public UIFixture {
   protected:
     std::unique_ptr<engine::SdlRenderer> window;
 
+    glm::ivec2 size{1280, 720};
+
     void SetUp() override {
         UIFixture::SetUp();
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        OpenWindow();
+    }
+    void OpenWindow() {
         std::string error;
-        window = engine::SdlRenderer::Create("Zorvat", 1280, 720, &error);
+        engine::Renderer::SetCurrent(nullptr);
+        window.reset();
+        window = engine::SdlRenderer::Create("Zorvat", size.x, size.y, &error);
         ASSERT_NE(window, nullptr) << error;
         engine::Renderer::SetCurrent(window.get());
     }
@@ -70,8 +77,17 @@ class InterfaceWindowTest : public UIFixture {
         ASSERT_TRUE(window->SaveScreenshot(path)) << path;
         SDL_Surface* img = IMG_Load(path.c_str());
         ASSERT_NE(img, nullptr);
-        EXPECT_EQ(img->w, 1280);
+        EXPECT_EQ(img->w, window->width());
         SDL_FreeSurface(img);
+    }
+    // Every shown widget of a panel lies on the screen.
+    static void ExpectOnScreen(engine::GameObject* panel) {
+        const glm::vec2 canvas = engine::ui::Canvas::all.front()->Size();
+        const auto& r = engine::ui::RectOf(panel)->worldRect;
+        EXPECT_GE(r.min.x, 0.f) << panel->name;
+        EXPECT_GE(r.min.y, 0.f) << panel->name;
+        EXPECT_LE(r.max().x, canvas.x + 0.5f) << panel->name;
+        EXPECT_LE(r.max().y, canvas.y + 0.5f) << panel->name;
     }
 };
 
@@ -132,6 +148,29 @@ TEST_F(InterfaceWindowTest, MouseBuildsSummonsPausesAndEndsTheMatch) {
     ASSERT_TRUE(Shown(W("GameOverMenu")));
     Shot("game-over");
     EXPECT_EQ(Read(W("GameOverMenu", "Title")), "Game Over!");
+}
+
+TEST_F(InterfaceWindowTest, LargeAndResizedWindowsKeepThePanelsOnScreen) {
+    size = {1920, 1080};
+    OpenWindow();
+    Boot();
+    ClickAt(ScreenOf(Tile(5)));
+    Frames(15);
+    ClickAt(At(W("BuildPanel", "BuildButton")));
+    Frames(2);
+    ASSERT_TRUE(Shown(W("TowerInfo")));
+    Shot("build-panel-1080");
+    for (const char* p : {"BuildPanel", "TowerInfo", "Resources", "MatchButtons", "ZorSummon"})
+        ExpectOnScreen(W(p));
+
+    // The player makes the window small: the interface scales down with it.
+    SDL_SetWindowSize(window->window(), 1024, 600);
+    Frames(3);
+    ASSERT_EQ(window->width(), 1024);
+    EXPECT_FLOAT_EQ(engine::ui::Canvas::all.front()->Scale(), 0.8f);
+    Shot("resized");
+    for (const char* p : {"BuildPanel", "TowerInfo", "Resources", "MatchButtons", "ZorSummon"})
+        ExpectOnScreen(W(p));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,4 +128,32 @@ TEST(StorePermissions, FilesThatMayNotBeReadOrWrittenAreLeftAndTold) {
         });
         EXPECT_EQ(report, "");
     }
+}
+
+// The program tells the player once, on stderr, and plays on.
+TEST(StorePermissions, TheProgramSaysOnceThatNothingWillBeSaved) {
+    const auto user = UnprivilegedUser();
+    if (!user)
+        GTEST_SKIP() << "running as root and there is no unprivileged user ('nobody') to "
+                        "test file permissions as";
+    TempDir dir;
+    const std::string report = AsUser(*user, dir.path(), [&]() -> std::string {
+        const std::string data = dir.path().string();
+        if (std::string e = MakeStore(data + "/store.db"); !e.empty()) return e;
+        chmod((data + "/store.db").c_str(), 0400);
+        const std::string out = data + "/out.txt";
+        const std::string cmd = std::string(ZORVAT_BINARY) + " --headless --frames 3 --data-dir '" +
+                                data + "' > '" + out + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        const std::string text = ReadBytes(out);
+        std::string fail;
+        if (status != 0) fail += "status " + std::to_string(status) + "; ";
+        const size_t first = text.find("cannot be written (the file is read-only)");
+        if (first == std::string::npos ||
+            text.find("cannot be written", first + 1) != std::string::npos)
+            fail += "not told exactly once: " + text;
+        if (text.find("3 frames") == std::string::npos) fail += "the run did not go on: " + text;
+        return fail;
+    });
+    EXPECT_EQ(report, "");
 }

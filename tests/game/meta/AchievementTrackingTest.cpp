@@ -2,6 +2,7 @@
 // evaluations, development mode, and unlocks that outlive the program.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/meta/AchievementManager.h"
 #include "game/towers/UnitTower.h"
 #include "tests/game/MatchFixture.h"
+#include "tests/game/persistence/FaultyStore.h"
 
 namespace {
 
@@ -142,6 +144,38 @@ TEST_F(AchievementTrackingTest, InMatchEvaluations) {
     Spawner().currentWaveID = 59;  // the fifth boss wave
     Zorvat::SpawnManager::onBeatWaveE.Raise(5000.f);
     EXPECT_EQ(announced, std::vector<std::string>{"Unbreachable"});
+}
+
+// The end of a match unlocks several achievements at once: a store failing at any of their
+// writes keeps none of them, and none is announced.
+TEST_F(AchievementTrackingTest, TheEndOfMatchUnlocksAreStoredAllOrNone) {
+    int writes = 0;
+    for (int k = 0; k <= writes; ++k) {
+        for (const auto fault : {FaultyStore::Fault::Refuse, FaultyStore::Fault::Throw}) {
+            SCOPED_TRACE("write " + std::to_string(k));
+            engine::Engine::Reset();
+            Zorvat::ResetMatchStatics();
+            announced.clear();
+            auto owned = std::make_unique<FaultyStore>();
+            FaultyStore* store = owned.get();
+            engine::Store::Use(std::move(owned));
+            BootWith(Zorvat::_GameMode::Express, 2);
+            Spawner().currentWaveID = 29;
+            store->FailAt(k, k == 0 ? FaultyStore::Fault::None : fault);
+            GameControl::CheckAchievements();
+            if (k == 0) {
+                writes = store->writes;  // the unlocks of a match won without a fault
+                ASSERT_GE(writes, 4);
+                EXPECT_EQ(announced.size(), static_cast<size_t>(writes));
+                EXPECT_EQ(store->Keys("Ach_").size(), static_cast<size_t>(writes));
+                break;
+            }
+            EXPECT_TRUE(store->Keys("Ach_").empty());
+            EXPECT_TRUE(announced.empty());
+            for (const Zorvat::Achievement& a : AchievementManager::Achievements)
+                EXPECT_FALSE(a.IsUnlocked()) << a.Name();
+        }
+    }
 }
 
 TEST_F(AchievementTrackingTest, DevelopmentModeRecordsNothing) {

@@ -49,6 +49,9 @@ class ZorSaveTest : public SaveFixture {
         Zorvat::UnitTower* cannon = Place(_TowerType::Cannon, 1, tiles[2]);
         ASSERT_NE(cannon, nullptr);
         cannon->SetClonedCD(12.5f);
+        // Each placed as the second of two: the numbers 2 and 4 belong to towers sold since.
+        arrow->instanceID = 3;
+        cannon->instanceID = 5;
     }
 };
 
@@ -164,6 +167,8 @@ TEST_F(ZorSaveTest, AResumeRestoresTheSavedMatchFieldByField) {
     EXPECT_EQ(Zorvat::ZorSpawnInfo::GetCreepABList(), abilities);
     EXPECT_TRUE(GameControl::IsGameStarted());
     EXPECT_GT(Zorvat::SpawnManager::GetTimeUntilNextWave(), 0.f);
+    // New towers are numbered after the saved ones, though a sold tower left a gap (ids 1, 3, 5).
+    EXPECT_EQ(BuildManager::GetTowerCount(), 5);
     // Resuming reads the save without clearing it.
     EXPECT_TRUE(ZorSave::IsSaveExist());
     // Nothing was dropped.
