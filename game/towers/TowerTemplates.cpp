@@ -10,6 +10,7 @@
 #include "game/catalogue/TowerDefinitions.h"
 #include "game/catalogue/ZorTowerSetup.h"
 #include "game/combat/ShootObject.h"
+#include "game/towers/ShootObjectView.h"
 #include "game/towers/TowerView.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
@@ -41,6 +42,7 @@ const engine::ObjectTemplate* RegisterKind(const std::string& name, Kind kind, f
         so->type = kind;
         so->failSafeDuration = failSafe;
         so->hitEffect = hitEffect;
+        g.AddComponent<ShootObjectView>();
         // The kinds with a look of their own.
         if (kind == Kind::Ice) g.AddComponent<ZorIceSO>();
         if (kind == Kind::Electricity) g.AddComponent<SCEffects_LightningChain>();

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/catalogue/CatalogueQueries.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/effects/BuffEffectTracker.h"
 #include "game/towers/effects/ZorTowerEffect.h"
@@ -37,7 +38,15 @@ const UnitTower& UnitTowerAbilities::Self() const {
 }
 
 void UnitTowerAbilities::PlayAbilitySound() {
-    // The audio manager plays the tower's AbilitySound once sound is in the game.
+    Assets::TowerDefinitions::CatalogueQueries::PlayTowerSound(Self().AbilitySound);
+}
+
+void UnitTowerAbilities::ShowOnTower(const engine::ObjectTemplate* effect, float seconds) {
+    // Not carried by the tower: once the tower is sold or gone the effect stops emitting and
+    // stays out its time (the tracker), instead of vanishing with it.
+    UnitTower& self = Self();
+    if (engine::GameObject* g = ZorTowerEffect::Spawn(effect, transform()->position(), seconds))
+        if (auto* tracker = g->GetComponent<BuffEffectTracker>()) tracker->TrackTower(&self);
 }
 
 void UnitTowerAbilities::StartAbilityRoutines() {
@@ -110,9 +119,8 @@ void UnitTowerAbilities::ApplyWellBuff(UnitTower* source) {
 
 engine::Routine UnitTowerAbilities::BuffRoutine(bool well, float sourceLevel,
                                                 float sourceMultiplier) {
-    // The buff's sparkle over the tower, for the buff's time; it stops once the tower goes.
-    TrackedEffect(well ? ZorTowerEffect::GetEffWell() : ZorTowerEffect::GetEffBlacksmith(),
-                  kBuffDuration);
+    ShowOnTower(well ? ZorTowerEffect::GetEffWell() : ZorTowerEffect::GetEffBlacksmith(),
+                kBuffDuration);
     float& buff = well ? wellBuff : blacksmithBuff;
     float& multiplier = well ? wellBuffMultiplier : blacksmithBuffMultiplier;
     buff = sourceLevel;
@@ -123,13 +131,6 @@ engine::Routine UnitTowerAbilities::BuffRoutine(bool well, float sourceLevel,
         buff = 0;
         multiplier = 0;
     }
-}
-
-void UnitTowerAbilities::TrackedEffect(const engine::ObjectTemplate* tpl, float duration) {
-    UnitTower& self = Self();
-    if (engine::GameObject* obj =
-            ZorTowerEffect::Spawn(tpl, self.transform()->position(), duration))
-        if (auto* tracker = obj->GetComponent<BuffEffectTracker>()) tracker->TrackTower(&self);
 }
 
 void UnitTowerAbilities::ApplyAvengerDebuff() {

@@ -11,6 +11,10 @@
 #include "engine/routine/Routine.h"
 #include "game/combat/Unit.h"
 
+namespace engine {
+struct ObjectTemplate;
+}
+
 namespace Zorvat {
 
 class UnitTower;
@@ -106,8 +110,6 @@ class UnitTowerAbilities : public Unit {
 
   protected:
     UnitTower& Self();
-    // An effect over this tower for `duration` seconds that stops once the tower is gone.
-    void TrackedEffect(const engine::ObjectTemplate* tpl, float duration);
     const UnitTower& Self() const;
 
   private:
@@ -120,6 +122,8 @@ class UnitTowerAbilities : public Unit {
     engine::Routine TidalRoutine();
     engine::Routine TrickeryRoutine();
     void PlayAbilitySound();
+    // An effect over this tower for `seconds`, removed with the tower.
+    void ShowOnTower(const engine::ObjectTemplate* effect, float seconds);
 
     bool cloneRemoved_ = false;  // a clone leaves the count and the map once
 };

@@ -97,7 +97,7 @@ void UnitTowerAbilities::SetClone(UnitTower* parent, float duration) {
         UnitTower::onTrickedOutE.HasSubscribers())
         UnitTower::onTrickedOutE.Raise();
     StartRoutine(CloneTimer(duration));
-    TrackedEffect(ZorTowerEffect::GetEffTrickery(), duration);
+    ShowOnTower(ZorTowerEffect::GetEffTrickery(), duration);
     UnitTower& self = Self();
     self.InitTower(0);
     Assets::TowerDefinitions::ZorTowerSetup::GetTowerStats(self);

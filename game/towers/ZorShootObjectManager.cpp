@@ -6,7 +6,9 @@
 #include "engine/core/Scene.h"
 #include "game/combat/ShootObject.h"
 #include "game/scene/ObjectPoolManager.h"
-#include "game/towers/effects/TowerEffectView.h"
+#include "game/towers/ShootObjectView.h"
+#include "game/towers/ShotImpactView.h"
+#include "game/waves/CreepSpriteArt.h"
 
 namespace Zorvat {
 
@@ -22,16 +24,15 @@ const engine::ObjectTemplate* RegisterShot(const std::string& name,
         auto* so = g.AddComponent<ShootObject>();
         so->type = ShootObject::_ShootObjectType::Projectile;
         so->hitEffect = hitEffect;
+        g.AddComponent<ShootObjectView>();
     });
 }
 
-// A splash effect: a ring in the damage type's colour that returns itself to the pool.
+// A splash effect: a spreading ring in the colour of its element (damage type).
 const engine::ObjectTemplate* RegisterEffect(const std::string& name, int damageType) {
-    return engine::Templates::Register(name, [damageType](engine::GameObject& g) {
-        auto* view = g.AddComponent<TowerEffectView>();
-        view->kind = TowerEffectKind::Splash;
-        view->colorType = damageType;
-    });
+    const engine::Color colour = CreepSpriteArt::ElementColor(damageType);
+    return engine::Templates::Register(
+        name, [colour](engine::GameObject& g) { g.AddComponent<ShotImpactView>(colour); });
 }
 
 ZorShootObjectManager g_catalogue;

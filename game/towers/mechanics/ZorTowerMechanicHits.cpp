@@ -42,8 +42,8 @@ engine::Routine Flood(MechanicSource src, glm::vec3 point) {
 
 engine::Routine Aftershock(MechanicSource src, glm::vec3 point) {
     co_await engine::Seconds(kAftershockDelay);
-    // Kept: the earth splash removes itself.
-    ZorTowerEffect::Spawn(ZorShootObjectManager::GetEarthSplashEffect(), point, -1,
+    // The splash view does not take itself back, so the pool does, once it has played.
+    ZorTowerEffect::Spawn(ZorShootObjectManager::GetEarthSplashEffect(), point, kShownFor,
                           src.abilityRange / 64.5f);
     // The raw damage: no Avenger factor, no buff.
     const float dmg = src.damage * src.abilityEffectMultiplier;

@@ -23,16 +23,17 @@ using Assets::TowerDefinitions::TowerUtility;
 using Tessik::GameControl;
 
 constexpr double kVaporAftershockDelay = 0.5;
-constexpr float kEffectShown = 1;  // seconds of the nova and vapor effects
+constexpr float kStrikeEffectSeconds = 1.f;
+
+void Play(const engine::AudioClip* clip) {
+    Assets::TowerDefinitions::CatalogueQueries::PlayTowerSound(clip);
+}
 
 std::string Label(const char* text, int level) {
     return std::string(text) + std::to_string(level) + ")";
 }
 
-std::vector<UnitCreep*> CreepsAround(const glm::vec3& pos, float range) {
-    return GameControl::GetUnitWithinRange<UnitCreep>(pos, GameControl::CreepMask(), range, 0,
-                                                      false);
-}
+using Mechanics::CreepsAround;
 
 // Buffable towers in range that carry no buff of this kind; the best buff target of them.
 template <typename HasBuff>
@@ -69,7 +70,7 @@ void ZorTowerMechanicManager::ProcessBlackSmithTarget(UnitTower* tower, glm::vec
         BuffTarget(pos, rawRange, [](const UnitTower& t) { return t.blacksmithBuff != 0; });
     if (!target) return;
     target->ApplyBlackSmithBuff(tower);
-    CatalogueQueries::PlayTowerSound(tower->AbilitySound);
+    Play(tower->AbilitySound);
 }
 
 void ZorTowerMechanicManager::ProcessWellTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
@@ -78,7 +79,7 @@ void ZorTowerMechanicManager::ProcessWellTarget(UnitTower* tower, glm::vec3 pos,
         BuffTarget(pos, rawRange, [](const UnitTower& t) { return t.wellBuff != 0; });
     if (!target) return;
     target->ApplyWellBuff(tower);
-    CatalogueQueries::PlayTowerSound(tower->AbilitySound);
+    Play(tower->AbilitySound);
 }
 
 void ZorTowerMechanicManager::ProcessPolarTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
@@ -86,7 +87,7 @@ void ZorTowerMechanicManager::ProcessPolarTarget(UnitTower* tower, glm::vec3 pos
     // The earliest spawned creep that has fewer Polar stacks than this tower's level.
     for (UnitCreep* creep : CreepsAround(pos, rawRange))
         if (creep->polarBuff < tower->level) {
-            CatalogueQueries::PlayTowerSound(tower->AbilitySound);
+            Play(tower->AbilitySound);
             creep->ApplyPolarBuff(tower);
             return;
         }
@@ -97,8 +98,8 @@ void ZorTowerMechanicManager::ProcessIncantationTarget(UnitTower* tower, glm::ve
     if (!tower) return;
     const std::vector<UnitCreep*> creeps = CreepsAround(pos, rawRange);
     if (creeps.empty()) return;
-    CatalogueQueries::PlayTowerSound(tower->AbilitySound);
     const int pick = engine::Random::Range(0, static_cast<int>(creeps.size()));
+    Play(tower->AbilitySound);
     creeps[static_cast<size_t>(pick)]->ApplyIncantationBuff(tower);
 }
 
@@ -111,10 +112,10 @@ void ZorTowerMechanicManager::ProcessNovaTarget(UnitTower* tower, glm::vec3 pos,
         // The hit may have ended the creep's object (a split, a removal).
         if (UnitCreep* still = alive.Get()) still->ApplyNovaBuff(tower);
     }
-    // Found or not.
-    CatalogueQueries::PlayTowerSound(tower->AbilitySound);
-    ZorTowerEffect::Spawn(ZorTowerEffect::GetEffNova(), Mechanics::TowardsViewer(pos), kEffectShown,
-                          rawRange / 64.5f);
+    // Found or not, the nova goes off, shown just in front of the tower.
+    Play(tower->AbilitySound);
+    ZorTowerEffect::Spawn(ZorTowerEffect::GetEffNova(), Mechanics::TowardsViewer(pos),
+                          kStrikeEffectSeconds);
 }
 
 void ZorTowerMechanicManager::ProcessVaporTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
@@ -125,17 +126,16 @@ void ZorTowerMechanicManager::ProcessVaporTarget(UnitTower* tower, glm::vec3 pos
         creep->ApplyDamage(tower->damage, tower->damageType, label, tower);
         VaporTowerHit(tower, at);
     }
-    CatalogueQueries::PlayTowerSound(tower->HitSound);
+    Play(tower->HitSound);
     ZorTowerEffect::Spawn(ZorTowerEffect::GetEffVapor(), Mechanics::TowardsViewer(pos),
-                          kEffectShown, rawRange / 64.5f);
+                          kStrikeEffectSeconds);
 }
 
 void ZorTowerMechanicManager::VaporTowerHit(UnitTower* tower, const glm::vec3& point) {
     if (!tower) return;
     VaporShock shock{tower, tower->damage, tower->abilityRange, tower->damageType, tower->level};
     // On the manager, so the aftershock outlives a tower sold meanwhile.
-    engine::Component* owner = instance ? static_cast<engine::Component*>(instance) : tower;
-    owner->StartRoutine(VaporAftershock(shock, point));
+    Mechanics::Runner(tower)->StartRoutine(VaporAftershock(shock, point));
 }
 
 }  // namespace Zorvat

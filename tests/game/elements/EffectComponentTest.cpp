@@ -42,11 +42,6 @@ TEST_F(EffectComponentTest, ShootObjectsAreChosenByDamageTypeAndSplash) {
     EXPECT_EQ(ZorShootObjectManager::GetElementalComposite(0, 1), m.compositeSO[0]);
     EXPECT_EQ(ZorShootObjectManager::GetPeriodicShootObject(), m.periodicSOSE);
     EXPECT_EQ(ZorShootObjectManager::GetEarthSplashEffect(), m.elementSE[4]);
-    // A splash effect returns itself: the Earth aftershock keeps it without a timer.
-    ZorTowerEffect::Spawn(ZorShootObjectManager::GetEarthSplashEffect(), {}, -1);
-    EXPECT_EQ(ZorTowerEffect::ActiveCount(TowerEffectKind::Splash), 1);
-    Seconds(1);
-    EXPECT_EQ(ZorTowerEffect::ActiveCount(TowerEffectKind::Splash), 0);
 }
 
 TEST_F(EffectComponentTest, TimedEffectsGoBackToThePoolAndAreReused) {
