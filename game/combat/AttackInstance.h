@@ -26,9 +26,11 @@ class AttackInstance {
     bool destroy = false;  // the computed damage was at least the target's HP
     float damage = 0;
     int attackCount = 0;  // the tower's shot counter when the damage was computed
-    std::string red = "<color=#c80000ff>";
-    std::string grey = "<color=#808080ff>";
-    std::string endCol = "</color>";
+    // The combat log's colour tags: the same for every instance, so shared (an attack instance
+    // is made per shot and per creep splashed, and should cost no allocation).
+    static inline const std::string red = "<color=#c80000ff>";
+    static inline const std::string grey = "<color=#808080ff>";
+    static inline const std::string endCol = "</color>";
 
     // Computes the damage, once.
     void Process();

@@ -23,6 +23,7 @@
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/ui/MatchInterface.h"
+#include "game/waves/CreepGrid.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
 #include "game/waves/SpawnManager.h"
@@ -78,6 +79,7 @@ void ResetMatchStatics() {
     SpawnManager::onSpawnTimerE.Clear();
     SpawnManager::onBeatWaveE.Clear();
     SpawnManager::allCreepList.clear();
+    CreepGrid::Invalidate();
     SpawnManager::instance = nullptr;
     UnitCreep::onNewCreepE.Clear();
     ZorSpawnInfo::instance = nullptr;
