@@ -32,12 +32,6 @@ ObjectRegistry::Handle ObjectRegistry::Renew(Handle h) {
     return {h.index, s.generation};
 }
 
-GameObject* ObjectRegistry::Resolve(Handle h) {
-    if (h.generation == 0 || h.index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[h.index];
-    return s.generation == h.generation ? s.obj : nullptr;
-}
-
 size_t ObjectRegistry::LiveCount() {
     return live_;
 }

@@ -21,7 +21,11 @@ class ObjectRegistry {
     static void Remove(Handle h);
     // Same slot, next generation: every handle taken before reads null from now on.
     static Handle Renew(Handle h);
-    static GameObject* Resolve(Handle h);
+    static GameObject* Resolve(Handle h) {
+        if (h.generation == 0 || h.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[h.index];
+        return s.generation == h.generation ? s.obj : nullptr;
+    }
     static size_t LiveCount();
 
   private:

@@ -35,12 +35,6 @@ void Transform::MarkDescendants(bool turned) {
     }
 }
 
-void Transform::SetLocalPosition(const glm::vec3& p) {
-    localPosition_ = p;
-    positionDirty_ = offsetDirty_ = true;
-    MarkDescendants(false);
-}
-
 void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = q;
     rotationDirty_ = true;
@@ -54,11 +48,7 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     MarkDescendants(false);
 }
 
-void Transform::SetPosition(const glm::vec3& p) {
-    if (!parent_) {
-        SetLocalPosition(p);
-        return;
-    }
+void Transform::SetPositionUnderParent(const glm::vec3& p) {
     glm::vec3 rel = glm::inverse(parent_->rotation()) * (p - parent_->position());
     const glm::vec3 s = parent_->localScale_;
     SetLocalPosition(

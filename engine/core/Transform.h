@@ -24,7 +24,11 @@ class Transform {
     const glm::vec3& localPosition = localPosition_;
     const glm::quat& localRotation = localRotation_;
     const glm::vec3& localScale = localScale_;
-    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        positionDirty_ = offsetDirty_ = true;
+        if (!children_.empty()) MarkDescendants(false);
+    }
     void SetLocalRotation(const glm::quat& q);
     void SetLocalScale(const glm::vec3& s);
 
@@ -37,7 +41,12 @@ class Transform {
         if (rotationDirty_) RefreshRotation();
         return worldRotation_;
     }
-    void SetPosition(const glm::vec3& p);
+    void SetPosition(const glm::vec3& p) {
+        if (parent_)
+            SetPositionUnderParent(p);
+        else
+            SetLocalPosition(p);
+    }
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;  // degrees
     void SetEulerAngles(const glm::vec3& degrees);
@@ -56,6 +65,7 @@ class Transform {
     friend class GameObject;
     friend class Scene;
     void RefreshPosition() const;
+    void SetPositionUnderParent(const glm::vec3& p);
     void RefreshRotation() const;
     // Every node under this one: moved, and when `turned` also turned.
     void MarkDescendants(bool turned);

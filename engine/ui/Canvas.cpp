@@ -79,9 +79,15 @@ GameObject* Canvas::HandlerObject(RectTransform* hit) {
     return nullptr;
 }
 
+bool Canvas::PointerTakenThisFrame() {
+    return takenFrame == Time::frameCount;
+}
+
 void Canvas::HandlePointer() {
     const PointerEvent ev{Input::pointerPosition() / Scale(), -1};
-    GameObject* over = HandlerObject(HitTest(ev.position));
+    RectTransform* hit = HitTest(ev.position);
+    if (hit && (Input::GetPointerDown(0) || Input::GetPointerUp(0))) takenFrame = Time::frameCount;
+    GameObject* over = HandlerObject(hit);
     if (over != hovered_.Get()) {
         Dispatch(hovered_.Get(), [&](PointerHandler& h) { h.OnPointerExit(ev); });
         hovered_ = Ref<GameObject>(over);

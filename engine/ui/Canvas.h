@@ -1,6 +1,7 @@
 // The root of a widget tree: sizes itself to the screen through its scaler, lays the tree out,
 // draws it over the scene, sends pointer events to the widgets and shows button tooltips.
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -44,6 +45,9 @@ class Canvas : public Drawable {
     RectTransform* HitTest(glm::vec2 canvasPoint);
     // Whether a screen point (pixels) lies over a widget of any active canvas.
     static bool IsPointerOverUI(glm::vec2 screenPoint);
+    // Whether a press or release of this frame landed on a widget (it may have hidden itself
+    // since, as a button that closes its panel does), so the map must not take it too.
+    static bool PointerTakenThisFrame();
     // The object that takes the pointer events of a widget: itself or the nearest parent with
     // pointer handlers.
     static GameObject* HandlerObject(RectTransform* hit);
@@ -56,6 +60,7 @@ class Canvas : public Drawable {
     }
 
     static inline std::vector<Canvas*> all;
+    static inline uint64_t takenFrame = ~uint64_t{0};
 
   private:
     void HandlePointer();

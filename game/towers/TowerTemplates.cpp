@@ -10,6 +10,7 @@
 #include "game/catalogue/TowerDefinitions.h"
 #include "game/catalogue/ZorTowerSetup.h"
 #include "game/combat/ShootObject.h"
+#include "game/towers/ShootObjectView.h"
 #include "game/towers/TowerView.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
@@ -36,6 +37,7 @@ const engine::ObjectTemplate* RegisterKind(const std::string& name, Kind kind, f
         so->type = kind;
         so->failSafeDuration = failSafe;
         so->hitEffect = hitEffect;
+        g.AddComponent<ShootObjectView>();
     });
 }
 

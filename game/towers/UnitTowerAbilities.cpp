@@ -7,7 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/catalogue/CatalogueQueries.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 
 namespace Zorvat {
@@ -35,7 +37,13 @@ const UnitTower& UnitTowerAbilities::Self() const {
 }
 
 void UnitTowerAbilities::PlayAbilitySound() {
-    // The audio manager plays the tower's AbilitySound once sound is in the game.
+    Assets::TowerDefinitions::CatalogueQueries::PlayTowerSound(Self().AbilitySound);
+}
+
+void UnitTowerAbilities::ShowOnTower(const engine::ObjectTemplate* effect, float seconds) {
+    engine::GameObject* g = ZorTowerEffect::Spawn(effect, transform()->position(), seconds);
+    // Carried by the tower, so it goes when the tower does.
+    if (g) g->transform().SetParent(transform(), true);
 }
 
 void UnitTowerAbilities::StartAbilityRoutines() {
@@ -108,8 +116,8 @@ void UnitTowerAbilities::ApplyWellBuff(UnitTower* source) {
 
 engine::Routine UnitTowerAbilities::BuffRoutine(bool well, float sourceLevel,
                                                 float sourceMultiplier) {
-    // The buff effect that follows the tower comes with the effect catalogue; the tower's view
-    // marks a buffed tower meanwhile.
+    ShowOnTower(well ? ZorTowerEffect::GetEffWell() : ZorTowerEffect::GetEffBlacksmith(),
+                kBuffDuration);
     float& buff = well ? wellBuff : blacksmithBuff;
     float& multiplier = well ? wellBuffMultiplier : blacksmithBuffMultiplier;
     buff = sourceLevel;

@@ -22,6 +22,7 @@
 #include "game/ui/UIWaveDisplay.h"
 #include "game/ui/UIWaveInfo.h"
 #include "game/ui/UIZorSummon.h"
+#include "game/ui/ZorLog.h"
 
 namespace ZORVAT_UI {
 
@@ -58,6 +59,8 @@ engine::GameObject* BuildMatchInterface() {
     UIPauseMenu::Create(canvas);
     UIGameOverMenu::Create(canvas);
     UILoading::Create(canvas);
+    UILog::Create(canvas);
+    engine::GameObject::Create("ZorLog")->AddComponent<ZorLog>();
     return canvas;
 }
 
@@ -83,6 +86,8 @@ void ResetInterfaceStatics() {
     UIOverlay::instance = nullptr;
     TextOverlay::onTextOverlayE.Clear();
     engine::ui::Canvas::all.clear();
+    UILog::instance = nullptr;
+    ZorLog::instance = nullptr;
 }
 
 }  // namespace ZORVAT_UI

@@ -8,7 +8,8 @@
 namespace ZORVAT_UI {
 
 bool UI::IsCursorOnUI(int) {
-    return engine::ui::Canvas::IsPointerOverUI(engine::Input::pointerPosition());
+    return engine::ui::Canvas::PointerTakenThisFrame() ||
+           engine::ui::Canvas::IsPointerOverUI(engine::Input::pointerPosition());
 }
 
 engine::GameObject* UI::Clone(engine::GameObject* source, const std::string& name,

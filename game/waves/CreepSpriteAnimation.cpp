@@ -61,7 +61,14 @@ float CreepSpriteAnimation::HeadingAngle(const glm::vec3& heading, const glm::ve
 int CreepSpriteAnimation::ViewQuadrant(const glm::vec3& heading, const glm::vec3& camDir) {
     // The same products HeadingAngle takes its angle from. Well inside a quarter (more than
     // about 0.06 degrees from its edges) their signs decide it, with no atan2; near an edge the
-    // angle itself does, so every boundary falls exactly where it always did.
+    // angle itself does, so every boundary falls exactly where it always did. Float first: its
+    // rounding is far below the margin asked of it, so signs clear in float are the exact ones.
+    const float xf = heading.x * camDir.x + heading.z * camDir.z;
+    const float yf = heading.z * camDir.x - heading.x * camDir.z;
+    if (std::abs(xf) > 2e-3f * std::abs(yf) && std::abs(yf) > 2e-3f * std::abs(xf)) {
+        if (yf > 0) return xf > 0 ? 3 : 0;
+        return xf < 0 ? 1 : 2;
+    }
     const glm::dvec3 fwd(camDir.x, 0.0, camDir.z), right(-camDir.z, 0.0, camDir.x);
     const glm::dvec3 h(heading.x, 0.0, heading.z);
     const double y = glm::dot(h, right), x = glm::dot(h, fwd);

@@ -126,7 +126,10 @@ void UnitCreep::CheckWayPoint() {
     // Past the last waypoint of a path without a lap: the creep stays where it is.
     if (waypointID >= count) return;
     glm::vec3 target = p->GetWPPos(waypointID) + pathDynamicOffset;
-    if (glm::distance(thisT->position(), target) < kWaypointReach) {
+    // Squared against the square of the reach: sqrt is correctly rounded and 0.25 a power of
+    // two, so this holds exactly when distance < reach does.
+    const glm::vec3 toTarget = target - thisT->position();
+    if (glm::dot(toTarget, toTarget) < kWaypointReach * kWaypointReach) {
         ++waypointID;
         if (waypointID >= count) ReachDestination();
         if (waypointID >= count) return;

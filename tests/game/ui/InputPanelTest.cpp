@@ -1,10 +1,14 @@
 // The map input's tap rules, the wave information panel, the build panel's element rules, the
 // summon panel, the overlay pools and the tile markers.
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/build/BuildManager.h"
 #include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
+#include "game/core/ZorBuildSetting.h"
 #include "game/core/ZorLogic.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/TextOverlay.h"
@@ -12,6 +16,7 @@
 #include "game/ui/UIOverlay.h"
 #include "game/ui/UIWaveInfo.h"
 #include "game/ui/UIZorSummon.h"
+#include "game/ui/ZorLog.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/ZorBossManager.h"
 #include "tests/game/ui/UIFixture.h"
@@ -92,6 +97,54 @@ TEST_F(InputPanelTest, DoubleTapSelectsEverySimilarTower) {
     Frames(23);  // 0.4 s: two single taps, the second deselects
     TapAt(Body(a));
     EXPECT_EQ(SelectionControl::GetSelectedTowerCount(), 0);
+}
+
+TEST_F(InputPanelTest, AClickThatClosesItsPanelDoesNotReachTheMap) {
+    BootInterface();
+    // A tower whose ring puts the sell button over a free platform tile.
+    const glm::vec2 offset =
+        ZORVAT_UI::UIBuildButton::GetPieMenuPos(8, {}, 90.f, 35.f, 0.f, false)[7];
+    size_t pick = 0;
+    for (size_t i = 0; i < 120 && pick == 0; ++i) {
+        const engine::Ray ray = engine::Camera::main->ScreenToWorldRay(ScreenOf(Tile(i)) + offset);
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(ray.origin, ray.direction, hit, engine::Physics::kInfinity,
+                                     engine::LayerMask::Of(Tessik::GameControl::kLayerPlatform)))
+            pick = i;
+    }
+    ASSERT_NE(pick, 0u);
+    Zorvat::UnitTower* a = BuildArrow(pick);
+    ASSERT_TRUE(a);
+    TapAt(Body(a));
+    ASSERT_TRUE(Shown(W("TowerButtons")));
+    // Sell on the ring: the first click previews, the second sells and the ring goes at once.
+    const float s = engine::ui::Canvas::all.front()->Scale();
+    const glm::vec2 sell =
+        engine::ui::RectOf(W("TowerButtons", "SellButton"))->worldRect.centre() * s;
+    TapAt(sell);
+    Frames(25);
+    TapAt(sell);
+    EXPECT_TRUE(a->sold);
+    EXPECT_FALSE(Shown(W("TowerButtons")));
+    EXPECT_EQ(SelectionControl::GetBuildPointCount(), 0);  // the release fell on no tile
+    EXPECT_FALSE(ZORVAT_UI::UIBuildButton::isOn);
+}
+
+TEST_F(InputPanelTest, DevelopmentLogNumbersItsLatestFiftyLines) {
+    Zorvat::ZorBuildSetting::developmentBuild = true;
+    BootInterface();
+    ZORVAT_UI::UILog& log = *ZORVAT_UI::UILog::instance;
+    ZORVAT_UI::UILog::Show1("ignored while closed");
+    EXPECT_EQ(log.count, 0);
+    log.OnLogButton();
+    for (int i = 1; i <= 60; ++i) ZORVAT_UI::UILog::Show1("line " + std::to_string(i));
+    Frames(2);
+    EXPECT_EQ(log.label->text.rfind("11. line 11\n", 0), 0u);
+    EXPECT_NE(log.label->text.find("\n60. line 60"), std::string::npos);
+    EXPECT_FLOAT_EQ(log.contRect->sizeDelta.y, 16.f * 50 + 10.f);
+    log.OnClear();
+    EXPECT_EQ(log.label->text, "");
+    Zorvat::ZorBuildSetting::ResetState();
 }
 
 TEST_F(InputPanelTest, WaveInfoPagesWithinTheModeAndNamesTheCurrentWave) {
