@@ -171,6 +171,13 @@ Json ApplyTimeScale(const Json& args) {
 
 bool MatchCommands::quitRequested = false;
 
+void MatchCommands::Submit(engine::Command c, std::function<void(const nlohmann::json&)> onAnswer) {
+    Install();
+    c.source = "player";
+    c.onAnswer = std::move(onAnswer);
+    engine::CommandQueue::Push(std::move(c));
+}
+
 void MatchCommands::Install() {
     engine::CommandQueue::handler = &MatchCommands::Apply;
 }
