@@ -155,12 +155,13 @@ TEST_F(Commands, WavesAndPause) {
 
 TEST_F(Commands, TowersAreNamedByWhereTheyStand) {
     // Clones share instance id 0, so a command may name its towers by position instead.
-    const int first = BuiltArrow(tile);
-    const int second = BuiltArrow(tile2);
+    Zorvat::UnitTower* first = Tower(BuiltArrow(tile));
+    Zorvat::UnitTower* second = Tower(BuiltArrow(tile2));
+    ASSERT_TRUE(first && second);
     const json sold = Do({0, "sell", {{"at", {{tile2.first, tile2.second}}}}});
     ASSERT_TRUE(sold["ok"]) << sold;
-    EXPECT_TRUE(Tower(second)->sold);
-    EXPECT_FALSE(Tower(first)->sold);
+    EXPECT_TRUE(second->sold);  // fading out, gone from the tower list
+    EXPECT_FALSE(first->sold);
     EXPECT_EQ(Do({0, "sell", {{"at", json::array()}}}).value("reason", ""), "Select a Tower First");
     EXPECT_EQ(Do({0, "sell", {{"at", {{99.f, 99.f}}}}}).value("reason", ""),
               "there is no tower with that id");
