@@ -12,6 +12,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/scene/CameraRig.h"
+#include "game/towers/UnitTower.h"
 #include "game/ui/UIMainControl.h"
 #include "game/waves/SpawnManager.h"
 
@@ -28,7 +29,9 @@ void PlayKeys::Awake() {
             if (c.source != "player" || answer.value("ok", true)) return;
             if (answer.contains("messages")) return;  // the game has shown it already
             const std::string reason = answer.value("reason", "");
-            if (c.name == "build" && !reason.empty()) {
+            const bool shown =
+                c.name == "build" || c.name == "upgrade" || c.name == "combine" || c.name == "sell";
+            if (shown && !reason.empty()) {
                 Tessik::GameControl::DisplayMessage(reason);
                 engine::Log::Info(reason);
             }
@@ -57,6 +60,12 @@ std::string PlayKeys::StatusLine() {
 }
 
 void PlayKeys::Update() {
+    // F1 to F6 summon Water, Fire, Nature, Earth, Light and Darkness (free pick or boss), as the
+    // summon panel's element buttons do.
+    for (int element = 0; element < 6; ++element)
+        if (engine::Input::GetKeyDown(SDLK_F1 + element) &&
+            Tessik::GameControl::GetGameState() == Tessik::_GameState::Play)
+            engine::CommandQueue::Push(MatchCommands::Summon(element));
     // With the interface on screen, its input handler and hotkeys take the pointer and the keys.
     if (ZORVAT_UI::UIMainControl::instance) return;
     using engine::Input;
@@ -66,14 +75,30 @@ void PlayKeys::Update() {
     const bool dragged = CameraRig::instance && CameraRig::instance->dragging();
     if (Input::GetPointerUp(0) && !dragged && playing)
         SelectionControl::OnCursorDown(Input::pointerPosition());
+    const bool shift = Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT);
     // Every action goes through the command queue, applied at the start of the next frame, so a
     // recording of the match holds it.
     for (int id = 0; id < 9; ++id) {
-        if (!Input::GetKeyDown(SDLK_1 + id) || !playing) continue;
+        if (!Input::GetKeyDown(SDLK_1 + id) || !playing || shift) continue;
         std::vector<std::pair<float, float>> points;
         for (const glm::vec3& p : SelectionControl::GetBuildPointList())
             points.emplace_back(p.x, p.z);
         engine::CommandQueue::Push(MatchCommands::Build(id, points));
+    }
+    // U upgrades and S sells the selected towers; Shift with 1..6 combines them in the order of
+    // the action panel's buttons: Light, Darkness, Water, Fire, Nature, Earth.
+    constexpr int kPanelElements[6] = {4, 5, 0, 1, 2, 3};
+    if (playing) {
+        for (UnitTower* t : SelectionControl::GetSelectedTowerList()) {
+            if (Input::GetKeyDown(SDLK_u))
+                engine::CommandQueue::Push(MatchCommands::Upgrade(t->instanceID));
+            if (Input::GetKeyDown(SDLK_s))
+                engine::CommandQueue::Push(MatchCommands::Sell(t->instanceID));
+            for (int e = 0; e < 6 && shift; ++e)
+                if (Input::GetKeyDown(SDLK_1 + e))
+                    engine::CommandQueue::Push(
+                        MatchCommands::Combine(t->instanceID, kPanelElements[e]));
+        }
     }
     if (Input::GetKeyDown(SDLK_SPACE) && !GameControl::IsGameOver() && playing)
         engine::CommandQueue::Push(MatchCommands::NextWave());

@@ -1,7 +1,9 @@
 // Desktop controls of a match until the in-match interface exists: a click selects a build
-// tile or a tower, keys 1 to 9 build the basic towers on the selected tiles, Space calls the
-// next wave, P pauses and resumes (each through the command queue). Selected tiles are outlined,
-// and a status line shows lives, gold, wave and mana with the latest game message.
+// tile or a tower (its range shows as a circle), keys 1 to 9 build the basic towers on the
+// selected tiles, U upgrades and S sells the selected towers, Shift+1 to 6 combines them with an
+// element (Light, Darkness, Water, Fire, Nature, Earth), Space calls the next wave, P pauses and
+// resumes (each through the command queue). Selected tiles are outlined, and a status line shows
+// lives, gold, wave and mana with the latest game message.
 #pragma once
 #include <string>
 

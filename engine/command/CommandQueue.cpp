@@ -12,6 +12,7 @@ nlohmann::json CommandQueue::ApplyNow(Command c, int64_t frame) {
     c.frame = frame;
     nlohmann::json answer = handler ? handler(c) : nlohmann::json{{"error", "no command handler"}};
     if (onAppliedE.HasSubscribers()) onAppliedE.Raise(c, answer);
+    if (c.onAnswer) c.onAnswer(answer);
     return answer;
 }
 

@@ -17,6 +17,8 @@ struct Command {
     std::string name;   // what to do, e.g. "build"
     nlohmann::json args = nlohmann::json::object();
     std::string source = "player";  // who asked: "player", "script", "bot" or "replay"
+    // Called with the answer once applied (a panel showing the outcome); not recorded.
+    std::function<void(const nlohmann::json&)> onAnswer = nullptr;
 };
 
 class CommandQueue {

@@ -9,8 +9,8 @@ class IndicatorView : public engine::Drawable {
   public:
     enum class Kind { Tile, Range };
     Kind kind = Kind::Tile;
-    static constexpr int kTileOrder = -2;   // on the ground, under the towers
-    static constexpr int kRangeOrder = 50;  // over the units, under the interface
+    static constexpr int kTileOrder = -850;  // on the ground, under the towers (-803 to -3)
+    static constexpr int kRangeOrder = 50;   // over the units, under the interface
 
     void Draw(engine::Renderer& r, const engine::Camera& cam) override;
 };

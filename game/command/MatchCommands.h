@@ -2,6 +2,7 @@
 // match. Each is applied at the start of a frame through engine::CommandQueue and answers with
 // a JSON object that always holds "ok" (taken or refused) and, when refused, "reason".
 #pragma once
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ struct MatchCommands {
     // Installs the interpreter into the queue (idempotent).
     static void Install();
     static nlohmann::json Apply(const engine::Command& c);
+    // A player's command from the interface: queued for the start of the next frame, where
+    // `onAnswer` hears how it went (a panel shows the refusal or closes).
+    static void Submit(engine::Command c, std::function<void(const nlohmann::json&)> onAnswer = {});
 
     // Builders of the commands, so callers need not know the JSON shape.
     static engine::Command Build(int buildID, const std::vector<std::pair<float, float>>& points);

@@ -10,9 +10,15 @@
 #include "game/catalogue/TowerDefinitions.h"
 #include "game/catalogue/ZorTowerSetup.h"
 #include "game/combat/ShootObject.h"
+#include "game/towers/ShootObjectView.h"
 #include "game/towers/TowerView.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/effects/SCEffects_LightningChain.h"
+#include "game/towers/effects/TowerAnimator.h"
+#include "game/towers/effects/UnitTowerAnimation.h"
+#include "game/towers/effects/ZORVAT_TowerSprite.h"
+#include "game/towers/effects/ZorIceSO.h"
 
 namespace Zorvat {
 namespace {
@@ -36,6 +42,10 @@ const engine::ObjectTemplate* RegisterKind(const std::string& name, Kind kind, f
         so->type = kind;
         so->failSafeDuration = failSafe;
         so->hitEffect = hitEffect;
+        g.AddComponent<ShootObjectView>();
+        // The kinds with a look of their own.
+        if (kind == Kind::Ice) g.AddComponent<ZorIceSO>();
+        if (kind == Kind::Electricity) g.AddComponent<SCEffects_LightningChain>();
     });
 }
 
@@ -90,6 +100,10 @@ const engine::ObjectTemplate* RegisterTower(_TowerType type, int level, const Sp
         collider->center = {0.f, 0.5f, 0.f};
         collider->radius = kTowerColliderRadius;
         g.AddComponent<TowerView>();
+        // Construct and sale pulses through the animator; the pointer towards the target.
+        g.AddComponent<TowerAnimator>();
+        g.AddComponent<UnitTowerAnimation>();
+        g.AddComponent<ZORVAT_TowerSprite>();
     });
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldBatch.h"
 #include "game/build/BuildManager.h"
+#include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
@@ -37,6 +38,12 @@ Color Tinted(Color c, Color tint) {
 }
 
 }  // namespace
+
+int TowerView::DepthOrder(float depth) {
+    // Tenths of a world unit, within the band between the tile markers (-850) and the creeps.
+    const int steps = static_cast<int>(std::clamp(depth, 0.f, 79.f) * 10.f);
+    return kOrder - steps;
+}
 
 uint8_t TowerView::Opacity(const UnitTower& t) {
     float a = 1.f;
@@ -78,66 +85,82 @@ void TowerView::DrawBody(TowerViewShapes& s, const TowerFrame& f, const UnitTowe
         const Color base = basic && t.upgradedWithElement ? tint : Tinted(look.parts[i], tint);
         part[i] = Alpha(base.WithAlpha(255), alpha);
     }
+    // The plinth's floor shows the elements in stripes, readable from far above.
+    const int stripes = look.family == TowerFamily::Periodic ? 6
+                        : look.family == TowerFamily::Dual   ? 2
+                        : look.family == TowerFamily::Triple ? 3
+                                                             : 1;
+    const float floorHalf = 0.5f;
+    for (int i = 0; i < stripes; ++i) {
+        const float w = 2.f * floorHalf / static_cast<float>(stripes);
+        const float x = -floorHalf + w * (static_cast<float>(i) + 0.5f);
+        const Color c =
+            look.family == TowerFamily::Periodic
+                ? Alpha(Tinted(TowerViewLook::Of(t.type, {i + 1}, i + 1, false).parts[0], tint),
+                        alpha)
+                : part[i];
+        s.Rect(f, x, 0, 0.125f, w * 0.5f, floorHalf, c.Scaled(0.8f));
+    }
     switch (look.family) {
         case TowerFamily::Arrow:
             // A slim spire with a sharp tip.
-            s.Box(f, 0, 0, 0.17f, 0.12f, 0.95f, part[0]);
-            s.Pyramid(f, 0, 0, 0.21f, 0.95f, 1.35f, part[0].Scaled(0.8f));
+            s.Box(f, 0, 0, 0.2f, 0.12f, 1.1f, part[0]);
+            s.Pyramid(f, 0, 0, 0.26f, 1.1f, 1.6f, part[0].Scaled(0.8f));
             break;
         case TowerFamily::Cannon: {
             // A squat drum with a barrel towards its target.
-            s.Box(f, 0, 0, 0.4f, 0.12f, 0.5f, part[0]);
+            s.Box(f, 0, 0, 0.36f, 0.12f, 0.55f, part[0]);
             glm::vec3 dir = f.az;
             if (const Unit* target = t.target.Get()) {
                 glm::vec3 d = target->transform()->position() - f.foot;
                 d.y = 0;
                 if (glm::length(d) > 0.01f) dir = glm::normalize(d);
             }
-            const glm::vec3 from = f.At(0, 0.58f, 0);
-            b.Line(from, from + dir * 0.62f, Alpha({40, 40, 44}, alpha), 9.f);
-            b.BillboardDisc(from, 0.16f, part[0].Scaled(0.7f));
+            const glm::vec3 from = f.At(0, 0.62f, 0);
+            b.Line(from, from + dir * 0.7f, Alpha({40, 40, 44}, alpha), 11.f);
+            b.BillboardDisc(from, 0.2f, part[0].Scaled(0.7f));
             break;
         }
         case TowerFamily::Single:
-            // A pillar carrying an orb of its element.
-            s.Box(f, 0, 0, 0.24f, 0.12f, 0.75f, stone);
-            s.Plate(f, 0, 0, 0.76f, 0.3f, part[0].Scaled(0.8f));
-            b.BillboardDisc(f.At(0, 1.05f, 0), 0.3f, part[0]);
-            b.BillboardDisc(f.At(-0.08f, 1.12f, -0.08f), 0.1f,
+            // A pillar carrying a big orb of its element.
+            s.Box(f, 0, 0, 0.22f, 0.12f, 0.8f, stone);
+            s.Plate(f, 0, 0, 0.81f, 0.3f, part[0].Scaled(0.8f));
+            b.BillboardDisc(f.At(0, 1.15f, 0), 0.38f, part[0]);
+            b.BillboardDisc(f.At(-0.1f, 1.25f, -0.1f), 0.12f,
                             Alpha(Color(255, 255, 255, 160), alpha));
             break;
         case TowerFamily::Dual:
-            // Two tiers, one per element.
-            s.Box(f, 0, 0, 0.44f, 0.12f, 0.45f, part[0]);
-            s.Box(f, 0, 0, 0.28f, 0.45f, 0.85f, part[1]);
-            s.Pyramid(f, 0, 0, 0.16f, 0.85f, 1.1f, stone);
+            // Two tiers, one per element, under a stone cap.
+            s.Box(f, 0, 0, 0.42f, 0.12f, 0.55f, part[0]);
+            s.Box(f, 0, 0, 0.28f, 0.55f, 1.05f, part[1]);
+            s.Pyramid(f, 0, 0, 0.18f, 1.05f, 1.35f, stone);
             break;
         case TowerFamily::Triple:
-            // A drum with three prongs, one per element.
-            s.Box(f, 0, 0, 0.42f, 0.12f, 0.32f, stone);
+            // A drum with three tall prongs, one per element.
+            s.Box(f, 0, 0, 0.44f, 0.12f, 0.34f, stone);
             for (int i = 0; i < 3; ++i) {
                 const float a = kPi * (0.5f + 2.f * static_cast<float>(i) / 3.f);
-                s.Pyramid(f, 0.22f * std::cos(a), 0.22f * std::sin(a), 0.12f, 0.32f, 1.15f,
+                s.Pyramid(f, 0.24f * std::cos(a), 0.24f * std::sin(a), 0.17f, 0.34f, 1.45f,
                           part[i]);
             }
             break;
         case TowerFamily::Periodic:
             // A plinth ringed by an orb of every element around a white core.
-            s.Box(f, 0, 0, 0.4f, 0.12f, 0.4f, stone);
+            s.Box(f, 0, 0, 0.4f, 0.12f, 0.45f, stone);
             for (int e = 1; e <= 6; ++e) {
                 const float a = kPi * 2.f * static_cast<float>(e) / 6.f;
                 b.BillboardDisc(
-                    f.At(0.3f * std::cos(a), 0.6f, 0.3f * std::sin(a)), 0.12f,
+                    f.At(0.32f * std::cos(a), 0.7f, 0.32f * std::sin(a)), 0.15f,
                     Alpha(Tinted(TowerViewLook::Of(t.type, {e}, e, false).parts[0], tint), alpha));
             }
-            b.BillboardDisc(f.At(0, 0.8f, 0), 0.2f, Alpha({255, 255, 255}, alpha));
+            b.BillboardDisc(f.At(0, 0.95f, 0), 0.24f, Alpha({255, 255, 255}, alpha));
             break;
     }
     // The Ephemeral tower's crown fades as its damage falls.
     if (t.type == Assets::TowerDefinitions::_TowerType::Ephemeral)
-        b.BillboardDisc(f.At(0, 1.3f, 0), 0.16f,
+        b.BillboardDisc(f.At(0, 1.6f, 0), 0.18f,
                         Alpha(part[2].WithAlpha(t.rendEphemeral.color.a), alpha));
-    if (look.support) b.GroundRing(f.At(0, 1.3f, 0), 0.3f, 0.07f, Alpha(kHalo, alpha));
+    if (look.support) b.GroundRing(f.At(0, 1.55f, 0), 0.34f, 0.09f, Alpha(kHalo, alpha));
 }
 
 void TowerView::DrawMarks(engine::WorldBatch& b, const TowerFrame& f, const UnitTower& t,
@@ -162,17 +185,19 @@ void TowerView::DrawMarks(engine::WorldBatch& b, const TowerFrame& f, const Unit
         b.BillboardDisc(f.foot + front * 0.52f + side * off + glm::vec3(0, 0.08f, 0), 0.07f,
                         Alpha(top && i == pips - 1 ? kTopPip : kPip, alpha));
     }
-    // Buff and debuff marks float over the tower, side by side.
+    // Buff and debuff marks sit on the plinth's front corners and front, low, so that they read
+    // as this tower's and not the one behind it.
     Color marks[3];
     int n = 0;
     if (t.blacksmithBuff > 0) marks[n++] = kBlacksmithMark;
     if (t.wellBuff > 0) marks[n++] = kWellMark;
     if (t.avengerDebuffStack > 0) marks[n++] = kAvengerMark;
+    const glm::vec3 spots[3] = {front * 0.5f - side * 0.5f, front * 0.5f + side * 0.5f,
+                                front * 0.62f};
     for (int i = 0; i < n; ++i) {
-        const float off = (static_cast<float>(i) - (n - 1) * 0.5f) * 0.3f;
-        const glm::vec3 at = f.foot + side * off + glm::vec3(0, 1.6f, 0);
-        b.BillboardDisc(at, 0.13f, Alpha({20, 20, 20}, alpha));
-        b.BillboardDisc(at, 0.1f, Alpha(marks[i], alpha));
+        const glm::vec3 at = f.foot + spots[i] + glm::vec3(0, 0.35f, 0);
+        b.BillboardDisc(at, 0.17f, Alpha({20, 20, 20}, alpha));
+        b.BillboardDisc(at, 0.13f, Alpha(marks[i], alpha));
     }
     if (t.isClone) b.GroundRing(f.At(0, 0.04f, 0), 0.62f, 0.06f, Alpha(kCloneRing, alpha));
 }
@@ -202,8 +227,12 @@ void TowerView::Draw(engine::Renderer& r, const engine::Camera& cam) {
     const TowerLook look =
         TowerViewLook::Of(t.type, t.zorList, t.damageType, t.upgradedWithElement);
 
+    // Farther towers draw first, so a nearer one stands in front of them.
+    order = DepthOrder(cam.Depth(f.foot));
+
     engine::WorldBatch b(cam);
-    if (SelectionControl::IsTowerSelected(&t)) {
+    // The indicator manager draws the selection's range circles when the scene has one.
+    if (SelectionControl::IsTowerSelected(&t) && !IndicatorManager::instance) {
         const float range = const_cast<UnitTower&>(t).GetRange();
         b.GroundDisc(f.At(0, 0.03f, 0), range, Color{255, 255, 255, 28});
         b.GroundRing(f.At(0, 0.04f, 0), range, 0.08f, kRangeRing);

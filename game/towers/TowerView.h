@@ -16,7 +16,7 @@ class UnitTower;
 
 class TowerView : public engine::Drawable {
   public:
-    static constexpr int kOrder = -1;  // over the map, under the creeps
+    static constexpr int kOrder = -3;  // the nearest towers; farther ones draw before them
     static constexpr uint8_t kSampleAlpha = 120;
     static constexpr uint8_t kCloneAlpha = 170;
     static constexpr engine::Color kBuildBar{255, 214, 64};
@@ -30,6 +30,9 @@ class TowerView : public engine::Drawable {
 
     void Draw(engine::Renderer& r, const engine::Camera& cam) override;
 
+    // The draw order of a tower at `depth` from the camera: farther ones first, all of them over
+    // the forest and the tile markers and under the creeps (0).
+    static int DepthOrder(float depth);
     // The opacity the tower draws with: previews, clones, construction and the sale fade.
     static uint8_t Opacity(const UnitTower& t);
 

@@ -23,6 +23,12 @@ void TowerViewShapes::Plate(const TowerFrame& f, float x, float z, float y, floa
             f.At(x - half, y, z + half), c);
 }
 
+void TowerViewShapes::Rect(const TowerFrame& f, float x, float z, float y, float hx, float hz,
+                           engine::Color c) {
+    b_.Quad(f.At(x - hx, y, z - hz), f.At(x + hx, y, z - hz), f.At(x + hx, y, z + hz),
+            f.At(x - hx, y, z + hz), c);
+}
+
 void TowerViewShapes::Box(const TowerFrame& f, float x, float z, float half, float y0, float y1,
                           engine::Color c) {
     const glm::vec3 sides[4] = {f.ax, -f.ax, f.az, -f.az};

@@ -25,6 +25,8 @@ class TowerViewShapes {
 
     // A flat square lying at height y, centred at (x, z) of the frame.
     void Plate(const TowerFrame& f, float x, float z, float y, float half, engine::Color c);
+    // A flat rectangle of half-sizes hx (along ax) and hz (along az).
+    void Rect(const TowerFrame& f, float x, float z, float y, float hx, float hz, engine::Color c);
     // An upright box from height y0 to y1: the faces that look at the camera, then its top.
     void Box(const TowerFrame& f, float x, float z, float half, float y0, float y1,
              engine::Color c);

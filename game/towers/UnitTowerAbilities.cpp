@@ -7,7 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/catalogue/CatalogueQueries.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/effects/BuffEffectTracker.h"
+#include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 
 namespace Zorvat {
@@ -35,7 +38,15 @@ const UnitTower& UnitTowerAbilities::Self() const {
 }
 
 void UnitTowerAbilities::PlayAbilitySound() {
-    // The audio manager plays the tower's AbilitySound once sound is in the game.
+    Assets::TowerDefinitions::CatalogueQueries::PlayTowerSound(Self().AbilitySound);
+}
+
+void UnitTowerAbilities::ShowOnTower(const engine::ObjectTemplate* effect, float seconds) {
+    // Not carried by the tower: once the tower is sold or gone the effect stops emitting and
+    // stays out its time (the tracker), instead of vanishing with it.
+    UnitTower& self = Self();
+    if (engine::GameObject* g = ZorTowerEffect::Spawn(effect, transform()->position(), seconds))
+        if (auto* tracker = g->GetComponent<BuffEffectTracker>()) tracker->TrackTower(&self);
 }
 
 void UnitTowerAbilities::StartAbilityRoutines() {
@@ -108,8 +119,8 @@ void UnitTowerAbilities::ApplyWellBuff(UnitTower* source) {
 
 engine::Routine UnitTowerAbilities::BuffRoutine(bool well, float sourceLevel,
                                                 float sourceMultiplier) {
-    // The buff effect that follows the tower comes with the effect catalogue; the tower's view
-    // marks a buffed tower meanwhile.
+    ShowOnTower(well ? ZorTowerEffect::GetEffWell() : ZorTowerEffect::GetEffBlacksmith(),
+                kBuffDuration);
     float& buff = well ? wellBuff : blacksmithBuff;
     float& multiplier = well ? wellBuffMultiplier : blacksmithBuffMultiplier;
     buff = sourceLevel;

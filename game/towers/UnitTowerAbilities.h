@@ -11,6 +11,10 @@
 #include "engine/routine/Routine.h"
 #include "game/combat/Unit.h"
 
+namespace engine {
+struct ObjectTemplate;
+}
+
 namespace Zorvat {
 
 class UnitTower;
@@ -118,6 +122,8 @@ class UnitTowerAbilities : public Unit {
     engine::Routine TidalRoutine();
     engine::Routine TrickeryRoutine();
     void PlayAbilitySound();
+    // An effect over this tower for `seconds`, removed with the tower.
+    void ShowOnTower(const engine::ObjectTemplate* effect, float seconds);
 
     bool cloneRemoved_ = false;  // a clone leaves the count and the map once
 };

@@ -13,6 +13,7 @@
 #include "game/core/GameControlQueries.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/UnitTowerAbilities.h"
+#include "game/towers/effects/ZorTowerEffect.h"
 
 namespace Zorvat {
 
@@ -96,8 +97,7 @@ void UnitTowerAbilities::SetClone(UnitTower* parent, float duration) {
         UnitTower::onTrickedOutE.HasSubscribers())
         UnitTower::onTrickedOutE.Raise();
     StartRoutine(CloneTimer(duration));
-    // The Trickery effect over the clone comes with the effect catalogue; the tower's view
-    // marks a clone meanwhile.
+    ShowOnTower(ZorTowerEffect::GetEffTrickery(), duration);
     UnitTower& self = Self();
     self.InitTower(0);
     Assets::TowerDefinitions::ZorTowerSetup::GetTowerStats(self);

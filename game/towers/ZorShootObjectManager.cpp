@@ -6,6 +6,9 @@
 #include "engine/core/Scene.h"
 #include "game/combat/ShootObject.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/towers/ShootObjectView.h"
+#include "game/towers/ShotImpactView.h"
+#include "game/waves/CreepSpriteArt.h"
 
 namespace Zorvat {
 
@@ -21,12 +24,15 @@ const engine::ObjectTemplate* RegisterShot(const std::string& name,
         auto* so = g.AddComponent<ShootObject>();
         so->type = ShootObject::_ShootObjectType::Projectile;
         so->hitEffect = hitEffect;
+        g.AddComponent<ShootObjectView>();
     });
 }
 
-// A splash effect: nothing but its place and lifetime until the effects are drawn.
-const engine::ObjectTemplate* RegisterEffect(const std::string& name) {
-    return engine::Templates::Register(name, [](engine::GameObject&) {});
+// A splash effect: a spreading ring in the colour of its element (damage type).
+const engine::ObjectTemplate* RegisterEffect(const std::string& name, int damageType) {
+    const engine::Color colour = CreepSpriteArt::ElementColor(damageType);
+    return engine::Templates::Register(
+        name, [colour](engine::GameObject& g) { g.AddComponent<ShotImpactView>(colour); });
 }
 
 ZorShootObjectManager g_catalogue;
@@ -36,15 +42,15 @@ ZorShootObjectManager g_catalogue;
 void ZorShootObjectManager::RegisterTemplates() {
     for (int e = 0; e < 7; ++e) {
         const std::string s = kElementSuffix[e];
-        compositeSE[e] = RegisterEffect("SE_composite" + s);
+        compositeSE[e] = RegisterEffect("SE_composite" + s, e);
         compositeSO[e] = RegisterShot("SO_composite" + s, nullptr);
         compositeSOSE[e] = RegisterShot("SOSE_composite" + s, compositeSE[e]);
         if (e == 0) continue;
-        elementSE[e] = RegisterEffect("SE_element" + s);
+        elementSE[e] = RegisterEffect("SE_element" + s, e);
         elementSO[e] = RegisterShot("SO_element" + s, nullptr);
         elementSOSE[e] = RegisterShot("SOSE_element" + s, elementSE[e]);
     }
-    periodicSE = RegisterEffect("SE_periodic");
+    periodicSE = RegisterEffect("SE_periodic", 0);
     periodicSO = RegisterShot("SO_periodic", nullptr);
     periodicSOSE = RegisterShot("SOSE_periodic", periodicSE);
 }

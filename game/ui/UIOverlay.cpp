@@ -34,6 +34,7 @@ engine::ui::Slider* Bar(engine::GameObject* parent, const char* name, glm::vec2 
 engine::GameObject* BuildHPBar(engine::GameObject* parent) {
     engine::GameObject* g = engine::ui::CreateWidget("HPOverlay", parent);
     RectOf(g)->SetAnchor({0.f, 0.f}, {0.f, 0.f}, {36.f, 8.f});
+    RectOf(g)->pivot = {0.5f, 1.f};  // centred over the point, standing on it
     Bar(g, "HPBar", {36.f, 5.f}, engine::Color{80, 220, 90});
     Bar(g, "ShieldBar", {36.f, 2.f}, engine::Color{120, 180, 255})->gameObject()->SetActive(false);
     RectOf(engine::ui::Find(g, "ShieldBar"))->anchoredPosition = {0.f, -4.f};

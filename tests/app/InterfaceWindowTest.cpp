@@ -18,6 +18,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
 #include "game/towers/UnitTower.h"
+#include "game/ui/UIOverlay.h"
 #include "tests/SdlEvents.h"
 #include "tests/game/ui/UIFixture.h"
 
@@ -162,6 +163,29 @@ TEST_F(InterfaceWindowTest, LargeAndResizedWindowsKeepThePanelsOnScreen) {
     Shot("build-panel-1080");
     for (const char* p : {"BuildPanel", "TowerInfo", "Resources", "MatchButtons", "ZorSummon"})
         ExpectOnScreen(W(p));
+
+    // A wave on the map: every creep has its HP bar just above it.
+    ClickAt(At(W("SpawnButton")));
+    auto render = engine::Engine::render;
+    engine::Engine::render = nullptr;  // the walk itself need not be drawn
+    Seconds(6.0);
+    engine::Engine::render = render;
+    Frames(1);
+    auto& overlay = *ZORVAT_UI::UIOverlay::instance;
+    ASSERT_FALSE(overlay.overlayedUnitList.empty());
+    Zorvat::Unit* creep = overlay.overlayedUnitList.front().Get();
+    ASSERT_NE(creep, nullptr);
+    bool barNearCreep = false;
+    const float k = engine::ui::Canvas::all.front()->Scale();
+    const glm::vec2 creepAt = ScreenOf(creep->transform()->position());
+    for (const auto& bar : overlay.overlayList)
+        if (bar.rootObj->activeSelf() &&
+            glm::length(glm::vec2(bar.rectT->worldRect.centre().x, bar.rectT->worldRect.max().y) *
+                            k -
+                        (creepAt + glm::vec2(0.f, -20.f))) < 3.f)
+            barNearCreep = true;
+    EXPECT_TRUE(barNearCreep);
+    Shot("wave-1080");
 
     // The player makes the window small: the interface scales down with it.
     SDL_SetWindowSize(window->window(), 1024, 600);

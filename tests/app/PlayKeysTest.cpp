@@ -10,12 +10,15 @@
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/content/MatchSceneBuilder.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/ZorLogic.h"
 #include "game/towers/UnitTower.h"
 #include "game/waves/SpawnManager.h"
 #include "tests/SdlEvents.h"
 #include "tests/game/MatchFixture.h"
 
 namespace {
+using UnitTowerPtr = Zorvat::UnitTower*;
 
 class PlayKeysTest : public MatchFixture {
   protected:
@@ -81,6 +84,62 @@ TEST_F(PlayKeysTest, ClickATileThenPressOneBuildsAnArrowThere) {
     Frames(1);
     EXPECT_EQ(Zorvat::SpawnManager::GetCurrentWaveID(), 0);
     EXPECT_NE(Zorvat::App::PlayKeys::StatusLine().find("Wave 1 "), std::string::npos);
+}
+
+TEST_F(PlayKeysTest, ClickATowerThenUpgradeCombineAndSellItWithKeys) {
+    using Tessik::BuildManager;
+    using Zorvat::SelectionControl;
+    const auto map = Zorvat::MapData::Load("grove", nullptr);
+    ASSERT_TRUE(map.has_value());
+    const glm::vec3 tile = map->AllTileCenters().at(5);
+    auto click = [&](const glm::vec3& world) {
+        const glm::vec2 at = engine::Camera::main->WorldToScreen(world);
+        Frame({Button(SDL_MOUSEBUTTONDOWN, at)});
+        Frame({Button(SDL_MOUSEBUTTONUP, at)});
+    };
+    std::vector<std::string> messages;
+    Tessik::GameControl::onGameMessageE.Subscribe([&](std::string m) { messages.push_back(m); });
+    Tessik::ResourceManager::SetResourceVal({5000});
+    Zorvat::ZorLogic::SetPlayerElementProgress(1, 1);  // Fire at level 1
+
+    click(tile);
+    Frame({Key(SDLK_1)});  // an Arrow, selected once it is built
+    Frames(1);
+    ASSERT_EQ(BuildManager::GetAllTowerList().size(), 1u);
+    UnitTowerPtr arrow = BuildManager::GetAllTowerList()[0];
+    Seconds(arrow->buildDuration + 0.1);
+    SelectionControl::ClearSelectedTower();
+    // A click on the tower (its top, half a unit up) selects it.
+    click(tile + glm::vec3(0, 0.5f, 0));
+    ASSERT_EQ(SelectionControl::GetSelectedTower(), arrow);
+
+    // A basic tower has no upgrade: the refusal shows.
+    Frame({Key(SDLK_u)});
+    Frames(1);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(keys->message(), messages.back());
+    EXPECT_EQ(arrow->level, 1);
+
+    // Shift+4 combines it with Fire (the panel's order: Light, Darkness, Water, Fire, ...).
+    const int gold = Gold();
+    SDL_Event shift = TestEvents::Key(SDL_KEYDOWN, SDLK_LSHIFT);
+    Frame({shift, Key(SDLK_4)});
+    Frames(1);
+    Frame({TestEvents::Key(SDL_KEYUP, SDLK_LSHIFT)});
+    EXPECT_TRUE(arrow->upgradedWithElement);
+    EXPECT_EQ(arrow->damageType, 2);
+    EXPECT_EQ(Gold(), gold - 125);
+
+    // S sells it once built; the refund comes at once.
+    Seconds(arrow->buildDuration + 0.1);
+    SelectionControl::ClearSelectedTower();
+    click(tile + glm::vec3(0, 0.5f, 0));
+    const int beforeSale = Gold();
+    const int refund = arrow->GetSellValue().front();
+    Frame({Key(SDLK_s)});
+    Frames(1);
+    EXPECT_EQ(Gold(), beforeSale + refund);
+    EXPECT_TRUE(arrow->sold);
 }
 
 }  // namespace

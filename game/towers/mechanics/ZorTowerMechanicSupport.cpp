@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/random/Random.h"
+#include "game/catalogue/CatalogueQueries.h"
 #include "game/catalogue/TowerUtility.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameControlQueries.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/effects/ZorTowerEffect.h"
+#include "game/towers/mechanics/MechanicSource.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/UnitCreep.h"
 
@@ -15,19 +18,22 @@ namespace Zorvat {
 
 namespace {
 
+using Assets::TowerDefinitions::CatalogueQueries;
 using Assets::TowerDefinitions::TowerUtility;
 using Tessik::GameControl;
 
 constexpr double kVaporAftershockDelay = 0.5;
+constexpr float kStrikeEffectSeconds = 1.f;
+
+void Play(const engine::AudioClip* clip) {
+    Assets::TowerDefinitions::CatalogueQueries::PlayTowerSound(clip);
+}
 
 std::string Label(const char* text, int level) {
     return std::string(text) + std::to_string(level) + ")";
 }
 
-std::vector<UnitCreep*> CreepsAround(const glm::vec3& pos, float range) {
-    return GameControl::GetUnitWithinRange<UnitCreep>(pos, GameControl::CreepMask(), range, 0,
-                                                      false);
-}
+using Mechanics::CreepsAround;
 
 // Buffable towers in range that carry no buff of this kind; the best buff target of them.
 template <typename HasBuff>
@@ -64,7 +70,7 @@ void ZorTowerMechanicManager::ProcessBlackSmithTarget(UnitTower* tower, glm::vec
         BuffTarget(pos, rawRange, [](const UnitTower& t) { return t.blacksmithBuff != 0; });
     if (!target) return;
     target->ApplyBlackSmithBuff(tower);
-    // The tower's AbilitySound plays here once sound is in the game.
+    Play(tower->AbilitySound);
 }
 
 void ZorTowerMechanicManager::ProcessWellTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
@@ -73,6 +79,7 @@ void ZorTowerMechanicManager::ProcessWellTarget(UnitTower* tower, glm::vec3 pos,
         BuffTarget(pos, rawRange, [](const UnitTower& t) { return t.wellBuff != 0; });
     if (!target) return;
     target->ApplyWellBuff(tower);
+    Play(tower->AbilitySound);
 }
 
 void ZorTowerMechanicManager::ProcessPolarTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
@@ -80,7 +87,8 @@ void ZorTowerMechanicManager::ProcessPolarTarget(UnitTower* tower, glm::vec3 pos
     // The earliest spawned creep that has fewer Polar stacks than this tower's level.
     for (UnitCreep* creep : CreepsAround(pos, rawRange))
         if (creep->polarBuff < tower->level) {
-            // PENDING creep debuffs: creep->ApplyPolarBuff(tower) goes here.
+            Play(tower->AbilitySound);
+            creep->ApplyPolarBuff(tower);
             return;
         }
 }
@@ -91,8 +99,8 @@ void ZorTowerMechanicManager::ProcessIncantationTarget(UnitTower* tower, glm::ve
     const std::vector<UnitCreep*> creeps = CreepsAround(pos, rawRange);
     if (creeps.empty()) return;
     const int pick = engine::Random::Range(0, static_cast<int>(creeps.size()));
-    // PENDING creep debuffs: ApplyIncantationBuff(tower) on this creep goes here.
-    (void)creeps[static_cast<size_t>(pick)];
+    Play(tower->AbilitySound);
+    creeps[static_cast<size_t>(pick)]->ApplyIncantationBuff(tower);
 }
 
 void ZorTowerMechanicManager::ProcessNovaTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
@@ -102,12 +110,12 @@ void ZorTowerMechanicManager::ProcessNovaTarget(UnitTower* tower, glm::vec3 pos,
         const engine::Ref<UnitCreep> alive(creep);
         creep->ApplyDamage(tower->GetDamage(), tower->damageType, label, tower);
         // The hit may have ended the creep's object (a split, a removal).
-        if (UnitCreep* still = alive.Get()) {
-            // PENDING creep debuffs: still->ApplyNovaBuff(tower) goes here.
-            (void)still;
-        }
+        if (UnitCreep* still = alive.Get()) still->ApplyNovaBuff(tower);
     }
-    // The nova effect plays here, found or not, once the effect catalogue exists.
+    // Found or not, the nova goes off, shown just in front of the tower.
+    Play(tower->AbilitySound);
+    ZorTowerEffect::Spawn(ZorTowerEffect::GetEffNova(), Mechanics::TowardsViewer(pos),
+                          kStrikeEffectSeconds);
 }
 
 void ZorTowerMechanicManager::ProcessVaporTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
@@ -118,14 +126,16 @@ void ZorTowerMechanicManager::ProcessVaporTarget(UnitTower* tower, glm::vec3 pos
         creep->ApplyDamage(tower->damage, tower->damageType, label, tower);
         VaporTowerHit(tower, at);
     }
+    Play(tower->HitSound);
+    ZorTowerEffect::Spawn(ZorTowerEffect::GetEffVapor(), Mechanics::TowardsViewer(pos),
+                          kStrikeEffectSeconds);
 }
 
 void ZorTowerMechanicManager::VaporTowerHit(UnitTower* tower, const glm::vec3& point) {
     if (!tower) return;
     VaporShock shock{tower, tower->damage, tower->abilityRange, tower->damageType, tower->level};
     // On the manager, so the aftershock outlives a tower sold meanwhile.
-    engine::Component* owner = instance ? static_cast<engine::Component*>(instance) : tower;
-    owner->StartRoutine(VaporAftershock(shock, point));
+    Mechanics::Runner(tower)->StartRoutine(VaporAftershock(shock, point));
 }
 
 }  // namespace Zorvat

@@ -66,6 +66,16 @@ TEST_F(QueueFixture, AnswersAreRaisedAndPushesDuringApplyWait) {
     EXPECT_EQ(applied.back(), (std::pair<int64_t, std::string>{2, "again"}));
 }
 
+TEST_F(QueueFixture, AskerHearsItsOwnAnswer) {
+    std::vector<bool> heard;
+    engine::Command c{0, "bad"};
+    c.onAnswer = [&](const nlohmann::json& a) { heard.push_back(a.value("ok", true)); };
+    engine::CommandQueue::Push(std::move(c));
+    engine::CommandQueue::Push({0, "good"});
+    engine::Engine::StepHeadless(1);
+    EXPECT_EQ(heard, (std::vector<bool>{false}));
+}
+
 TEST_F(QueueFixture, ThinkerRunsFirstAndItsCommandsApplyTheSameFrame) {
     engine::CommandQueue::beforeApply = [] {
         if (engine::Time::frameCount == 3) engine::CommandQueue::Push({0, "thought"});

@@ -137,13 +137,19 @@ TEST(StorePermissions, TheProgramSaysOnceThatNothingWillBeSaved) {
         GTEST_SKIP() << "running as root and there is no unprivileged user ('nobody') to "
                         "test file permissions as";
     TempDir dir;
+    // A copy the user may run wherever the build lives (a clone in a private folder), with its
+    // assets beside it, where the asset lookup looks first.
+    const fs::path exe = dir.path() / "zorvat";
+    fs::copy_file(ZORVAT_BINARY, exe);
+    fs::copy(fs::path(ZORVAT_SOURCE_DIR) / "assets", dir.path() / "assets",
+             fs::copy_options::recursive);
     const std::string report = AsUser(*user, dir.path(), [&]() -> std::string {
         const std::string data = dir.path().string();
         if (std::string e = MakeStore(data + "/store.db"); !e.empty()) return e;
         chmod((data + "/store.db").c_str(), 0400);
         const std::string out = data + "/out.txt";
-        const std::string cmd = std::string(ZORVAT_BINARY) + " --headless --frames 3 --data-dir '" +
-                                data + "' > '" + out + "' 2>&1";
+        const std::string cmd = "'" + exe.string() + "' --headless --frames 3 --data-dir '" + data +
+                                "' > '" + out + "' 2>&1";
         const int status = std::system(cmd.c_str());
         const std::string text = ReadBytes(out);
         std::string fail;

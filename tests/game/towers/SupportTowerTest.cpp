@@ -212,4 +212,36 @@ TEST_F(SupportTowerTest, AnAvengerCreepDebuffsItsKillerAndTheTowersAroundIt) {
     EXPECT_EQ(far->avengerDebuffStack, 0);
 }
 
+TEST_F(SupportTowerTest, PolarBitesTheEarliestCreepBelowItsLevelOncePerSecond) {
+    Place(_TowerType::Polar, 1, 0);
+    UnitCreep* a = Creep(tiles[1], 1e9f);  // the Polar tower shoots as well
+    UnitCreep* b = Creep(tiles[2], 1e9f);
+    Seconds(0.2);
+    EXPECT_EQ(a->polarBuff, 1);
+    EXPECT_NEAR(a->currentPolarBuffValue, 1e8f, 1e3f);  // a tenth of its HP
+    EXPECT_EQ(b->polarBuff, 0);                         // one creep per call
+    Seconds(1);
+    EXPECT_EQ(b->polarBuff, 1);
+    // Every creep in range bitten at this level: no new bite while the first ones last.
+    const float biteA = a->currentPolarBuffValue, biteB = b->currentPolarBuffValue;
+    Seconds(3);
+    EXPECT_EQ(a->currentPolarBuffValue, biteA);
+    EXPECT_EQ(b->currentPolarBuffValue, biteB);
+}
+
+TEST_F(SupportTowerTest, IncantationAmplifiesOneCreepAndNovaSlowsWhatItStrikes) {
+    Place(_TowerType::Incantation, 1, 0);
+    UnitCreep* a = Creep(tiles[1], 1e6f);
+    Seconds(0.2);
+    EXPECT_GT(a->incantationBuff1, 14.f);
+    EXPECT_GT(a->GetIncantationDamageAddition(100), 0);
+
+    UnitTower* nova = Place(_TowerType::Nova, 1, 38);
+    UnitCreep* b = Creep(tiles[39], 1e6f);
+    Seconds(0.3);
+    ASSERT_TRUE(nova->target.Get());
+    EXPECT_GT(b->novaBuff1, 2.f);
+    EXPECT_LT(b->GetTowerZorSpeedBuff(), 1.f);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/build/IndicatorView.h"
 #include "game/build/SelectionControl.h"
 #include "game/catalogue/TowerUtility.h"
 #include "game/towers/TowerView.h"
@@ -156,6 +157,21 @@ TEST_F(TowerViewTest, MarksForBuffsClonesAndTheTopLevelAndARangeCircleWhenSelect
                                                                    glm::vec3(0, 0.04f, 0)));
         }
     EXPECT_NEAR(reach, t->GetRange() + 0.04f, 0.1f);
+}
+
+TEST_F(TowerViewTest, NearerTowersDrawAfterFartherOnesAboveTheMarkersAndUnderTheCreeps) {
+    // The camera stands at -z: tile 3 (z = 2.25) is farther than tile 0 (z = -2.25).
+    UnitTower* nearT = Place(_TowerType::Water, 1, 0);
+    UnitTower* farT = Place(_TowerType::Water, 1, 3);
+    Draw(nearT);
+    Draw(farT);
+    const int nearOrder = nearT->gameObject()->GetComponent<TowerView>()->order;
+    const int farOrder = farT->gameObject()->GetComponent<TowerView>()->order;
+    EXPECT_GT(nearOrder, farOrder);
+    for (int o : {nearOrder, farOrder}) {
+        EXPECT_LT(o, 0);  // under the creeps
+        EXPECT_GT(o, Zorvat::IndicatorView::kTileOrder);
+    }
 }
 
 }  // namespace
