@@ -60,6 +60,12 @@ std::string PlayKeys::StatusLine() {
 }
 
 void PlayKeys::Update() {
+    // F1 to F6 summon Water, Fire, Nature, Earth, Light and Darkness (free pick or boss), as the
+    // summon panel's element buttons do.
+    for (int element = 0; element < 6; ++element)
+        if (engine::Input::GetKeyDown(SDLK_F1 + element) &&
+            Tessik::GameControl::GetGameState() == Tessik::_GameState::Play)
+            engine::CommandQueue::Push(MatchCommands::Summon(element));
     // With the interface on screen, its input handler and hotkeys take the pointer and the keys.
     if (ZORVAT_UI::UIMainControl::instance) return;
     using engine::Input;

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
@@ -87,15 +87,22 @@ void BootCrowdedGrove() {
     engine::Engine::StepHeadless(120);
 }
 
-// The frame, timed one by one: median and 99th percentile as counters.
+// This thread's processor time in microseconds: on a busy machine a frame's wall time also
+// counts the time the thread waited for a core.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The frame, timed one by one in processor time: median and 99th percentile as counters.
 void MeasureFrames(benchmark::State& state) {
     std::vector<double> us;
     us.reserve(1 << 16);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMicros();
         engine::Engine::StepHeadless(1);
-        const auto end = std::chrono::steady_clock::now();
-        us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        us.push_back(ThreadMicros() - start);
     }
     std::sort(us.begin(), us.end());
     if (!us.empty()) {

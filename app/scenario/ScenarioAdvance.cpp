@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 #include "game/core/GameControl.h"
+#include "game/waves/ZorBossManager.h"
 
 namespace Zorvat::Scenario {
 
@@ -27,6 +28,7 @@ bool ScenarioMatch::UntilHolds(const std::string& until, const JournalCounts& st
     if (until == "interestPaid") return now.interestPaid > start.interestPaid;
     if (until == "towerBuilt") return now.towerBuilt > start.towerBuilt;
     if (until == "towerFired") return now.towerFired > start.towerFired;
+    if (until == "noBoss") return ZorBossManager::GetActiveBoss() == nullptr;
     return false;
 }
 

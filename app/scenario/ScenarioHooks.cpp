@@ -83,9 +83,9 @@ void ReadScreenshot(const json& v, Step& s) {
 }
 
 const std::vector<std::string>& UntilNames() {
-    static const std::vector<std::string> names = {"gameOver",    "gameOverEvent", "lifeLost",
-                                                   "waveSpawned", "waveCleared",   "interestPaid",
-                                                   "towerBuilt",  "towerFired",    "networkIdle"};
+    static const std::vector<std::string> names = {
+        "gameOver",     "gameOverEvent", "lifeLost",   "waveSpawned", "waveCleared",
+        "interestPaid", "towerBuilt",    "towerFired", "networkIdle", "noBoss"};
     return names;
 }
 

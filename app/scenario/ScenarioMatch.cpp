@@ -2,6 +2,7 @@
 
 #include "app/scenario/ScenarioBuild.h"
 #include "app/scenario/ScenarioCommand.h"
+#include "app/scenario/ScenarioElements.h"
 #include "app/scenario/ScenarioHooks.h"
 #include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioPersist.h"
@@ -45,10 +46,9 @@ bool ActionAvailable(Action action) {
         case Action::Damage:
         case Action::Kill:
         case Action::Screenshot:
-            return true;
-        // Waiting on the element summons.
         case Action::Summon:
-            return false;
+        case Action::Camera:
+            return true;
     }
     return false;
 }
@@ -172,6 +172,13 @@ Json ScenarioMatch::Perform(const Step& step) {
         case Action::Combine:
         case Action::Sell:
             line.update(TowerAction(step));
+            break;
+        case Action::Camera:
+            line.update(PointCamera(step));
+            break;
+        case Action::Summon:
+            line.update(
+                SummonLine(ApplyScriptCommand(MatchCommands::Summon(step.element)), step.element));
             break;
         case Action::Cheat:
             ApplyCheat(step.cheat);

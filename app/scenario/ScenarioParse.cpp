@@ -149,6 +149,18 @@ void ReadAdvance(const json& v, Step& s) {
         s.until = UntilNames()[static_cast<size_t>(OneOf(v["until"], "until", UntilNames()))];
 }
 
+void ReadCamera(const json& v, Step& s) {
+    OnlyKeys(v, {"do", "focus", "zoom", "yaw"});
+    if (v.contains("focus")) {
+        const json& f = v["focus"];
+        if (!f.is_array() || f.size() != 2) Fail("field \"focus\" must be [x, z]");
+        s.focusX = static_cast<float>(Real(f[0], "focus", -1000, 1000));
+        s.focusZ = static_cast<float>(Real(f[1], "focus", -1000, 1000));
+    }
+    if (v.contains("zoom")) s.zoom = static_cast<float>(Real(v["zoom"], "zoom", 1, 1000));
+    if (v.contains("yaw")) s.yaw = static_cast<float>(Real(v["yaw"], "yaw", -360, 360));
+}
+
 void ReadTap(const json& v, const Setup& setup, Step& s) {
     OnlyKeys(v, {"do", "platform", "tile", "tower"});
     if (v.contains("tower")) {
@@ -185,7 +197,8 @@ const std::map<std::string, Action>& ActionNames() {
                                                         {"store", Action::Store},
                                                         {"damage", Action::Damage},
                                                         {"kill", Action::Kill},
-                                                        {"screenshot", Action::Screenshot}};
+                                                        {"screenshot", Action::Screenshot},
+                                                        {"camera", Action::Camera}};
     return names;
 }
 
@@ -236,6 +249,9 @@ Step ReadStep(const json& v, const Setup& setup) {
         case Action::Damage:
         case Action::Kill:
             ReadDamage(v, s);
+            break;
+        case Action::Camera:
+            ReadCamera(v, s);
             break;
         case Action::Screenshot:
             ReadScreenshot(v, s);

@@ -66,6 +66,7 @@ enum class Action {
     Damage,      // test hook: damage creeps through the game's damage path
     Kill,        // test hook: kill creeps through the game's damage path
     Screenshot,  // the window only: the current frame as PNG
+    Camera,      // points the camera: focus on a ground point, zoom, turn
 };
 
 // What a snapshot shows. Empty or absent parts show everything.
@@ -104,6 +105,8 @@ struct Step {
     int damageType = 0;  // damage: 0 Composite, 1..6 the elements
     SnapshotFilter filter;
     std::string file;  // screenshot
+    // camera: the ground point looked at, the distance to it and the turn; unset keeps them
+    std::optional<float> focusX, focusZ, zoom, yaw;
 };
 
 struct Script {

@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioSnapshot.h"
 
 #include "app/scenario/ScenarioBuild.h"
+#include "app/scenario/ScenarioElements.h"
 #include "app/scenario/ScenarioLeaderboard.h"
 #include "app/scenario/ScenarioPersist.h"
 #include "app/scenario/ScenarioTowers.h"
@@ -241,16 +242,7 @@ Json CreepStates() {
                        {"speed", c->GetMoveSpeed()},
                        {"stunned", c->stunned},
                        {"stunDuration", c->stunDuration},
-                       {"debuffs",
-                        {{"rootBuff", {c->rootBuff1, c->rootBuff2}},
-                         {"CorrosionBuff", {c->CorrosionBuff1, c->CorrosionBuff2}},
-                         {"incantationBuff", {c->incantationBuff1, c->incantationBuff2}},
-                         {"muckBuff", {c->muckBuff1, c->muckBuff2}},
-                         {"novaBuff", {c->novaBuff1, c->novaBuff2}},
-                         {"windStormBuff", {c->windStormBuff1, c->windStormBuff2}},
-                         {"polarBuff", c->polarBuff},
-                         {"jinxed", c->jinxed},
-                         {"napalmStacks", c->flameThrowerBuffList.size()}}}});
+                       {"debuffs", CreepDebuffs(*c)}});
     }
     return out;
 }
@@ -283,22 +275,24 @@ Json ElementLevels() {
 
 Json Snapshot(Journal& journal, const MapData& map) {
     Json snap = {{"frame", engine::Time::frameCount},
-            {"time", engine::Time::time},
-            {"timeScale", engine::Time::timeScale},
-            {"controller", ControllerState()},
-            {"gold", Tessik::ResourceManager::GetResourceValue(0)},
-            {"mana", GameControl::GetMana()},
-            {"startMana", GameControl::GetStartMana()},
-            {"elements", ElementLevels()},
-            {"spawn", SpawnState()},
-            {"creeps", CreepStates()},
-            {"towers", TowerStates(map)},
-            {"score", ZorScoreManager::GetScore()},
-            {"scoring", ScoreState()},
-            {"unlocked", Unlocked()},
-            {"messages", journal.TakeMessages()},
-            {"events", journal.TakeEvents()},
-            {"log", Journal::TakeLog()}};
+                 {"time", engine::Time::time},
+                 {"timeScale", engine::Time::timeScale},
+                 {"controller", ControllerState()},
+                 {"gold", Tessik::ResourceManager::GetResourceValue(0)},
+                 {"mana", GameControl::GetMana()},
+                 {"startMana", GameControl::GetStartMana()},
+                 {"elements", ElementLevels()},
+                 {"spawn", SpawnState()},
+                 {"creeps", CreepStates()},
+                 {"towers", TowerStates(map)},
+                 {"boss", BossState()},
+                 {"effects", EffectCounts()},
+                 {"score", ZorScoreManager::GetScore()},
+                 {"scoring", ScoreState()},
+                 {"unlocked", Unlocked()},
+                 {"messages", journal.TakeMessages()},
+                 {"events", journal.TakeEvents()},
+                 {"log", Journal::TakeLog()}};
     snap.update(LeaderboardState());
     return snap;
 }

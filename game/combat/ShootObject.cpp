@@ -15,6 +15,7 @@
 #include "game/core/GameControl.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
@@ -210,7 +211,9 @@ void ShootObject::Hit() {
         }
         if (HasType(tower, _TowerType::Earth))
             ZorTowerMechanicManager::EarthTowerHit(tower, attInstance.impactPoint, nullptr);
-        // The Obliteration visual (r / 64.5 wide) shows here once the effects exist.
+        if (HasType(tower, _TowerType::Obliteration))
+            ZorTowerEffect::Spawn(ZorTowerEffect::GetEffObliteration(), attInstance.impactPoint, -1,
+                                  r / 64.5f);
         if (ZorvatEffect()) return;
     } else if (darknessHitCallback) {
         darknessHitCallback();

@@ -11,6 +11,7 @@
 #include "game/combat/ShootObject.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/effects/SCEffects_LightningChain.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
 
@@ -38,10 +39,13 @@ std::string Label(const char* what, int level) {
     return std::string(what) + " (lvl" + std::to_string(level) + ")";
 }
 
-// The creep debuffs of the root line and the windstorm start here once the creeps carry them
-// (ApplyRootBuff, ApplyWindStormBuff).
-void ApplyRootBuff(UnitCreep* /*creep*/, UnitTower* /*tower*/) {}
-void ApplyWindStormBuff(UnitCreep* /*creep*/, UnitTower* /*tower*/) {}
+// The creep debuffs of the root line and the windstorm.
+void ApplyRootBuff(UnitCreep* creep, UnitTower* tower) {
+    if (creep) creep->ApplyRootBuff(tower);
+}
+void ApplyWindStormBuff(UnitCreep* creep, UnitTower* tower) {
+    if (creep) creep->ApplyWindStormBuff(tower);
+}
 
 // Faces `to` across the ground.
 void FaceFlat(engine::Transform* t, const glm::vec3& to) {
@@ -55,6 +59,12 @@ void FaceFlat(engine::Transform* t, const glm::vec3& to) {
 engine::Routine ShootObject::ElectricityRoutine() {
     // The bolt's visual runs from where it left to where it strikes.
     chainFrom = thisT->position();
+    if (auto* chain = gameObject()->GetComponent<SCEffects_LightningChain>()) {
+        chain->Reset();
+        chain->Activate();
+        chain->AddPoint(thisT->position());
+        chain->AddPoint(targetPos);
+    }
     thisT->SetPosition(targetPos);
     co_await engine::NextFrame();
 

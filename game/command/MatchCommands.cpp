@@ -99,14 +99,19 @@ Json ApplySummon(const Json& args) {
     if (GameControl::GetStartMana() > 0) {
         ZorLogic::UnlockElement(element);
         GameControl::SetStartMana(GameControl::GetStartMana() - 1);
-        return {{"ok", true}, {"level", ZorLogic::GetPlayerElementProgress(element)}};
+        return {{"ok", true},
+                {"freePick", true},
+                {"level", ZorLogic::GetPlayerElementProgress(element)}};
     }
-    const int manaBefore = GameControl::GetMana();
     ZorBossManager::SpawnBoss(element);
-    // The request spends mana only when it goes ahead; otherwise it shows why.
-    return {{"ok", GameControl::GetMana() < manaBefore},
-            {"mana", GameControl::GetMana()},
-            {"level", ZorLogic::GetPlayerElementProgress(element)}};
+    // The request spends mana only when it goes ahead; otherwise it shows why (its message).
+    const std::string& message = ZorBossManager::lastMessage;
+    Json answer = {{"ok", message.empty()},
+                   {"mana", GameControl::GetMana()},
+                   {"level", ZorLogic::GetPlayerElementProgress(element)}};
+    if (!message.empty()) answer["reason"] = message;
+    answer["message"] = message;
+    return answer;
 }
 
 // The towers a tower command acts on: "towers" [ids] (the selection, in order) or "tower" id.

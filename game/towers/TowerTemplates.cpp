@@ -14,6 +14,11 @@
 #include "game/towers/TowerView.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/towers/effects/SCEffects_LightningChain.h"
+#include "game/towers/effects/TowerAnimator.h"
+#include "game/towers/effects/UnitTowerAnimation.h"
+#include "game/towers/effects/ZORVAT_TowerSprite.h"
+#include "game/towers/effects/ZorIceSO.h"
 
 namespace Zorvat {
 namespace {
@@ -38,6 +43,9 @@ const engine::ObjectTemplate* RegisterKind(const std::string& name, Kind kind, f
         so->failSafeDuration = failSafe;
         so->hitEffect = hitEffect;
         g.AddComponent<ShootObjectView>();
+        // The kinds with a look of their own.
+        if (kind == Kind::Ice) g.AddComponent<ZorIceSO>();
+        if (kind == Kind::Electricity) g.AddComponent<SCEffects_LightningChain>();
     });
 }
 
@@ -92,6 +100,10 @@ const engine::ObjectTemplate* RegisterTower(_TowerType type, int level, const Sp
         collider->center = {0.f, 0.5f, 0.f};
         collider->radius = kTowerColliderRadius;
         g.AddComponent<TowerView>();
+        // Construct and sale pulses through the animator; the pointer towards the target.
+        g.AddComponent<TowerAnimator>();
+        g.AddComponent<UnitTowerAnimation>();
+        g.AddComponent<ZORVAT_TowerSprite>();
     });
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/catalogue/CatalogueQueries.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/effects/BuffEffectTracker.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 
@@ -41,9 +42,11 @@ void UnitTowerAbilities::PlayAbilitySound() {
 }
 
 void UnitTowerAbilities::ShowOnTower(const engine::ObjectTemplate* effect, float seconds) {
-    engine::GameObject* g = ZorTowerEffect::Spawn(effect, transform()->position(), seconds);
-    // Carried by the tower, so it goes when the tower does.
-    if (g) g->transform().SetParent(transform(), true);
+    // Not carried by the tower: once the tower is sold or gone the effect stops emitting and
+    // stays out its time (the tracker), instead of vanishing with it.
+    UnitTower& self = Self();
+    if (engine::GameObject* g = ZorTowerEffect::Spawn(effect, transform()->position(), seconds))
+        if (auto* tracker = g->GetComponent<BuffEffectTracker>()) tracker->TrackTower(&self);
 }
 
 void UnitTowerAbilities::StartAbilityRoutines() {

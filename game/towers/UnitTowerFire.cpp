@@ -9,6 +9,8 @@
 #include "game/core/GameControl.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/effects/LaserFade.h"
+#include "game/towers/effects/ZorTowerEffect.h"
 
 namespace Zorvat {
 
@@ -18,6 +20,7 @@ using Assets::TowerDefinitions::_TowerType;
 
 constexpr int kHailStormEvery = 14;
 constexpr float kHailStormDelay = 0.25f;
+constexpr float kHailEffectShown = 2;  // seconds
 constexpr float kShotSpeed = 46.5f;
 constexpr float kSlowShotSpeed = 23.25f;  // Haste and Obliteration
 
@@ -44,7 +47,8 @@ engine::Routine UnitTower::TurretRoutine() {
             lastTargetAttacked = current;
         } else {
             // The storm: no shoot object; the catalogue's Hail rule deals the damage itself.
-            // The hail effect (ZorTowerEffect.GetEffHail) shows here once the effects exist.
+            ZorTowerEffect::Spawn(ZorTowerEffect::GetEffHail(), transform()->position(),
+                                  kHailEffectShown, range / 64.5f);
             delay = kHailStormDelay;
             co_await engine::Seconds(kHailStormDelay);
             const Assets::TowerDefinitions::Attack attack{this, this, target.Get(), nullptr,
@@ -89,6 +93,8 @@ void UnitTower::Shoot(Unit* currentTarget) {
         });
         stats.shotsFired += 1;
     }
+    if (type == _TowerType::Laser && currentTarget)
+        LaserFade::Fire(from, currentTarget->GetTargetT()->position());
     // Muck towers play their ability sound here once the audio manager exists.
     lastShootTime = static_cast<float>(engine::Time::time);
     if (type == _TowerType::Tidal) TidalActivate();

@@ -4,13 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/waves/CreepDebuffMarks.h"
 #include "game/waves/CreepSpriteAnimation.h"
+#include "game/waves/CreepSpriteArt.h"
 #include "game/waves/UnitCreep.h"
 #include "game/waves/ZorCreepSpecial.h"
 
 namespace Zorvat {
 namespace {
 using engine::Color;
+constexpr float kBossDrawScale = 1.5f;
 using engine::Renderer;
 using engine::Vertex;
 
@@ -111,7 +114,9 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     const CreepSpriteAnimation& sp = *creep->spAnim;
     if (!sp.spRenderer.enabled || !sp.gameObject()->activeInHierarchy()) return;
 
-    const float size = std::abs(sp.thisT->localScale.x) * worldSizePerScale;
+    // A summoned boss stands out from its wave: half as large again.
+    const float size = std::abs(sp.thisT->localScale.x) * worldSizePerScale *
+                       (creep->isZorBoss >= 0 ? kBossDrawScale : 1.f);
     // The sprite stands on the ground at the sprite node.
     const glm::vec3 centre = sp.thisT->position() + glm::vec3(0.f, size * 0.5f, 0.f);
     bool behind = false;
@@ -127,11 +132,17 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
                              std::max(1.5f, px * 0.06f));
         r.DrawTriangles(v);
     }
+    DrawBossRing(r, *creep, sc, px, tint.a);
     if (sp.spRenderer.sprite != 0) {
         r.DrawTriangles(SpriteQuad(sc, px, sp.Mirrored(), tint), sp.spRenderer.sprite);
     } else {
         std::vector<Vertex> v;  // no picture: a plain disc keeps the creep visible
-        Renderer::AppendDisc(v, sc, px * 0.4f, Color(200, 200, 200).WithAlpha(tint.a));
+        // Tinted as the sprite would be (red while burning), in the creep's element colour.
+        const Color body = CreepSpriteArt::ElementColor(creep->damageType);
+        const Color shown(static_cast<uint8_t>(body.r * tint.r / 255),
+                          static_cast<uint8_t>(body.g * tint.g / 255),
+                          static_cast<uint8_t>(body.b * tint.b / 255), tint.a);
+        Renderer::AppendDisc(v, sc, px * 0.4f, shown);
         r.DrawTriangles(v);
     }
 
@@ -140,6 +151,7 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     const glm::vec2 barPos = sc + glm::vec2(-barWidth * 0.5f, -px * 0.5f - 6.f);
     const float fraction = creep->fullHP > 0 ? creep->HP / creep->fullHP : 0.f;
     if (drawHPBar) DrawHPBar(r, barPos, barWidth, fraction, tint.a);
+    DrawDebuffMarks(r, *creep, barPos, barWidth, tint.a);
     const bool indicatorShown =
         creep->abIndicatorT && creep->abIndicatorT->gameObject()->activeSelf();
     const _ZorCreepSpecial ab = IndicatedAbility(*creep);

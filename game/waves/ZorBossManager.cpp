@@ -93,6 +93,7 @@ void ZorBossManager::SpawnBoss(int type) {
     // Half as much again for every five waves past the fifth.
     for (int w = wave; w > kWaveStep; w -= kWaveStep) hp *= kGrowthPerStep;
     instance->activeUnit = _SpawnBoss(type, progress, hp);
+    instance->activeLevel = progress + 1;
 }
 
 UnitCreep* ZorBossManager::_SpawnBoss(int type, int progress, float hp) {
@@ -109,6 +110,7 @@ UnitCreep* ZorBossManager::LoadSpawnBoss(int type) {
     if (!instance || type < 0 || type > 5) return nullptr;
     const int progress = ZorLogic::GetPlayerElementProgress(type);
     instance->activeUnit = _SpawnBoss(type, progress, GetBoseHP(progress));
+    instance->activeLevel = progress + 1;
     return instance->activeUnit.Get();
 }
 

@@ -24,6 +24,7 @@ class ZorBossManager : public engine::Component {
     static inline ZorBossManager* instance = nullptr;
 
     engine::Ref<UnitCreep> activeUnit;
+    int activeLevel = 0;  // the active boss's level (the progress it was summoned at, + 1)
     const engine::ObjectTemplate* creepTemplate = nullptr;  // scene data
 
     // Every summon request of the match, refused or not, by element (scenario reports, tests).
@@ -39,6 +40,9 @@ class ZorBossManager : public engine::Component {
     // Re-creates the boss of a saved match: base HP, no checks, no mana.
     static UnitCreep* LoadSpawnBoss(int type);
     static UnitCreep* GetActiveBoss();
+    static int GetActiveBossLevel() {
+        return instance && GetActiveBoss() ? instance->activeLevel : 0;
+    }
     static bool CanSummon() { return GetActiveBoss() == nullptr; }
     static float GetBoseHP(int level);
     static float GetMoveSpeed();

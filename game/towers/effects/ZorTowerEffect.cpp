@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/scene/CameraRig.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/towers/effects/BuffEffectTracker.h"
 #include "game/towers/effects/ParticleSystem.h"
 #include "game/towers/effects/TowerEffectView.h"
 #include "game/towers/effects/ZorFlameDebuffEffect.h"
@@ -24,14 +25,17 @@ const char* kNames[] = {"DmgAmp",       "Slowed",   "Trickery",  "Blacksmith",  
                         "Obliteration", "Splash"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<size_t>(TowerEffectKind::Count));
 
-engine::ObjectTemplate const* RegisterEffect(TowerEffectKind kind) {
-    return engine::Templates::Register(std::string("Eff_") + TowerEffectKindName(kind),
-                                       [kind](engine::GameObject& g) {
-                                           g.AddComponent<ParticleSystem>();
-                                           g.AddComponent<TowerEffectView>()->kind = kind;
-                                           if (kind == TowerEffectKind::Flame)
-                                               g.AddComponent<ZorFlameDebuffEffect>();
-                                       });
+const engine::ObjectTemplate* RegisterEffect(TowerEffectKind kind) {
+    const std::string name = std::string("Eff_") + TowerEffectKindName(kind);
+    return engine::Templates::Register(name, [kind](engine::GameObject& g) {
+        g.AddComponent<ParticleSystem>();
+        g.AddComponent<TowerEffectView>()->kind = kind;
+        if (kind == TowerEffectKind::Flame) g.AddComponent<ZorFlameDebuffEffect>();
+        // Buff effects stop once their tower is gone.
+        if (kind == TowerEffectKind::Blacksmith || kind == TowerEffectKind::Well ||
+            kind == TowerEffectKind::Trickery)
+            g.AddComponent<BuffEffectTracker>();
+    });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The Darkness tower's overkill: what a killing blow has left over flies on to a creep nearby.
+#include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
+#include "game/combat/ShootObject.h"
+#include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/mechanics/MechanicSource.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
@@ -9,13 +12,6 @@ namespace Zorvat {
 
 namespace {
 constexpr float kShotSpeed = 46.5f;  // world units per second
-
-// Until the shot itself flies: the transfer lands after the flight time of the shot.
-engine::Routine OverkillShot(MechanicSource src, engine::Ref<UnitCreep> target, float damage,
-                             double flight) {
-    co_await engine::Seconds(flight);
-    src.Deal(target.Get(), damage, src.Label("Darkness-Overkill (lvl"));
-}
 }  // namespace
 
 void ZorTowerMechanicManager::DarknessTowerHit(UnitTower* tower, const glm::vec3&, UnitCreep* creep,
@@ -31,10 +27,23 @@ void ZorTowerMechanicManager::DarknessTowerHit(UnitTower* tower, const glm::vec3
     size_t r = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(around.size())));
     if (around[r] == creep) r = (r + 1) % around.size();
     UnitCreep* chosen = around[r];
-    const double flight =
-        glm::distance(from, chosen->transform()->position()) / static_cast<double>(kShotSpeed);
-    Mechanics::Runner(tower)->StartRoutine(
-        OverkillShot(MechanicSource::Of(tower), engine::Ref<UnitCreep>(chosen), transfer, flight));
+
+    // The transfer lands on the chosen creep wherever it is by then.
+    const MechanicSource src = MechanicSource::Of(tower);
+    const engine::Ref<UnitCreep> to(chosen);
+    auto land = [src, to, transfer]() -> int {
+        src.Deal(to.Get(), transfer, src.Label("Darkness-Overkill (lvl"));
+        return 0;
+    };
+    engine::GameObject* obj =
+        ObjectPoolManager::Spawn(tower->GetShootObject(), from, glm::quat(1.f, 0.f, 0.f, 0.f));
+    if (ShootObject* so = obj ? obj->GetComponent<ShootObject>() : nullptr) {
+        so->speed = kShotSpeed;
+        so->Shoot(chosen->transform()->position(), land);
+    } else {
+        if (obj) ObjectPoolManager::Unspawn(obj);
+        land();  // no shot to carry it: it lands at once
+    }
 }
 
 }  // namespace Zorvat

@@ -3,6 +3,7 @@
 #include "engine/random/Random.h"
 #include "game/combat/AttackInstance.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/MechanicSource.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
@@ -41,8 +42,8 @@ engine::Routine Flood(MechanicSource src, glm::vec3 point) {
 
 engine::Routine Aftershock(MechanicSource src, glm::vec3 point) {
     co_await engine::Seconds(kAftershockDelay);
-    // The earth splash removes itself.
-    ZorTowerEffect::Spawn(ZorTowerEffect::TemplateOf(TowerEffectKind::Quake), point, kShownFor,
+    // The splash view does not take itself back, so the pool does, once it has played.
+    ZorTowerEffect::Spawn(ZorShootObjectManager::GetEarthSplashEffect(), point, kShownFor,
                           src.abilityRange / 64.5f);
     // The raw damage: no Avenger factor, no buff.
     const float dmg = src.damage * src.abilityEffectMultiplier;

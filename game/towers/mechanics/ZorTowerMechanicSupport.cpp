@@ -18,6 +18,7 @@ namespace Zorvat {
 
 namespace {
 
+using Assets::TowerDefinitions::CatalogueQueries;
 using Assets::TowerDefinitions::TowerUtility;
 using Tessik::GameControl;
 

@@ -1,6 +1,7 @@
 // The creep side of the tower debuffs: durations, stacking and refreshing, what each deals, what
 // the amplifiers add to an attack, and the clearing at death.
 #include "game/towers/effects/ZorFlameDebuffEffect.h"
+#include "game/waves/CreepDebuffMarks.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "tests/game/elements/ElementFixture.h"
 
@@ -210,6 +211,24 @@ TEST_F(CreepDebuffTest, DeathClearsEveryDebuffWithoutGivingThePolarBiteBack) {
         EXPECT_EQ(ZorTowerEffect::ActiveCount(k), 0) << Zorvat::TowerEffectKindName(k);
     Seconds(4);  // a Fire tint ending after the death leaves the count at 0
     EXPECT_EQ(c->fireTowerHit, 0);
+}
+
+TEST_F(CreepDebuffTest, EachDebuffHasItsMarkInAFixedOrder) {
+    UnitCreep* c = Creep();
+    auto letters = [c] {
+        std::string out;
+        for (const Zorvat::DebuffMark& m : Zorvat::DebuffMarksOf(*c)) out += m.letter;
+        return out;
+    };
+    EXPECT_EQ(letters(), "");
+    c->ApplyIncantationBuff(Tower(TowerType::Incantation, 1));
+    c->ApplyMuckBuff(Tower(TowerType::Muck, 2));
+    c->ApplyJinxDebuff(Tower(TowerType::Jinx, 1));
+    c->ApplyFlameThrowerBuff(Tower(TowerType::FlameThrower, 1));
+    c->FireTowerHit();
+    EXPECT_EQ(letters(), "MIJFH");
+    Seconds(16);
+    EXPECT_EQ(letters(), "F");  // napalm stays for the creep's life
 }
 
 }  // namespace
