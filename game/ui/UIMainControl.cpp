@@ -33,6 +33,7 @@ void UIMainControl::Awake() {
 
 void UIMainControl::OnDestroy() {
     if (instance == this) instance = nullptr;
+    fadeInSerial_.clear();
     Zorvat::CameraRig::pointerBlocked = nullptr;
 }
 
@@ -176,6 +177,9 @@ engine::Routine UIMainControl::WaitForRealSeconds(float time) {
 engine::Routine UIMainControl::FadeRoutine(engine::Ref<engine::ui::CanvasGroup> group,
                                            float duration, engine::Ref<engine::GameObject> obj,
                                            bool in) {
+    // A fade-in started after this fade-out keeps the object on: a panel shown again while it
+    // is still fading away stays shown.
+    const uint64_t serial = fadeInSerial_[group.Get()];
     float t = 0.f;
     while (t < 1.f) {
         if (!group) co_return;
@@ -186,7 +190,7 @@ engine::Routine UIMainControl::FadeRoutine(engine::Ref<engine::ui::CanvasGroup> 
     }
     if (!group) co_return;
     group->alpha = in ? 1.f : 0.f;
-    if (!in && obj) obj->SetActive(false);
+    if (!in && obj && fadeInSerial_[group.Get()] == serial) obj->SetActive(false);
 }
 
 void UIMainControl::FadeOut(engine::ui::CanvasGroup* group, float duration,
@@ -204,6 +208,7 @@ void UIMainControl::FadeOut(engine::ui::CanvasGroup* group, float duration,
 void UIMainControl::FadeIn(engine::ui::CanvasGroup* group, float duration,
                            engine::GameObject* obj) {
     if (!group) return;
+    ++fadeInSerial_[group];
     if (obj) obj->SetActive(true);
     if (!instance || !instance->gameObject()->activeInHierarchy()) {
         group->alpha = 1.f;

@@ -2,6 +2,8 @@
 // end-of-match reaction, pause, resume, restart and return to the menu, and the fades and waits
 // in real time that keep working while the game's time scale is 0.
 #pragma once
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -69,6 +71,7 @@ class UIMainControl : public engine::Component {
     engine::Event<bool>::Token gameOverToken_ = 0;
     engine::Event<Zorvat::UnitTower*>::Token upgradedToken_ = 0, constructedToken_ = 0;
     bool loading_ = false;
+    static inline std::unordered_map<const engine::ui::CanvasGroup*, uint64_t> fadeInSerial_;
 };
 
 }  // namespace ZORVAT_UI

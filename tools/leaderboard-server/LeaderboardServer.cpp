@@ -1,6 +1,7 @@
 #include "tools/leaderboard-server/LeaderboardServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <iostream>
 
@@ -32,9 +33,15 @@ LeaderboardServer::LeaderboardServer(ServerConfig config, ScoreStore& store)
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http_->set_payload_max_length(config_.maxBodyBytes);
     http_->set_keep_alive_max_count(1000);
-    http_->set_keep_alive_timeout(1);
-    http_->set_tcp_nodelay(true);  // small answers go out at once, not after a delayed ACK  // idle
-                                   // connections go soon, so stopping is quick
+    http_->set_keep_alive_timeout(2);  // idle connections go soon, so stopping is quick
+    http_->set_tcp_nodelay(true);      // small answers go out at once, not after a delayed ACK
+    // The library listens with a backlog of 5: a burst of new clients would see refused
+    // handshakes. Keep its socket to listen again with a deep queue once bound.
+    http_->set_socket_options([this](int sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
+    });
     http_->set_read_timeout(5, 0);
     http_->set_write_timeout(5, 0);
     Routes();
@@ -100,6 +107,7 @@ int LeaderboardServer::Bind(std::string* error) {
         port = http_->bind_to_any_port(config_.host.c_str());
     else if (!http_->bind_to_port(config_.host.c_str(), port))
         port = -1;
+    if (port > 0 && listenSocket_ >= 0) ::listen(listenSocket_, 1024);
     if (port <= 0) {
         if (error) *error = "cannot listen on " + config_.host + ":" + std::to_string(config_.port);
         return -1;

@@ -42,6 +42,7 @@ class LeaderboardServer {
     ScoreStore& store_;
     RateLimiter limiter_;
     std::unique_ptr<httplib::Server> http_;
+    int listenSocket_ = -1;
 };
 
 }  // namespace Leaderboard

@@ -113,11 +113,15 @@ class SqliteScoreStore : public ScoreStore {
             int logFrames = 0, copied = 0;
             sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
                                       &copied);
-            // Under writes without a pause the log never gets to start over: past ~80 MB,
-            // hold the writers back once (a busy wait of a few ms) so that it does.
-            if (logFrames > kLogFramesLimit)
-                sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_RESTART,
+            // Under writes without a pause these passes never catch up, so the log never
+            // starts over. Past ~80 MB, one pass with the writers held back (our lock, not
+            // SQLite's: no lock waits inside SQLite) copies the rest; the next write restarts
+            // the log.
+            if (logFrames > kLogFramesLimit) {
+                std::lock_guard writers(mutex_);
+                sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE,
                                           nullptr, nullptr);
+            }
         }
     }
 

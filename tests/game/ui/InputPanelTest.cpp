@@ -148,6 +148,17 @@ TEST_F(InputPanelTest, DevelopmentLogNumbersItsLatestFiftyLines) {
     Zorvat::ZorBuildSetting::ResetState();
 }
 
+TEST_F(InputPanelTest, APanelShownAgainWhileFadingOutStaysShown) {
+    BootInterface();
+    TapAt(ScreenOf(Tile(5)));
+    Frames(15);
+    ZORVAT_UI::UIBuildButton::Hide();
+    Frames(3);
+    ZORVAT_UI::UIBuildButton::Show();
+    Frames(30);
+    EXPECT_TRUE(Shown(W("BuildPanel")));
+}
+
 TEST_F(InputPanelTest, WaveInfoPagesWithinTheModeAndNamesTheCurrentWave) {
     BootInterface();
     Click(W("SpawnInfoButton"));

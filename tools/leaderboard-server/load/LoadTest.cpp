@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
 
     std::atomic<int> next{0}, accepted{0}, refused{0}, failed{0};
     std::atomic<bool> posting{true};
+    std::mutex errorsMutex;
+    std::map<std::string, int> errors;  // requests without an answer, by what went wrong
     std::vector<std::vector<double>> submitMs(static_cast<size_t>(clients));
     std::vector<std::vector<double>> fetchMs(static_cast<size_t>(fetchers));
     const auto start = Clock::now();
@@ -66,9 +70,11 @@ int main(int argc, char** argv) {
                     client.Post("/mobile/data-post.php", body, "application/x-www-form-urlencoded");
                 submitMs[static_cast<size_t>(c)].push_back(
                     std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-                if (!res)
+                if (!res) {
                     ++failed;
-                else if (res->status == 200)
+                    std::lock_guard lock(errorsMutex);
+                    ++errors[httplib::to_string(res.error())];
+                } else if (res->status == 200)
                     ++accepted;
                 else
                     ++refused;
@@ -104,6 +110,8 @@ int main(int argc, char** argv) {
         label.c_str(), submissions, clients, seconds, submissions / seconds,
         Percentile(submits, 0.50), Percentile(submits, 0.99), fetches.size(),
         Percentile(fetches, 0.99), accepted.load(), refused.load(), failed.load(), stored);
+    for (const auto& [what, n] : errors)
+        std::printf("%s: %d without an answer: %s\n", label.c_str(), n, what.c_str());
     if (store && stored != accepted) {
         std::printf("%s: stored %lld but accepted %d: submissions were lost\n", label.c_str(),
                     stored, accepted.load());
