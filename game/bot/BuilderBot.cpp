@@ -44,7 +44,7 @@ std::unique_ptr<BotStrategy> BotStrategy::Create(const std::string& name) {
 }
 
 const std::vector<std::string>& BotStrategy::Names() {
-    static const std::vector<std::string> names = {"elementalist", "builder"};
+    static const std::vector<std::string> names = {"builder", "elementalist"};
     return names;
 }
 

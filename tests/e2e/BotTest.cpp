@@ -135,5 +135,5 @@ TEST_F(BotRuns, BadInputIsRefused) {
     }
     const BinaryRun list = RunZorvat("--bot list");
     EXPECT_EQ(list.status, 0);
-    EXPECT_EQ(list.out, "elementalist\nbuilder\n");
+    EXPECT_EQ(list.out, "builder\nelementalist\n");
 }

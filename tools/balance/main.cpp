@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     using namespace Zorvat::Balance;
-    std::string zorvat = "build/zorvat", out = "build/balance", bot = "elementalist";
+    std::string zorvat = "build/zorvat", out = "build/balance", bot = "builder";
     int seeds = 3;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::string> maps = {"grove", "lava", "ruins", "spiral", "ice"};
