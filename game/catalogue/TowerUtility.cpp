@@ -1,5 +1,8 @@
 #include "game/catalogue/TowerUtility.h"
 
+#include <algorithm>
+#include <map>
+
 #include "game/catalogue/EconomyTable.h"
 #include "game/catalogue/ListExtensions.h"
 #include "game/catalogue/TowerDefinitions.h"
@@ -17,17 +20,36 @@ ElementTowerPtr FindByType(_TowerType type) {
     return nullptr;
 }
 
-bool HasLevel(const IElementTower& entry, int level) {
-    for (const LevelStat& stat : entry.LevelStats())
-        if (stat.Level == level) return true;
-    return false;
+// What prices need of a catalogue entry: its family (element count) and its levels. The
+// catalogue is built into the program, so this is read once; building every entry anew on
+// each price query was the costliest thing in a crowded frame.
+struct PriceFacts {
+    int elements = 0;
+    std::vector<int> levels;
+};
+
+const PriceFacts* FactsOf(_TowerType type) {
+    static const std::map<_TowerType, PriceFacts> facts = [] {
+        std::map<_TowerType, PriceFacts> m;
+        for (const ElementTowerPtr& entry : TowerDefinitions::GetTowers()) {
+            if (m.count(entry->Type())) continue;  // the first entry of a type, as FindByType
+            PriceFacts f;
+            f.elements = static_cast<int>(entry->ElementList().size());
+            for (const LevelStat& stat : entry->LevelStats()) f.levels.push_back(stat.Level);
+            m.emplace(entry->Type(), std::move(f));
+        }
+        return m;
+    }();
+    auto it = facts.find(type);
+    return it == facts.end() ? nullptr : &it->second;
 }
 
 // The economy row of the entry's family at `level`, when the entry has that level.
 const EconomyRow* PriceRow(int level, _TowerType type) {
-    const ElementTowerPtr entry = FindByType(type);
-    if (!entry || !HasLevel(*entry, level)) return nullptr;
-    return FindEconomyRow(static_cast<int>(entry->ElementList().size()), level);
+    const PriceFacts* f = FactsOf(type);
+    if (!f || std::find(f->levels.begin(), f->levels.end(), level) == f->levels.end())
+        return nullptr;
+    return FindEconomyRow(f->elements, level);
 }
 
 }  // namespace

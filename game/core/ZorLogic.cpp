@@ -67,9 +67,16 @@ int ZorLogic::GetRandomElementEssence(int currentWaveIndex) {
 Assets::TowerDefinitions::_TowerType ZorLogic::GetTowerType(std::vector<int>& zorList) {
     using namespace Assets::TowerDefinitions;
     std::sort(zorList.begin(), zorList.end());
+    // The catalogue is built into the program: its element lists are read once.
+    static const std::vector<std::pair<std::string, _TowerType>> kinds = [] {
+        std::vector<std::pair<std::string, _TowerType>> k;
+        for (const auto& entry : TowerDefinitions::GetTowers())
+            k.emplace_back(ListExtensions::ReturnString(entry->ElementList()), entry->Type());
+        return k;
+    }();
     const std::string key = ListExtensions::ReturnString(zorList);
-    for (const auto& entry : TowerDefinitions::GetTowers())
-        if (ListExtensions::ReturnString(entry->ElementList()) == key) return entry->Type();
+    for (const auto& [list, type] : kinds)
+        if (list == key) return type;
     return _TowerType::Arrow;
 }
 
