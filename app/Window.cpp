@@ -9,6 +9,7 @@
 #include "engine/render/RenderPass.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/time/Time.h"
+#include "game/waves/CreepSpriteManager.h"
 
 namespace Zorvat {
 namespace {
@@ -43,6 +44,7 @@ int RunWindow(const WindowOptions& options) {
     {
         HookGuard guard;
         engine::Renderer::SetCurrent(renderer.get());
+        Zorvat::_CreepSpriteManager::drawSprites = true;
         engine::Engine::pollInput = [] { engine::Input::PumpSdlEvents(); };
         engine::Engine::render = [r = renderer.get()] { engine::RenderPass::Render(*r); };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
+#include "game/waves/CreepSpriteArt.h"
+
 namespace Zorvat {
 
 namespace {
@@ -54,6 +57,11 @@ CreepSpritePair _CreepSpriteManager::_SetupSprite(int type, SubWave& subWave) {
     subWave.spriteB = pair.spriteB;
     subWave.spriteScale = pair.scale;
     return pair;
+}
+
+void _CreepSpriteManager::Start() {
+    if (drawSprites && listC.empty())
+        CreepSpriteArt::FillSpriteManager(*this, engine::Renderer::current());
 }
 
 void _CreepSpriteManager::SetupInfiniteBossSprite(SubWave& subWave) {

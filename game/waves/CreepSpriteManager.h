@@ -24,7 +24,12 @@ class _CreepSpriteManager : public engine::Component {
     int counterLight = 0;
     int counterDarkness = 0;
 
+    // Set by the window: the creep sprites are drawn by code at each match's first frame.
+    // Headless runs draw nothing, so they skip the work.
+    static inline bool drawSprites = false;
+
     void Awake() override { instance = this; }
+    void Start() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
