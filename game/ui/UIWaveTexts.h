@@ -12,7 +12,7 @@ struct UIWaveTexts {
     static std::string AbilityEnumName(int ability);
     // The name the wave panels show: "Time Lapse" for TimeLapse, else the enumerator name.
     static std::string AbilityName(int ability);
-    // Part 4.2's description for 1..7, else empty.
+    // The creep ability's description for 1..7, else empty.
     static std::string GetCreepAbilityDesp(int ability);
 };
 
