@@ -5,25 +5,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
-#include "engine/random/Random.h"
-#include "engine/storage/Store.h"
-#include "game/build/BuildManager.h"
-#include "game/catalogue/DamageTable.h"
-#include "game/catalogue/ZorTowerSetup.h"
-#include "game/content/AssetPath.h"
-#include "game/content/MapData.h"
-#include "game/content/MatchSceneBuilder.h"
-#include "game/core/GameControl.h"
-#include "game/core/MatchReset.h"
-#include "game/scene/ObjectPoolManager.h"
-#include "game/towers/UnitTower.h"
-#include "game/waves/SpawnManager.h"
-#include "game/waves/UnitCreep.h"
+#include "bench/CrowdedGrove.h"
 
 namespace {
 
@@ -38,53 +22,8 @@ constexpr _TowerType kMix[] = {
     _TowerType::Atom,   _TowerType::Windstorm,   _TowerType::Hail,   _TowerType::Obliteration,
     _TowerType::Magic,  _TowerType::Tidal,       _TowerType::Haste,  _TowerType::Laser};
 
-void PlaceTower(_TowerType type, const glm::vec3& at) {
-    for (const auto& ref : Tessik::BuildManager::instance->towerListDB) {
-        UnitTower* tpl = ref.Get();
-        if (!tpl || tpl->type != type) continue;
-        UnitTower* t = Tessik::BuildManager::InstantiateTower(
-            tpl, at, glm::angleAxis(glm::radians(45.f), glm::vec3(0, 1, 0)));
-        Tessik::BuildManager::instance->towerCount += 1;
-        t->InitTower(Tessik::BuildManager::instance->towerCount);
-        Assets::TowerDefinitions::ZorTowerSetup::GetTowerStats(*t);
-        return;  // placed built, as a resumed match places them
-    }
-}
-
-void SpawnCreep(int id) {
-    Zorvat::SpawnManager& spawner = *Zorvat::SpawnManager::instance;
-    Zorvat::PathTD* path = spawner.defaultPath.Get();
-    engine::GameObject* obj = Zorvat::ObjectPoolManager::Spawn(
-        spawner.creepTemplate, path->GetSpawnPoint()->position(), glm::quat(1, 0, 0, 0));
-    auto* creep = obj->GetComponent<Zorvat::UnitCreep>();
-    Zorvat::SpawnManager::allCreepList.emplace_back(creep);
-    creep->damageType = creep->armorType = 1 + id % 6;
-    // They never die, so the frame keeps its 300 creeps however long it is measured.
-    creep->defaultHP = 1e12f;
-    creep->Init(path, id, 0, id, nullptr);
-}
-
 void BootCrowdedGrove() {
-    engine::Engine::Reset();
-    Zorvat::ResetMatchStatics();
-    engine::Store::UseMemory();
-    engine::Random::InitState(1);
-    Assets::TowerDefinitions::DamageTable::LoadTemplate();
-    Zorvat::RegisterMatchScenes();
-    engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(0));
-    engine::Engine::StepHeadless();
-    Tessik::GameControl::instance->playerLife = 1000000000;
-
-    const auto map = Zorvat::MapData::LoadFile(Zorvat::AssetPath("maps/grove.json"), nullptr);
-    const std::vector<glm::vec3> tiles = map->AllTileCenters();
-    for (int i = 0; i < 100; ++i)
-        PlaceTower(kMix[i % std::size(kMix)], tiles[static_cast<size_t>(i) * tiles.size() / 100]);
-    // A creep every 0.05 s: 300 spread along a third of the loop, then two seconds of fire.
-    for (int i = 0; i < 300; ++i) {
-        SpawnCreep(i);
-        engine::Engine::StepHeadless(3);
-    }
-    engine::Engine::StepHeadless(120);
+    CrowdedGrove::Boot(kMix);
 }
 
 // This thread's processor time in microseconds: on a busy machine a frame's wall time also
