@@ -10,16 +10,18 @@
 #include "game/build/BuildManager.h"
 #include "game/build/PlatformTD.h"
 #include "game/build/SelectionControl.h"
+#include "game/catalogue/DamageTable.h"
 #include "game/content/MapSceneBuilder.h"
+#include "game/content/MatchSceneCheck.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/meta/AchievementAnnouncer.h"
 #include "game/meta/AchievementManager.h"
 #include "game/persistence/ZorScoreManager.h"
-#include "game/ui/MatchInterface.h"
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
+#include "game/ui/MatchInterface.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"
@@ -100,6 +102,10 @@ const engine::ObjectTemplate* RegisterCreepTemplate() {
 void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     const engine::ObjectTemplate* creep = RegisterCreepTemplate();
 
+    // The damage-type matrix before anything that can deal damage: its object fills the table.
+    engine::GameObject::Create("DamageTable")
+        ->AddComponent<Assets::TowerDefinitions::DamageTable>();
+
     // The path first: the spawn manager and the controller's start-up look for it.
     PathTD* path = PathTD::Create(map.waypoints, map.loopPoint, true, "Path");
 
@@ -133,6 +139,7 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
 
     BuildMapScene(map);
     if (values.withInterface) ZORVAT_UI::BuildMatchInterface();
+    AddMatchSceneCheck(values.withInterface);  // last, so its first frame comes after all others
 }
 
 void RegisterMatchScenes(const MatchSceneValues& values) {

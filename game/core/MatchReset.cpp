@@ -4,6 +4,7 @@
 #include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/catalogue/CatalogueQueries.h"
+#include "game/catalogue/DamageTable.h"
 #include "game/combat/Unit.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
@@ -65,6 +66,9 @@ void ResetMatchStatics() {
 
     // catalogue/
     Assets::TowerDefinitions::CatalogueQueries::Reset();
+    // Empty as at process start: only a match scene's damage table object fills them.
+    Assets::TowerDefinitions::DamageTable::armorTypeList.clear();
+    Assets::TowerDefinitions::DamageTable::damageTypeList.clear();
 
     // combat/
     Unit::onDamagedE.Clear();

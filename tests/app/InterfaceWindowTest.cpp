@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "game/build/BuildManager.h"
+#include "game/content/MatchSceneCheck.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
 #include "game/towers/UnitTower.h"
@@ -95,6 +96,9 @@ class InterfaceWindowTest : public UIFixture {
 TEST_F(InterfaceWindowTest, MouseBuildsSummonsPausesAndEndsTheMatch) {
     Boot();
     Frames(10);
+    // The window's match is whole, interface included.
+    EXPECT_TRUE(Zorvat::LastMatchSceneReport().withInterface);
+    EXPECT_EQ(Zorvat::LastMatchSceneReport().problems, std::vector<std::string>{});
     Shot("hud");
 
     // A click on a tile opens the build panel.
