@@ -11,12 +11,12 @@
 #include "game/core/ZorBuildSetting.h"
 #include "game/core/ZorLogic.h"
 #include "game/towers/UnitTower.h"
-#include "game/ui/TextOverlay.h"
-#include "game/ui/UIBuildButton.h"
-#include "game/ui/UIOverlay.h"
-#include "game/ui/UIWaveInfo.h"
-#include "game/ui/UIZorSummon.h"
-#include "game/ui/ZorLog.h"
+#include "game/ui/kit/ZorLog.h"
+#include "game/ui/match/TextOverlay.h"
+#include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UIOverlay.h"
+#include "game/ui/match/UIWaveInfo.h"
+#include "game/ui/match/UIZorSummon.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/ZorBossManager.h"
 #include "tests/game/ui/UIFixture.h"
@@ -177,7 +177,7 @@ TEST_F(InputPanelTest, WaveInfoPagesWithinTheModeAndNamesTheCurrentWave) {
               "- Strong against Fire\n- Weak against Darkness");
     EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveType(9), "");
     Key(SDLK_ESCAPE);  // the back key closes the panel, it does not pause
-    Frames(1);  // the action is a command: it applies at the start of the next frame
+    Frames(1);         // the action is a command: it applies at the start of the next frame
     EXPECT_FALSE(ZORVAT_UI::UIWaveInfo::IsActive());
     EXPECT_EQ(GameControl::GetGameState(), Tessik::_GameState::Play);
 }
