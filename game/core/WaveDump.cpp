@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/random/Random.h"
-#include "game/core/BaseElement.h"
 #include "game/core/ClassicModeTemplate.h"
 #include "game/core/ExpressModeTemplate.h"
 #include "game/core/GameMode.h"
+#include "game/types/BaseElement.h"
 
 namespace Zorvat {
 

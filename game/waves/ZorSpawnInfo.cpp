@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "game/core/BaseElement.h"
 #include "game/core/ClassicModeTemplate.h"
 #include "game/core/ExpressModeTemplate.h"
 #include "game/core/GameControl.h"
@@ -13,6 +12,7 @@
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorMode.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/types/BaseElement.h"
 #include "game/waves/BossAbilityTable.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/MapSpawnTable.h"

@@ -9,7 +9,7 @@
 #include "game/build/BuildManager.h"
 #include "game/build/PlatformTD.h"
 #include "game/build/SelectionControl.h"
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 #include "game/towers/UnitTower.h"
 #include "tests/game/MatchFixture.h"
 
