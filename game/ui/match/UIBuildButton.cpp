@@ -10,12 +10,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/build/BuildManager.h"
+#include "game/build/BuildRules.h"
 #include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
-#include "game/core/ZorLogic.h"
-#include "game/core/ZorMode.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/art/UITowerIconControl.h"
@@ -133,33 +132,17 @@ void UIBuildButton::LateUpdate() {
 void UIBuildButton::UpdateBuildability() {
     currentButtonID = -1;
     const std::vector<UnitTower*> towers = BuildManager::GetTowerList();
-    for (size_t i = 0; i < buttonList.size() && i < towers.size(); ++i) {
-        UnitTower* tpl = towers[i];
-        bool tappable = true;
-        if (tpl->type == Assets::TowerDefinitions::_TowerType::Periodic) {
-            for (int e = 0; e < 6; ++e)
-                tappable = tappable && Zorvat::ZorLogic::GetPlayerElementProgress(e) > 0;
-        } else if (!tpl->zorList.empty()) {
-            // Element numbers are the element plus one.
-            tappable = Zorvat::ZorLogic::GetPlayerElementProgress(tpl->zorList.front() - 1) > 0;
-        }
-        buttonList[i].SetTappable(tappable);
-    }
+    for (size_t i = 0; i < buttonList.size() && i < towers.size(); ++i)
+        buttonList[i].SetTappable(Zorvat::BuildRules::Usable(static_cast<int>(i)));
 }
 
 void UIBuildButton::Show() {
     if (!instance || Tessik::GameControl::IsGameOver()) return;
     UIBuildButton& p = *instance;
     p.ClearSelection();
-    const std::vector<UnitTower*> towers = BuildManager::GetTowerList();
-    for (size_t i = 0; i < p.buttonList.size(); ++i) {
-        bool show = i < towers.size();
-        if (show && !towers[i]->zorList.empty() && !Zorvat::ZorMode::allowElementTower)
-            show = false;
-        if (show && towers[i]->type == Assets::TowerDefinitions::_TowerType::Periodic)
-            show = Zorvat::ZorMode::allowPeriodicTower && Zorvat::ZorMode::allowElementTower;
-        p.buttonList[i].SetActive(show);
-    }
+    // A campaign level may leave some buttons out.
+    for (size_t i = 0; i < p.buttonList.size(); ++i)
+        p.buttonList[i].SetActive(Zorvat::BuildRules::Offered(static_cast<int>(i)));
     p.UpdateBuildability();
     p.uiObjCost.rootObj->SetActive(false);
     if (onShowE.HasSubscribers()) onShowE.Raise();
