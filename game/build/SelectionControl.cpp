@@ -30,14 +30,14 @@ bool Similar(const UnitTower& a, const UnitTower& b) {
 }  // namespace
 
 void SelectionControl::Awake() {
-    instance = this;
+    RegisterInstance();
     maskTower = engine::LayerMask::Of(GameControl::kLayerTower);
     maskPlatform = engine::LayerMask::Of(GameControl::kLayerPlatform);
     mask = maskTower | maskPlatform;
 }
 
 void SelectionControl::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 CursorDownInfo SelectionControl::OnCursorDown(const glm::vec2& pointer) {

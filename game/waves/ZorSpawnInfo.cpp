@@ -24,7 +24,7 @@ using Assets::GameModes::ExpressModeTemplate;
 using Assets::GameModes::GameConfiguration;
 
 void ZorSpawnInfo::Awake() {
-    instance = this;
+    RegisterInstance();
     GameConfiguration config;
     config.difficulty = ZorMode::GetBasicDifficulty();
     config.isInChaosMode = ZorMode::InChaosMode();
@@ -45,7 +45,7 @@ void ZorSpawnInfo::Awake() {
 }
 
 void ZorSpawnInfo::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 std::shared_ptr<const ZorSpawnInfo::ModeTemplate> ZorSpawnInfo::GetMode() {

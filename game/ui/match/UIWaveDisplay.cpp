@@ -62,13 +62,13 @@ UIWaveDisplay* UIWaveDisplay::Create(engine::GameObject* canvas) {
 }
 
 void UIWaveDisplay::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     rectT->anchoredPosition = glm::vec2(0.f);
 }
 
 void UIWaveDisplay::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIWaveDisplay::Start() {
@@ -150,13 +150,13 @@ UIWaveDisplayLegend* UIWaveDisplayLegend::Create(engine::GameObject* canvas) {
 }
 
 void UIWaveDisplayLegend::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     rectT->anchoredPosition = glm::vec2(0.f);
 }
 
 void UIWaveDisplayLegend::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIWaveDisplayLegend::Start() {
