@@ -13,7 +13,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/scene/CameraRig.h"
 #include "game/towers/UnitTower.h"
-#include "game/ui/UIMainControl.h"
+#include "game/ui/match/UIMainControl.h"
 #include "game/waves/SpawnManager.h"
 
 namespace Zorvat::App {

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/bot/BotBoard.h"
 #include "game/build/BuildManager.h"
+#include "game/build/BuildRules.h"
 #include "game/catalogue/DamageTable.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
@@ -23,18 +24,6 @@ constexpr int kRefusalsForGood = 3;
 constexpr float kSplashBonus = 1.6f;
 constexpr float kGoodEnough = 0.8f;  // of the best option's value
 
-// What the build buttons offer now: element towers of owned elements, the periodic tower with
-// all six (the bot reads it off the buttons, as a player does).
-bool BuildAvailable(const UnitTower& tpl) {
-    if (tpl.type == Assets::TowerDefinitions::_TowerType::Periodic) {
-        for (int e = 0; e < 6; ++e)
-            if (ZorLogic::GetPlayerElementProgress(e) < 1) return false;
-        return ZorMode::allowPeriodicTower;
-    }
-    for (int number : tpl.zorList)
-        if (ZorLogic::GetPlayerElementProgress(number - 1) < 1) return false;
-    return tpl.zorList.empty() || ZorMode::allowElementTower;
-}
 }  // namespace
 
 std::unique_ptr<BotStrategy> BotStrategy::Create(const std::string& name) {
@@ -68,11 +57,8 @@ void BuilderBot::AddBuildOptions(BotBoard& board, std::vector<Option>& options) 
     const std::vector<glm::vec3> free = board.FreeTiles();
     if (free.empty()) return;
     for (int id = 0; id < static_cast<int>(bm->towerList.size()); ++id) {
-        if (std::find(bm->unavailableTowerIDList.begin(), bm->unavailableTowerIDList.end(), id) !=
-            bm->unavailableTowerIDList.end())
-            continue;
-        const UnitTower* listed = bm->towerList[static_cast<size_t>(id)].Get();
-        if (!listed || !BuildAvailable(*listed)) continue;
+        if (!BuildRules::Usable(id)) continue;
+        const UnitTower* listed = BuildRules::Template(id);
         const UnitTower* tpl = Tessik::BuildManager::GetSampleTower(id);
         if (!tpl) tpl = listed;
         const std::vector<int> cost = tpl->GetCost();

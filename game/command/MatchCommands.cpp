@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
+#include "game/build/BuildRules.h"
 #include "game/build/SelectionControl.h"
 #include "game/build/TowerActions.h"
 #include "game/core/GameControl.h"
@@ -33,32 +34,9 @@ int IntArg(const Json& args, const char* key, int fallback) {
     return it != args.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
-// A build button is tappable when the mode allows its kind and the player owns its element
-// (the periodic tower: all six elements).
-std::string BuildButtonRefusal(const UnitTower& tpl) {
-    if (tpl.type == Assets::TowerDefinitions::_TowerType::Periodic) {
-        if (!ZorMode::allowPeriodicTower) return "the periodic tower is not allowed in this match";
-        for (int e = 0; e < 6; ++e)
-            if (ZorLogic::GetPlayerElementProgress(e) < 1)
-                return "the periodic tower needs all six elements";
-        return "";
-    }
-    if (tpl.zorList.empty()) return "";
-    if (!ZorMode::allowElementTower) return "element towers are not allowed in this match";
-    for (int number : tpl.zorList)
-        if (ZorLogic::GetPlayerElementProgress(number - 1) < 1)
-            return "the tower's element is not owned yet";
-    return "";
-}
-
 Json ApplyBuild(const Json& args) {
     const int id = IntArg(args, "id", -1);
-    auto* bm = Tessik::BuildManager::instance;
-    if (!bm || id < 0 || id >= static_cast<int>(bm->towerList.size()) ||
-        !bm->towerList[static_cast<size_t>(id)])
-        return Refused("unknown build id");
-    if (std::string why = BuildButtonRefusal(*bm->towerList[static_cast<size_t>(id)]); !why.empty())
-        return Refused(why);
+    if (std::string why = BuildRules::Refusal(id); !why.empty()) return Refused(why);
     std::vector<glm::vec3> points;
     if (auto it = args.find("points"); it != args.end() && it->is_array()) {
         for (const Json& p : *it) {

@@ -23,7 +23,7 @@
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
-#include "game/ui/MatchInterface.h"
+#include "game/ui/match/MatchInterface.h"
 #include "game/waves/CreepGrid.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/CreepView.h"

@@ -4,7 +4,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
-#include "game/ui/TextOverlay.h"
+#include "game/ui/match/TextOverlay.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"

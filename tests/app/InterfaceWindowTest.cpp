@@ -19,7 +19,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
 #include "game/towers/UnitTower.h"
-#include "game/ui/UIOverlay.h"
+#include "game/ui/match/UIOverlay.h"
 #include "tests/SdlEvents.h"
 #include "tests/game/ui/UIFixture.h"
 

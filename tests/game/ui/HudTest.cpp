@@ -7,9 +7,9 @@
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
 #include "game/persistence/ZorScoreManager.h"
-#include "game/ui/UIGameOverMenu.h"
-#include "game/ui/UIHUD.h"
-#include "game/ui/UIScoreDisplay.h"
+#include "game/ui/match/UIGameOverMenu.h"
+#include "game/ui/match/UIHUD.h"
+#include "game/ui/match/UIScoreDisplay.h"
 #include "tests/game/ui/UIFixture.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(HudTest, FastForwardTogglesAndPauseSwitchesItOff) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
     Click(W("FFButton"));
     Key(SDLK_p);  // pause by key while fast
-    Frames(1);  // the action is a command: it applies at the start of the next frame
+    Frames(1);    // the action is a command: it applies at the start of the next frame
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.f);
     Frames(20);
     Key(SDLK_p);

@@ -7,16 +7,17 @@
 #include "game/build/BuildManager.h"
 #include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
+#include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorBuildSetting.h"
 #include "game/core/ZorLogic.h"
 #include "game/towers/UnitTower.h"
-#include "game/ui/TextOverlay.h"
-#include "game/ui/UIBuildButton.h"
-#include "game/ui/UIOverlay.h"
-#include "game/ui/UIWaveInfo.h"
-#include "game/ui/UIZorSummon.h"
-#include "game/ui/ZorLog.h"
+#include "game/ui/kit/ZorLog.h"
+#include "game/ui/match/TextOverlay.h"
+#include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UIOverlay.h"
+#include "game/ui/match/UIWaveInfo.h"
+#include "game/ui/match/UIZorSummon.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/ZorBossManager.h"
 #include "tests/game/ui/UIFixture.h"
@@ -177,7 +178,7 @@ TEST_F(InputPanelTest, WaveInfoPagesWithinTheModeAndNamesTheCurrentWave) {
               "- Strong against Fire\n- Weak against Darkness");
     EXPECT_EQ(ZORVAT_UI::UIWaveInfo::GetWaveType(9), "");
     Key(SDLK_ESCAPE);  // the back key closes the panel, it does not pause
-    Frames(1);  // the action is a command: it applies at the start of the next frame
+    Frames(1);         // the action is a command: it applies at the start of the next frame
     EXPECT_FALSE(ZORVAT_UI::UIWaveInfo::IsActive());
     EXPECT_EQ(GameControl::GetGameState(), Tessik::_GameState::Play);
 }
@@ -204,6 +205,34 @@ TEST_F(InputPanelTest, BuildButtonsFollowTheElementsOwned) {
     Click(W("BuildPanel", "BuildButton"));
     EXPECT_TRUE(ZORVAT_UI::UIBuildButton::isOn);
     EXPECT_EQ(Tessik::BuildManager::GetAllTowerList().size(), 0u);
+}
+
+// A build button needs every element of its tower, as the build command does: a two-element
+// tower in the Water button's place stays untappable and refused while only Water is owned.
+TEST_F(InputPanelTest, ABuildButtonNeedsEveryElementOfItsTower) {
+    BootInterface();
+    std::vector<int> waterFire = {1, 2};  // element numbers: the element plus one
+    auto* dual = Tessik::BuildManager::GetTowerTemplateOfType(ZorLogic::GetTowerType(waterFire));
+    ASSERT_NE(dual, nullptr);
+    ASSERT_EQ(dual->zorList.size(), 2u);
+    Tessik::BuildManager::instance->towerList[2] = engine::Ref<Zorvat::UnitTower>(dual);
+    ZorLogic::GainElement(0);
+    TapAt(ScreenOf(Tile(5)));
+    Frames(15);
+    auto* panel = ZORVAT_UI::UIBuildButton::instance;
+    ASSERT_TRUE(ZORVAT_UI::UIBuildButton::isOn);
+    EXPECT_FALSE(panel->buttonList[2].IsTappable()) << "only the first element is owned";
+    EXPECT_TRUE(panel->buttonList[2].rootObj->activeSelf());
+    const glm::vec3 at = Tile(5);
+    Zorvat::MatchCommands::Install();
+    const auto refused =
+        engine::CommandQueue::ApplyNow(Zorvat::MatchCommands::Build(2, {{at.x, at.z}}), 1);
+    EXPECT_FALSE(refused.value("ok", true));
+    EXPECT_EQ(refused.value("reason", ""), "the tower's element is not owned yet");
+    ZorLogic::GainElement(1);
+    ZORVAT_UI::UIBuildButton::Show();
+    Frames(15);
+    EXPECT_TRUE(panel->buttonList[2].IsTappable()) << "both elements are owned";
 }
 
 TEST_F(InputPanelTest, SummonSpendsTheFreePickThenCallsTheBoss) {

@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameControl.h"
-#include "game/ui/UIGameMessage.h"
-#include "game/ui/UIPauseMenu.h"
+#include "game/ui/match/UIGameMessage.h"
+#include "game/ui/match/UIPauseMenu.h"
 #include "tests/game/ui/UIFixture.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "game/build/BuildManager.h"
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
-#include "game/ui/UIGameMessage.h"
-#include "game/ui/UIGameOverMenu.h"
-#include "game/ui/UIHUD.h"
-#include "game/ui/UIPauseMenu.h"
-#include "game/ui/UITowerInfo.h"
-#include "game/ui/UIWaveInfo.h"
+#include "game/ui/match/UIGameMessage.h"
+#include "game/ui/match/UIGameOverMenu.h"
+#include "game/ui/match/UIHUD.h"
+#include "game/ui/match/UIPauseMenu.h"
+#include "game/ui/match/UITowerInfo.h"
+#include "game/ui/match/UIWaveInfo.h"
 #include "tests/game/ui/UIFixture.h"
 
 namespace {

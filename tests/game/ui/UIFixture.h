@@ -12,7 +12,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/content/MapData.h"
 #include "game/content/MatchSceneBuilder.h"
-#include "game/ui/UIMainControl.h"
+#include "game/ui/match/UIMainControl.h"
 #include "tests/SdlEvents.h"
 #include "tests/game/MatchFixture.h"
 

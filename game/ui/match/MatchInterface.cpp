@@ -1,0 +1,93 @@
+#include "game/ui/match/MatchInterface.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
+#include "game/build/IndicatorManager.h"
+#include "game/ui/art/UIIconArt.h"
+#include "game/ui/art/UITowerIconControl.h"
+#include "game/ui/kit/ZorLog.h"
+#include "game/ui/match/TextOverlay.h"
+#include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UIGameMessage.h"
+#include "game/ui/match/UIGameOverMenu.h"
+#include "game/ui/match/UIHUD.h"
+#include "game/ui/match/UIHotkeys.h"
+#include "game/ui/match/UIInput.h"
+#include "game/ui/match/UILoading.h"
+#include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UIOverlay.h"
+#include "game/ui/match/UIPauseMenu.h"
+#include "game/ui/match/UIScoreDisplay.h"
+#include "game/ui/match/UITowerButton.h"
+#include "game/ui/match/UITowerInfo.h"
+#include "game/ui/match/UIWaveDisplay.h"
+#include "game/ui/match/UIWaveInfo.h"
+#include "game/ui/match/UIZorSummon.h"
+
+namespace ZORVAT_UI {
+
+engine::GameObject* BuildMatchInterface() {
+    engine::GameObject::Create("IndicatorManager")->AddComponent<Zorvat::IndicatorManager>();
+
+    engine::GameObject* canvas = engine::ui::CreateWidget("UICanvas", nullptr);
+    auto* c = canvas->AddComponent<engine::ui::Canvas>();
+    c->scaler.scaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    c->scaler.referenceResolution = {1280.f, 720.f};
+
+    auto* main = canvas->AddComponent<UIMainControl>();
+    for (int e = 0; e <= 6; ++e) main->zorIconList.push_back(UIIconArt::Element(e));
+    for (int t = 0; t <= 6; ++t) main->creepTypeSpriteList.push_back(UIIconArt::CreepType(t));
+    main->abilityTypeSpriteList.push_back(nullptr);  // None has no icon
+    for (int a = 1; a <= 10; ++a) main->abilityTypeSpriteList.push_back(UIIconArt::Ability(a));
+    main->scalerList.push_back(&c->scaler);
+    canvas->AddComponent<UIInput>();
+    canvas->AddComponent<UIHotkeys>();
+    canvas->AddComponent<UITowerIconControl>();
+
+    // Back to front: overlays on the map, then the panels, then messages and the modal menus.
+    UIOverlay::Create(canvas);
+    UITowerButton::Create(canvas);
+    UIHUD::Create(canvas);
+    UIZorSummon::Create(canvas);
+    UITowerInfo::Create(canvas);
+    UIBuildButton::Create(canvas);
+    UIScoreDisplay::Create(canvas);
+    UIGameMessage::Create(canvas);
+    UIWaveInfo::Create(canvas);
+    UIWaveDisplay::Create(canvas);
+    UIWaveDisplayLegend::Create(canvas);
+    UIPauseMenu::Create(canvas);
+    UIGameOverMenu::Create(canvas);
+    UILoading::Create(canvas);
+    UILog::Create(canvas);
+    engine::GameObject::Create("ZorLog")->AddComponent<ZorLog>();
+    return canvas;
+}
+
+void ResetInterfaceStatics() {
+    UIMainControl::instance = nullptr;
+    UIHUD::instance = nullptr;
+    UIScoreDisplay::instance = nullptr;
+    UIGameMessage::instance = nullptr;
+    UIPauseMenu::instance = nullptr;
+    UIGameOverMenu::instance = nullptr;
+    UIGameOverMenu::isOn = true;
+    UILoading::instance = nullptr;
+    UIWaveInfo::instance = nullptr;
+    UIWaveDisplay::instance = nullptr;
+    UIWaveDisplayLegend::instance = nullptr;
+    UIBuildButton::instance = nullptr;
+    UIBuildButton::isOn = true;
+    UIBuildButton::onShowE.Clear();
+    UITowerButton::instance = nullptr;
+    UITowerInfo::instance = nullptr;
+    UITowerIconControl::instance = nullptr;
+    UIZorSummon::instance = nullptr;
+    UIOverlay::instance = nullptr;
+    TextOverlay::onTextOverlayE.Clear();
+    engine::ui::Canvas::all.clear();
+    UILog::instance = nullptr;
+    ZorLog::instance = nullptr;
+}
+
+}  // namespace ZORVAT_UI

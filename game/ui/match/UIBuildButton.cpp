@@ -1,0 +1,228 @@
+#include "game/ui/match/UIBuildButton.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/build/BuildManager.h"
+#include "game/build/BuildRules.h"
+#include "game/build/IndicatorManager.h"
+#include "game/build/SelectionControl.h"
+#include "game/command/MatchCommands.h"
+#include "game/core/GameControl.h"
+#include "game/towers/UnitTower.h"
+#include "game/ui/art/UIIconArt.h"
+#include "game/ui/art/UITowerIconControl.h"
+#include "game/ui/kit/UI.h"
+#include "game/ui/kit/UIStyle.h"
+#include "game/ui/match/UIGameMessage.h"
+#include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UITowerInfo.h"
+
+namespace ZORVAT_UI {
+
+using engine::ui::RectOf;
+using Tessik::BuildManager;
+using Zorvat::SelectionControl;
+using Zorvat::UnitTower;
+
+namespace {
+engine::GameObject* BuildTowerButton(engine::GameObject* parent) {
+    engine::GameObject* g =
+        UIStyle::Button("BuildButton", parent, {68.f, 78.f}, "", nullptr, "", true);
+    RectOf(engine::ui::Find(g, "Image"))->SetAnchor({0.5f, 0.f}, {0.f, 4.f}, {50.f, 50.f});
+    RectOf(engine::ui::Find(g, "TextAlt"))->SetAnchor({0.f, 1.f}, {0.f, -2.f}, {68.f, 20.f});
+    auto* key = engine::ui::Find(g, "Text")->GetComponent<engine::ui::Text>();
+    RectOf(key->gameObject())->SetAnchor({0.f, 0.f}, {3.f, 2.f}, {16.f, 16.f});
+    key->fontSize = 12.f;
+    key->color = UIStyle::kDim;
+    return g;
+}
+}  // namespace
+
+UIBuildButton* UIBuildButton::Create(engine::GameObject* canvas) {
+    engine::GameObject* root =
+        UIStyle::Panel("BuildPanel", canvas, {0.5f, 1.f}, {0.f, -10.f}, {9 * 74.f + 16.f, 122.f});
+    auto* p = root->AddComponent<UIBuildButton>();
+    p->row_ = engine::ui::CreateWidget("Row", root);
+    RectOf(p->row_)->Stretch({8.f, 36.f}, {8.f, 6.f});
+    p->row_->AddComponent<engine::ui::LayoutGroup>()->spacing = 6.f;
+    engine::GameObject* first = BuildTowerButton(p->row_);
+    first->AddComponent<UICloneRecipe>()->build = [](engine::GameObject* parent) {
+        return BuildTowerButton(parent);
+    };
+    p->buttonList.push_back(UIButton(first));
+
+    engine::GameObject* cost = engine::ui::CreateWidget("Cost", root);
+    RectOf(cost)->SetAnchor({0.5f, 0.f}, {0.f, 4.f}, {300.f, 28.f});
+    engine::GameObject* coin = engine::ui::CreateWidget("Image", cost);
+    RectOf(coin)->SetAnchor({0.f, 0.5f}, {90.f, 0.f}, {22.f, 22.f});
+    coin->AddComponent<engine::ui::Image>()->sprite = UIIconArt::Symbol("gold");
+    engine::ui::Text* t =
+        UIStyle::Label("Text", cost, {116.f, 0.f}, {180.f, 28.f}, "", 20.f, UIStyle::kAccent);
+    (void)t;
+    p->uiObjCost = UIObject(cost);
+
+    engine::GameObject* hl =
+        engine::ui::CreatePanel("SelectHighlight", root, engine::Color{0, 0, 0, 0}, 8.f);
+    hl->GetComponent<engine::ui::Image>()->outline = UIStyle::kAccent;
+    hl->GetComponent<engine::ui::Image>()->raycastTarget = false;
+    p->selectHightlight = RectOf(hl);
+    return p;
+}
+
+void UIBuildButton::Awake() {
+    instance = this;
+    isOn = false;
+    SetupPanel();
+}
+
+void UIBuildButton::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void UIBuildButton::Start() {
+    const std::vector<UnitTower*> towers = BuildManager::GetTowerList();
+    for (size_t i = 0; i < towers.size(); ++i) {
+        if (i >= buttonList.size())
+            buttonList.push_back(
+                UIButton::Clone(buttonList[0].rootObj, "BuildButton" + std::to_string(i + 1)));
+        UIButton& b = buttonList[i];
+        UnitTower* tpl = towers[i];
+        b.imgIcon->sprite = UITowerIconControl::GetTowerIcon(static_cast<int>(tpl->type));
+        b.imgIcon->gameObject()->SetActive(true);
+        b.SetHighlight(false);
+        b.label->text = i < 9 ? std::to_string(i + 1) : "";
+        b.labelAlt->text = tpl->unitName;
+        b.button->tooltip =
+            "Build " + tpl->unitName + (i < 9 ? " (" + std::to_string(i + 1) + ")" : "");
+        const int id = static_cast<int>(i);
+        b.OnClick([this, id] { OnTowerButton(id); });
+    }
+    ClearSelection();
+    if (!isOn) thisObj->SetActive(false);
+}
+
+void UIBuildButton::ClearSelection() {
+    currentButtonID = -1;
+    selectHightlight->anchorMin = selectHightlight->anchorMax = glm::vec2(0.f);
+    selectHightlight->anchoredPosition = {0.f, -9999999.f};
+    UITowerInfo::Hide();
+}
+
+// The marker sits on the selected button wherever the row has placed it.
+void UIBuildButton::LateUpdate() {
+    // A build made elsewhere (a hotkey) leaves no build point: the panel has nothing to do.
+    if (isOn && SelectionControl::GetBuildPointCount() == 0) {
+        Hide();
+        return;
+    }
+    if (currentButtonID < 0) return;
+    const auto* b = RectOf(buttonList[static_cast<size_t>(currentButtonID)].rootObj);
+    selectHightlight->pivot = glm::vec2(0.f);
+    selectHightlight->anchoredPosition = b->worldRect.min - rectT->worldRect.min - glm::vec2(3.f);
+    selectHightlight->sizeDelta = b->worldRect.size + glm::vec2(6.f);
+}
+
+void UIBuildButton::UpdateBuildability() {
+    currentButtonID = -1;
+    const std::vector<UnitTower*> towers = BuildManager::GetTowerList();
+    for (size_t i = 0; i < buttonList.size() && i < towers.size(); ++i)
+        buttonList[i].SetTappable(Zorvat::BuildRules::Usable(static_cast<int>(i)));
+}
+
+void UIBuildButton::Show() {
+    if (!instance || Tessik::GameControl::IsGameOver()) return;
+    UIBuildButton& p = *instance;
+    p.ClearSelection();
+    // A campaign level may leave some buttons out.
+    for (size_t i = 0; i < p.buttonList.size(); ++i)
+        p.buttonList[i].SetActive(Zorvat::BuildRules::Offered(static_cast<int>(i)));
+    p.UpdateBuildability();
+    p.uiObjCost.rootObj->SetActive(false);
+    if (onShowE.HasSubscribers()) onShowE.Raise();
+    isOn = true;
+    p.FadeIn(0.2f);
+}
+
+void UIBuildButton::Hide() {
+    if (!instance || !isOn) return;
+    instance->ClearSelection();
+    BuildManager::ClearSampleTower();
+    isOn = false;
+    instance->FadeOut(0.2f);
+}
+
+void UIBuildButton::OnTowerButton(int i) {
+    if (i < 0 || i >= static_cast<int>(buttonList.size())) return;
+    UIButton& b = buttonList[static_cast<size_t>(i)];
+    if (!b.IsTappable() || !b.rootObj->activeSelf()) return;
+    if (currentButtonID != i) {
+        currentButtonID = i;
+        LateUpdate();
+        UnitTower* sample = BuildManager::GetSampleTower(i);
+        if (sample) {
+            const int cost = sample->GetCost().front() * SelectionControl::GetBuildPointCount();
+            uiObjCost.label->text = std::to_string(cost);
+            uiObjCost.rootObj->SetActive(true);
+            UITowerInfo::Show(sample);
+        }
+        BuildManager::ShowSampleTower(i);
+        // The previews show their range.
+        std::vector<UnitTower*> shown;
+        if (auto* list = BuildManager::instance ? BuildManager::instance->SampleList(i) : nullptr)
+            for (auto& r : *list)
+                if (r && r->gameObject()->activeInHierarchy()) shown.push_back(r.Get());
+        Zorvat::IndicatorManager::SetRangeIndicator(shown);
+        return;
+    }
+    BuildManager::ClearSampleTower();
+    ClearSelection();
+    Zorvat::IndicatorManager::ClearRangeIndicator();
+    // The build is a command, applied at the start of the next frame; its answer decides
+    // whether the panel says why or closes.
+    std::vector<std::pair<float, float>> points;
+    for (const glm::vec3& p : SelectionControl::GetBuildPointList()) points.emplace_back(p.x, p.z);
+    Zorvat::MatchCommands::Submit(
+        Zorvat::MatchCommands::Build(i, points), [](const nlohmann::json& answer) {
+            if (const std::string why = answer.value("reason", ""); !why.empty()) {
+                UIGameMessage::DisplayMessage(why);
+                if (!answer.value("ok", false)) return;
+            }
+            Hide();
+            // The built towers are selected: they carry the markers and the first one shows
+            // its info.
+            for (UnitTower* t : SelectionControl::GetSelectedTowerList())
+                Zorvat::IndicatorManager::ShowIndicator(t->transform()->position());
+            if (UnitTower* first = SelectionControl::GetSelectedTower())
+                UIMainControl::SelectTower(first);
+        });
+}
+
+std::vector<glm::vec2> UIBuildButton::GetPieMenuPos(int count, glm::vec2 centre, float cutoff,
+                                                    float size, float rotOffset, bool skip) {
+    std::vector<glm::vec2> out;
+    centre /= UIMainControl::GetScaleFactor();
+    if (count == 1) return {centre + glm::vec2(0.f, 50.f)};
+    if (count == 2) return {centre + glm::vec2(50.f, 10.f), centre + glm::vec2(-50.f, 10.f)};
+    const float radius = static_cast<float>(count) * 0.35f * size;
+    const float step = cutoff > 0 ? (360.f - cutoff) / static_cast<float>(count - 1)
+                                  : 360.f / static_cast<float>(count);
+    // Angles in degrees counter-clockwise from +x, y up; the first lies below the centre turned
+    // clockwise by cutoff / 2 - rotOffset, each next one a step further clockwise.
+    float angle = 270.f - (cutoff * 0.5f - rotOffset) + (skip ? -step : 0.f);
+    for (int i = 0; i < count; ++i) {
+        const float a = angle * std::numbers::pi_v<float> / 180.f;
+        // Interface y grows downwards.
+        out.push_back(centre + radius * glm::vec2(std::cos(a), -std::sin(a)));
+        angle -= step;
+    }
+    return out;
+}
+
+}  // namespace ZORVAT_UI

@@ -1,0 +1,16 @@
+// The loading screen shown while a restart or a return to the menu is on its way.
+#pragma once
+#include "game/ui/kit/UIPanel.h"
+
+namespace ZORVAT_UI {
+
+class UILoading : public UIPanel {
+  public:
+    static inline UILoading* instance = nullptr;
+    static UILoading* Create(engine::GameObject* canvas);
+    void Awake() override;
+    void OnDestroy() override;
+    static void Show();
+};
+
+}  // namespace ZORVAT_UI

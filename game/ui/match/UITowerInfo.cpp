@@ -1,0 +1,244 @@
+#include "game/ui/match/UITowerInfo.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/build/IndicatorManager.h"
+#include "game/catalogue/TowerUtility.h"
+#include "game/towers/UnitTower.h"
+#include "game/ui/art/UIIconArt.h"
+#include "game/ui/art/UITowerIconControl.h"
+#include "game/ui/match/UIMainControl.h"
+
+namespace ZORVAT_UI {
+
+using Assets::TowerDefinitions::_TowerType;
+using Zorvat::UnitTower;
+
+namespace {
+// Below the HUD and the summon row.
+constexpr float kTop = 210.f;
+
+int TowerNumber(_TowerType type) {
+    auto e = Assets::TowerDefinitions::TowerUtility::GetTowerByType(type);
+    return e ? e->Number() : 0;
+}
+float CooldownShown(UnitTower& t) {
+    const float cd = t.GetCooldown();
+    return t.wellBuff > 0 ? cd - cd * t.wellBuffMultiplier : cd;
+}
+}  // namespace
+
+std::string UITowerInfo::F0(float v) {
+    return std::to_string(static_cast<long>(std::lround(v)));
+}
+
+std::string UITowerInfo::F1(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", static_cast<double>(v));
+    return b;
+}
+
+std::string UITowerInfo::F2(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", static_cast<double>(v));
+    std::string s = b;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+std::string UITowerInfo::GetTowerColor(int damageType) {
+    switch (damageType) {
+        case 1:
+            return "<color=#3291ffff>";
+        case 2:
+            return "<color=#ff2c2cff>";
+        case 3:
+            return "<color=#1ec326ff>";
+        case 4:
+            return "<color=#dd5400ff>";
+        case 5:
+            return "<color=#ffee90ff>";
+        case 6:
+            return "<color=#d852ffff>";
+        default:
+            return "<color=#ffffffff>";
+    }
+}
+
+void UITowerInfo::Awake() {
+    instance = this;
+    SetupPanel();
+    canvasGroup->interactable = false;
+    canvasGroup->blocksRaycasts = false;  // the info never takes input
+}
+
+void UITowerInfo::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void UITowerInfo::Start() {
+    if (!currentTower) thisObj->SetActive(false);
+}
+
+void UITowerInfo::Show(UnitTower* tower) {
+    if (!instance || !tower) return;
+    instance->currentTower = engine::Ref<UnitTower>(tower);
+    instance->canvasGroup->alpha = 1.f;
+    instance->thisObj->SetActive(true);
+    instance->refreshing_ = false;  // activation ended the old routine
+    UpdateDisplay();
+}
+
+void UITowerInfo::Hide() {
+    if (!instance) return;
+    instance->currentTower = engine::Ref<UnitTower>();
+    instance->thisObj->SetActive(false);
+    instance->refreshing_ = false;
+}
+
+void UITowerInfo::UpdateDisplay() {
+    if (instance) instance->_UpdateDisplay();
+}
+
+void UITowerInfo::SetElementIcons(const UnitTower& t) {
+    for (size_t i = 0; i < zorSpriteList.size(); ++i) {
+        engine::ui::SpritePtr icon;
+        if (t.type == _TowerType::Periodic)
+            icon = i == 0 ? UITowerIconControl::GetElementIcon(6) : nullptr;
+        else if (i < t.zorList.size())
+            icon = UITowerIconControl::GetElementIcon(t.zorList[i] - 1);
+        zorSpriteList[i]->sprite = icon;
+        zorSpriteList[i]->gameObject()->SetActive(static_cast<bool>(icon));
+    }
+}
+
+void UITowerInfo::SetArrow(engine::ui::Image* img, bool on, bool up) {
+    img->gameObject()->SetActive(on);
+    img->sprite = UIIconArt::Symbol(up ? "upgrade" : "downgrade");
+    img->color = up ? engine::Color{90, 230, 110} : engine::Color{240, 80, 80};
+}
+
+void UITowerInfo::_UpdateDisplay() {
+    UnitTower* t = currentTower.Get();
+    if (!t) return;
+    updateValue = true;
+    TowerIcon->sprite = UITowerIconControl::GetTowerIcon(TowerNumber(t->type));
+    lbName->text = GetTowerColor(t->damageType) + t->unitName + "</color>";
+    lbLvl->text = "";
+    lbDesp->text = t->description;
+    const bool dmgIcon = t->damageType != 0 && t->type != _TowerType::Periodic;
+    DamageTypeArea->SetActive(dmgIcon);
+    if (dmgIcon) DamageType->sprite = UITowerIconControl::GetElementIcon(t->damageType - 1);
+    lbBuildTime->text = F1(t->GetBuildDuration()) + "s";
+    lbBuildCost->text = std::to_string(t->GetValue().front());
+    float dmg = t->GetDamage();
+    if (t->blacksmithBuff > 0) dmg += t->damage * t->blacksmithBuffMultiplier;
+    lbStatsDmg->text = F0(dmg);
+    lbStatsCD->text = F2(CooldownShown(*t)) + "s";
+    lbStatsRange->text = F0(t->GetRange() * 64.5f);
+    lbStatsAOE->text = F0(t->GetAOERadius() * 64.5f);
+    statsAOEObj->SetActive(t->GetAOERadius() > 0);
+    SetArrow(imgBuffDmg, t->blacksmithBuff > 0, true);
+    SetArrow(imgBuffSpd, t->wellBuff > 0, true);
+    SetArrow(imgBuffAOE, false, false);
+    SetElementIcons(*t);
+    if (!refreshing_) {
+        refreshing_ = true;
+        StartRoutine(RefreshRoutine());
+    }
+}
+
+engine::Routine UITowerInfo::RefreshRoutine() {
+    while (currentTower) {
+        Refresh();
+        co_await UIMainControl::WaitForRealSeconds(0.1f);
+    }
+    refreshing_ = false;
+}
+
+void UITowerInfo::Refresh() {
+    UnitTower* t = currentTower.Get();
+    if (!t) return;
+    // The panel stands on the side of the screen away from the tower.
+    const engine::Renderer& r = engine::Renderer::current();
+    bool right = false;
+    if (engine::Camera::main)
+        right =
+            engine::Camera::main->WorldToScreen(t->transform()->position()).x > r.width() * 0.5f;
+    panelT->anchorMin = panelT->anchorMax = glm::vec2(0.f);
+    panelT->pivot = {0.5f, 0.f};
+    panelT->anchoredPosition =
+        right ? glm::vec2(190.f, kTop)
+              : glm::vec2(UIMainControl::GetScaleFactor() * static_cast<float>(r.width()) - 190.f,
+                          kTop);
+    if (!updateValue || t->IsSampleTower()) return;
+    const float cd = t->GetCooldown();
+    lbStatsCD->text = F2(CooldownShown(*t)) + "s";
+    SetArrow(imgBuffSpd, cd != t->cooldown, cd < t->cooldown);
+    Assets::TowerDefinitions::Attack attack;
+    attack.SourceTower = t;
+    attack.SourceUnit = t;
+    float d = t->DamageMethod ? t->DamageMethod(t->GetDamage(), attack) : t->GetDamage();
+    if (t->blacksmithBuff > 0) d += d * t->blacksmithBuffMultiplier;
+    lbStatsDmg->text = F0(d);
+    SetArrow(imgBuffDmg, d != t->damage, d > t->damage);
+    if (t->type == _TowerType::Tidal) {
+        lbStatsAOE->text = F0(t->GetAOERadius() * 64.5f - t->tidalAOEReduction);
+        SetArrow(imgBuffAOE, t->tidalAOEReduction > 0, false);
+    }
+}
+
+void UITowerInfo::ShowUpgrade(UnitTower* p) {
+    if (!instance || !p) return;
+    UITowerInfo& m = *instance;
+    UnitTower* cur = m.currentTower.Get();
+    m.updateValue = false;
+    Zorvat::IndicatorManager::PreviewRangeIndicator(p);
+    m.TowerIcon->sprite = UITowerIconControl::GetTowerIcon(TowerNumber(p->type));
+    m.lbName->text = GetTowerColor(p->damageType) + p->unitName + "</color>";
+    const bool dmgIcon = p->damageType != 0 && p->type != _TowerType::Periodic;
+    m.DamageTypeArea->SetActive(dmgIcon);
+    if (dmgIcon) m.DamageType->sprite = UITowerIconControl::GetElementIcon(p->damageType - 1);
+    m.lbBuildCost->text = m.colorW + std::to_string(p->GetValue().front()) + m.colorEnd;
+    auto cmp = [&](const std::string& mine, const std::string& theirs) {
+        return (mine != theirs ? m.colorG : m.colorW) + mine + m.colorEnd;
+    };
+    const std::string dmg = F0(p->GetDamage()), cd = F2(p->GetCooldown()),
+                      range = F0(p->GetRange() * 64.5f), aoe = F0(p->GetAOERadius() * 64.5f);
+    m.lbStatsDmg->text = cmp(dmg, cur ? F0(cur->GetDamage()) : "");
+    m.lbStatsCD->text = cmp(cd, cur ? F2(cur->GetCooldown()) : "") + "s";
+    m.lbStatsRange->text = cmp(range, cur ? F0(cur->GetRange() * 64.5f) : "");
+    m.lbStatsAOE->text = cmp(aoe, cur ? F0(cur->GetAOERadius() * 64.5f) : "");
+    m.statsAOEObj->SetActive(p->GetAOERadius() > 0 || (cur && cur->GetAOERadius() > 0));
+    m.lbDesp->text = m.colorG + p->description + m.colorEnd;
+    m.SetElementIcons(*p);
+}
+
+void UITowerInfo::ShowCompositeUpgrade(UnitTower* s, int e) {
+    if (!instance || !s) return;
+    UITowerInfo& m = *instance;
+    UnitTower* cur = m.currentTower.Get();
+    m.updateValue = false;
+    if (cur) m.TowerIcon->sprite = UITowerIconControl::GetTowerIcon(TowerNumber(cur->type));
+    m.lbName->text = GetTowerColor(e) + s->unitName + "</color>";
+    m.DamageTypeArea->SetActive(true);
+    m.DamageType->sprite = UITowerIconControl::GetElementIcon(e - 1);
+    m.lbBuildCost->text = "<color=#ffffffff>125</color>";
+    const float diff = s->GetDamage() * 3.f - (cur ? cur->GetDamage() : 0.f);
+    if (diff > 0)
+        m.lbStatsDmg->text = "<color=#0fff0fff>+" + F0(diff) + "</color>";
+    else if (diff < 0)
+        m.lbStatsDmg->text = "<color=#ff0f0fff>" + F0(diff) + "</color>";
+    else
+        m.lbStatsDmg->text = "-";
+    m.lbDesp->text = m.colorG + s->description + m.colorEnd;
+}
+
+}  // namespace ZORVAT_UI

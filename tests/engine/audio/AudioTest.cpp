@@ -1,0 +1,138 @@
+// The audio back ends: headless opens no device; SDL2_mixer on SDL's disk driver, whose output
+// file is read back to hear what was mixed.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/null/NullAudio.h"
+#include "engine/audio/sdl/SdlAudio.h"
+
+namespace {
+
+constexpr int16_t kAmplitude = 8000;
+
+// A 440 Hz sine of `seconds`.
+engine::AudioClip Tone(float seconds) {
+    engine::AudioClip clip;
+    clip.sampleRate = 22050;
+    const int n = static_cast<int>(seconds * static_cast<float>(clip.sampleRate));
+    for (int i = 0; i < n; ++i)
+        clip.samples.push_back(static_cast<int16_t>(
+            std::lround(kAmplitude * std::sin(2.0 * M_PI * 440.0 * i / clip.sampleRate))));
+    return clip;
+}
+
+class AudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        file_ = (std::filesystem::temp_directory_path() /
+                 ("zorvat-audio-" + std::to_string(getpid()) + ".raw"))
+                    .string();
+        std::filesystem::remove(file_);
+        SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+        SDL_setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove(file_); }
+
+    // The loudest sample the device wrote (signed 16-bit, as the mixer was opened).
+    int Peak() const {
+        std::ifstream in(file_, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        int peak = 0;
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            const auto s = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) |
+                                                (static_cast<uint8_t>(bytes[i + 1]) << 8));
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
+        }
+        return peak;
+    }
+    static void WaitWhilePlaying(engine::Audio& audio, int channel) {
+        for (int i = 0; i < 400 && audio.IsPlaying(channel); ++i) SDL_Delay(5);
+    }
+
+    std::string file_;
+};
+
+TEST_F(AudioTest, HeadlessOpensNoDevice) {
+    auto audio = engine::OpenAudio({.headless = true, .channels = 8});
+    ASSERT_NE(audio, nullptr);
+    EXPECT_FALSE(audio->playsSound());
+    EXPECT_EQ(audio->channelCount(), 8);
+    const engine::ClipId clip = audio->LoadClip(Tone(0.05f));
+    EXPECT_NE(clip, 0u);
+    EXPECT_EQ(audio->LoadClip({}), 0u);
+    EXPECT_EQ(audio->Play(clip, 3), 3);
+    EXPECT_EQ(audio->Play(clip + 1), -1);  // unknown clip
+    EXPECT_EQ(audio->Play(clip, 8), -1);   // no such channel
+    audio->SetChannelVolume(3, 1.7f);
+    EXPECT_EQ(audio->channelVolume(3), 1.f);
+    EXPECT_EQ(static_cast<engine::NullAudio&>(*audio).plays, 1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+// What the device hears for a channel volume and a master volume.
+struct VolumeCase {
+    float channel, master, expected;  // expected peak, as a share of the clip's
+};
+class AudioVolumeTest : public AudioTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(AudioVolumeTest, MixesAClipOnAChannelAtItsVolume) {
+    const VolumeCase c = GetParam();
+    {
+        std::string error;
+        auto audio = engine::SdlAudio::Open(44100, 4, &error);
+        ASSERT_NE(audio, nullptr) << error;
+        EXPECT_EQ(audio->driverName(), "disk");
+        EXPECT_EQ(audio->channelCount(), 4);
+        const engine::ClipId clip = audio->LoadClip(Tone(0.1f));
+        ASSERT_NE(clip, 0u);
+        audio->SetChannelVolume(2, c.channel);
+        audio->SetMasterVolume(c.master);
+        ASSERT_EQ(audio->Play(clip, 2), 2);
+        EXPECT_TRUE(audio->IsPlaying(2));
+        EXPECT_FALSE(audio->IsPlaying(1));
+        WaitWhilePlaying(*audio, 2);
+        EXPECT_FALSE(audio->IsPlaying(2));
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);  // closing gives the device back
+    const int peak = Peak();
+    if (c.expected == 0.f) {
+        EXPECT_EQ(peak, 0);
+    } else {
+        EXPECT_GT(peak, kAmplitude * c.expected * 0.85f);
+        EXPECT_LT(peak, kAmplitude * c.expected * 1.15f);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Volumes, AudioVolumeTest,
+                         ::testing::Values(VolumeCase{1.f, 1.f, 1.f}, VolumeCase{0.5f, 1.f, 0.5f},
+                                           VolumeCase{1.f, 0.25f, 0.25f},
+                                           VolumeCase{0.f, 1.f, 0.f}));
+
+TEST_F(AudioTest, StopsALoopAndFreesAClipInUse) {
+    std::string error;
+    auto audio = engine::SdlAudio::Open(44100, 2, &error);
+    ASSERT_NE(audio, nullptr) << error;
+    const engine::ClipId clip = audio->LoadClip(Tone(0.05f));
+    const int channel = audio->Play(clip, -1, -1);  // the first free channel, until stopped
+    ASSERT_GE(channel, 0);
+    SDL_Delay(120);
+    EXPECT_TRUE(audio->IsPlaying(channel));
+    audio->Stop(channel);
+    EXPECT_FALSE(audio->IsPlaying(channel));
+    ASSERT_EQ(audio->Play(clip, 1, -1), 1);
+    audio->FreeClip(clip);  // halts the channel that mixes it
+    EXPECT_FALSE(audio->IsPlaying(1));
+    EXPECT_EQ(audio->Play(clip, 1), -1);
+}
+
+}  // namespace
