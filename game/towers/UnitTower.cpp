@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/catalogue/TowerUtility.h"
+#include "game/core/GameControl.h"
 #include "game/core/Rounding.h"
 #include "game/core/ZorMode.h"
 #include "game/towers/ZorShootObjectManager.h"
@@ -19,7 +20,6 @@ namespace {
 using Assets::TowerDefinitions::_TowerType;
 using Assets::TowerDefinitions::TowerUtility;
 
-constexpr int kTowerLayer = 29;
 constexpr float kGameUnitsPerWorldUnit = 64.5f;
 
 bool IsBasic(_TowerType type) {
@@ -40,7 +40,7 @@ constexpr int kBasicElementValue = 200;
 
 void UnitTower::Awake() {
     isTower = true;
-    gameObject()->layer = kTowerLayer;
+    gameObject()->layer = Tessik::GameControl::kLayerTower;
     Unit::Awake();
 }
 
