@@ -20,7 +20,8 @@ std::vector<ArgSpec> TowerArgs() {
     const std::string none = "there is no tower with that id";
     return {{"tower", ArgKind::Int, 0, 2147483647, 1, none, none, "instance id"},
             {"towers", ArgKind::Ids, 0, 0, 1, none, "", "[ids] (in order; the first decides)"},
-            {"at", ArgKind::Points, 0, 0, 1, none, "", "[[x, z], ...] (where they stand)"}};
+            {"at", ArgKind::Points, 0, 0, 1, none, "",
+             "[[x, z], ...] (where they stand; taken before `towers`)"}};
 }
 
 std::vector<CommandSpec> MakeTable() {
