@@ -16,7 +16,6 @@
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/catalogue/CatalogueDump.h"
-#include "game/content/MapData.h"
 #include "game/content/MapSceneBuilder.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
@@ -24,6 +23,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/WaveDump.h"
 #include "game/core/ZorMode.h"
+#include "game/map/MapData.h"
 #include "game/waves/SpawnManager.h"
 
 namespace Zorvat::App {

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
-#include "game/catalogue/TowerType.h"
+#include "game/types/TowerType.h"
 
 namespace engine {
 struct ObjectTemplate;

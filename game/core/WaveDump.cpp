@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/random/Random.h"
-#include "game/core/BaseElement.h"
 #include "game/core/GameMode.h"
 #include "game/core/ModeTemplate.h"
+#include "game/types/BaseElement.h"
 
 namespace Zorvat {
 

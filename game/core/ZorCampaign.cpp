@@ -4,12 +4,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "game/core/BaseElement.h"
 #include "game/core/GameControl.h"
 #include "game/core/ModeTemplate.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/types/BaseElement.h"
 #include "game/waves/SpawnManager.h"
 
 namespace Zorvat {

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "engine/storage/KeyValueStore.h"
-#include "game/core/BaseElement.h"
 #include "game/core/GameControl.h"
 #include "game/core/ModeTemplate.h"
 #include "game/core/ResourceManager.h"
@@ -14,6 +13,7 @@
 #include "game/persistence/ZorSaveKeys.h"
 #include "game/persistence/ZorSaveParts.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/types/BaseElement.h"
 #include "game/waves/SpawnManager.h"
 
 namespace Zorvat::SaveParts {

@@ -8,10 +8,10 @@
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/catalogue/TowerUtility.h"
-#include "game/core/GameControl.h"
 #include "game/core/Rounding.h"
 #include "game/core/ZorMode.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/types/MatchTypes.h"
 
 namespace Zorvat {
 
@@ -40,7 +40,7 @@ constexpr int kBasicElementValue = 200;
 
 void UnitTower::Awake() {
     isTower = true;
-    gameObject()->layer = Tessik::GameControl::kLayerTower;
+    gameObject()->layer = Layer::Tower;
     Unit::Awake();
 }
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "game/core/BaseElement.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameMode.h"
 #include "game/core/ModeTemplate.h"
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorMode.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/types/BaseElement.h"
 #include "game/waves/BossAbilityTable.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/MapSpawnTable.h"

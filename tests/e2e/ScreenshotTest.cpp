@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "game/build/PlatformTD.h"
 #include "game/build/SelectionControl.h"
 #include "game/command/MatchCommands.h"
-#include "game/content/MapData.h"
 #include "game/core/ZorLogic.h"
+#include "game/map/MapData.h"
 #include "game/towers/UnitTower.h"
 #include "tests/game/MatchFixture.h"
 

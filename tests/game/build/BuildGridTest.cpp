@@ -4,7 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/content/AssetPath.h"
+#include "game/map/AssetPath.h"
 #include "tests/game/build/BuildFixture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/command/MatchCommands.h"
-#include "game/content/MapData.h"
 #include "game/content/MatchStart.h"
 #include "game/core/GameControl.h"
 #include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
+#include "game/map/MapData.h"
 #include "game/towers/UnitTower.h"
 #include "game/waves/SpawnManager.h"
 
