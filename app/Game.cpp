@@ -19,6 +19,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/WaveDump.h"
 #include "game/persistence/ZorSave.h"
+#include "game/map/MapData.h"
 
 namespace Zorvat::App {
 namespace {

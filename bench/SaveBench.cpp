@@ -11,10 +11,10 @@
 #include "engine/random/Random.h"
 #include "engine/storage/Store.h"
 #include "game/build/BuildManager.h"
-#include "game/content/MapData.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/core/GameControl.h"
 #include "game/core/MatchReset.h"
+#include "game/map/MapData.h"
 #include "game/persistence/ZorSave.h"
 #include "game/towers/UnitTower.h"
 

@@ -1,7 +1,7 @@
 // The scenario steps that touch the map and build: `tap` and `build`.
 #pragma once
 #include "app/scenario/ScenarioSnapshot.h"
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 namespace Zorvat::Scenario {
 

@@ -1,11 +1,11 @@
 #include "app/scenario/ScenarioElements.h"
 
-#include "game/core/BaseElement.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorLogic.h"
 #include "game/scene/CameraRig.h"
 #include "game/towers/effects/ZorFlameDebuffEffect.h"
 #include "game/towers/effects/ZorTowerEffect.h"
+#include "game/types/BaseElement.h"
 #include "game/waves/UnitCreep.h"
 #include "game/waves/ZorBossManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/content/JsonInput.h"
-#include "game/core/BaseElement.h"
+#include "game/map/JsonInput.h"
+#include "game/types/BaseElement.h"
 
 namespace Zorvat::Scenario {
 

@@ -10,9 +10,9 @@
 #include "app/scenario/ScenarioFields.h"
 #include "app/scenario/ScenarioHooks.h"
 #include "app/scenario/ScenarioScript.h"
-#include "game/content/JsonInput.h"
 #include "game/content/MatchSceneBuilder.h"
-#include "game/core/BaseElement.h"
+#include "game/map/JsonInput.h"
+#include "game/types/BaseElement.h"
 
 namespace Zorvat::Scenario {
 namespace {

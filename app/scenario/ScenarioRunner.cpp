@@ -1,7 +1,7 @@
 #include "app/scenario/ScenarioRunner.h"
 
 #include "app/scenario/ScenarioMatch.h"
-#include "game/content/JsonInput.h"
+#include "game/map/JsonInput.h"
 
 namespace Zorvat::App {
 namespace {

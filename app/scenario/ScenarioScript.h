@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "game/content/MapData.h"
-#include "game/core/Difficulty.h"
-#include "game/core/GameModeEnum.h"
+#include "game/map/MapData.h"
+#include "game/types/Difficulty.h"
+#include "game/types/GameModeEnum.h"
 
 namespace Zorvat::Scenario {
 

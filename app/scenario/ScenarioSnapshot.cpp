@@ -11,12 +11,12 @@
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/catalogue/DamageMatrixTable.h"
-#include "game/core/BaseElement.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/types/BaseElement.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 namespace Zorvat::Scenario {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 namespace Zorvat {
 

@@ -5,8 +5,8 @@
 
 #include "game/catalogue/Attack.h"
 #include "game/catalogue/LevelStat.h"
-#include "game/catalogue/TowerType.h"
-#include "game/combat/TargetPriority.h"
+#include "game/types/TargetPriority.h"
+#include "game/types/TowerType.h"
 
 namespace Assets::TowerDefinitions {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "game/catalogue/BuffPriority.h"
+#include "game/types/BuffPriority.h"
 
 namespace Assets::TowerDefinitions {
 

@@ -1,7 +1,7 @@
 // The damage and splash-radius functions that catalogue entries carry.
 #pragma once
 #include "game/catalogue/Attack.h"
-#include "game/catalogue/TowerType.h"
+#include "game/types/TowerType.h"
 
 namespace Assets::TowerDefinitions {
 

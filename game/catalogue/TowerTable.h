@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/catalogue/BuffPriority.h"
-#include "game/catalogue/TowerType.h"
-#include "game/combat/TargetPriority.h"
+#include "game/types/BuffPriority.h"
+#include "game/types/TargetPriority.h"
+#include "game/types/TowerType.h"
 
 namespace Assets::TowerDefinitions {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/catalogue/IElementTower.h"
-#include "game/catalogue/TowerType.h"
+#include "game/types/TowerType.h"
 
 namespace Zorvat {
 class UnitTower;

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "game/combat/TargetPriority.h"
+#include "game/types/TargetPriority.h"
 
 namespace Zorvat {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/routine/Routine.h"
-#include "game/combat/TargetPriority.h"
+#include "game/types/TargetPriority.h"
 
 namespace engine {
 struct ObjectTemplate;

@@ -1,7 +1,7 @@
 // Builds the part of a map scene that comes from the map file: the map itself, its forest and
 // the camera rig. Match objects are added by the match scene's own builder.
 #pragma once
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 namespace engine {
 class GameObject;

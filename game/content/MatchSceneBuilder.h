@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "game/content/MapData.h"
-#include "game/core/GameModeEnum.h"
+#include "game/map/MapData.h"
+#include "game/types/GameModeEnum.h"
 
 namespace engine {
 struct ObjectTemplate;

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "game/content/MapData.h"
-#include "game/core/Difficulty.h"
-#include "game/core/GameModeEnum.h"
+#include "game/map/MapData.h"
+#include "game/types/Difficulty.h"
+#include "game/types/GameModeEnum.h"
 
 namespace Zorvat {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/core/Difficulty.h"
+#include "game/types/Difficulty.h"
 
 namespace Zorvat {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "game/waves/ZorCreepSpecial.h"
+#include "game/types/ZorCreepSpecial.h"
 
 namespace Assets::GameModes {
 

@@ -7,10 +7,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
-#include "game/catalogue/TowerType.h"
-#include "game/core/GameModeEnum.h"
 #include "game/meta/GameResult.h"
 #include "game/persistence/GameScore.h"
+#include "game/types/GameModeEnum.h"
+#include "game/types/MatchTypes.h"
+#include "game/types/TowerType.h"
 
 namespace Zorvat {
 class UnitCreep;
@@ -19,8 +20,6 @@ class UnitCreep;
 namespace Tessik {
 
 using Zorvat::UnitCreep;
-
-enum class _GameState : int { Play = 0, Pause = 1, Over = 2 };
 
 class GameControl : public engine::Component {
   public:
@@ -76,15 +75,15 @@ class GameControl : public engine::Component {
     static inline uint32_t maskTower = 0;
     static inline uint32_t maskCreep = 0;
 
-    // The game's physics layers (the engine gives layer numbers no meaning); shoot objects
-    // do not collide with each other.
-    static constexpr int kLayerCreep = 31;
-    static constexpr int kLayerCreepF = 30;
-    static constexpr int kLayerTower = 29;
-    static constexpr int kLayerShootObject = 28;
-    static constexpr int kLayerPlatform = 27;
-    static constexpr int kLayerTerrain = 26;
-    static constexpr int kLayerUI = 5;
+    // The game's physics layers (numbered in MatchTypes.h); shoot objects do not collide with
+    // each other.
+    static constexpr int kLayerCreep = Zorvat::Layer::Creep;
+    static constexpr int kLayerCreepF = Zorvat::Layer::CreepF;
+    static constexpr int kLayerTower = Zorvat::Layer::Tower;
+    static constexpr int kLayerShootObject = Zorvat::Layer::ShootObject;
+    static constexpr int kLayerPlatform = Zorvat::Layer::Platform;
+    static constexpr int kLayerTerrain = Zorvat::Layer::Terrain;
+    static constexpr int kLayerUI = Zorvat::Layer::UI;
 
     void Awake() override;
     void Start() override;

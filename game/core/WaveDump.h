@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/Difficulty.h"
-#include "game/core/GameModeEnum.h"
+#include "game/types/Difficulty.h"
+#include "game/types/GameModeEnum.h"
 
 namespace Zorvat {
 

@@ -1,6 +1,6 @@
 // One row of a mode's per-wave creep table: the element and ability of a wave index.
 #pragma once
-#include "game/waves/ZorCreepSpecial.h"
+#include "game/types/ZorCreepSpecial.h"
 
 namespace Assets::GameModes {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/event/Event.h"
-#include "game/catalogue/TowerType.h"
-#include "game/core/BaseElement.h"
+#include "game/types/BaseElement.h"
+#include "game/types/TowerType.h"
 
 namespace Zorvat {
 

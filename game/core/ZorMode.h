@@ -1,7 +1,7 @@
 // The match settings chosen before a map loads: mode, difficulty, modifiers, campaign.
 #pragma once
-#include "game/core/Difficulty.h"
-#include "game/core/GameModeEnum.h"
+#include "game/types/Difficulty.h"
+#include "game/types/GameModeEnum.h"
 
 namespace Zorvat {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "game/catalogue/TowerType.h"
 #include "game/core/ZorMode.h"
 #include "game/meta/AchievementManager.h"
+#include "game/types/TowerType.h"
 
 namespace Assets::Achievements {
 namespace {

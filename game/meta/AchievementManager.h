@@ -8,12 +8,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
-#include "game/catalogue/TowerType.h"
-#include "game/core/Difficulty.h"
-#include "game/core/GameModeEnum.h"
 #include "game/meta/Achievement.h"
 #include "game/meta/GameResult.h"
 #include "game/meta/TowerAchievement.h"
+#include "game/types/Difficulty.h"
+#include "game/types/GameModeEnum.h"
+#include "game/types/TowerType.h"
 
 namespace Zorvat {
 

@@ -2,9 +2,9 @@
 #pragma once
 #include <vector>
 
-#include "game/catalogue/TowerType.h"
-#include "game/core/Difficulty.h"
-#include "game/core/GameModeEnum.h"
+#include "game/types/Difficulty.h"
+#include "game/types/GameModeEnum.h"
+#include "game/types/TowerType.h"
 
 namespace Zorvat {
 

@@ -11,12 +11,12 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/build/BuildManager.h"
-#include "game/catalogue/TowerType.h"
 #include "game/core/GameControl.h"
 #include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorSaveKeys.h"
 #include "game/persistence/ZorSaveParts.h"
 #include "game/towers/UnitTower.h"
+#include "game/types/TowerType.h"
 
 namespace Zorvat::SaveParts {
 

@@ -7,11 +7,11 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/persistence/ZorSaveKeys.h"
 #include "game/persistence/ZorSaveParts.h"
+#include "game/types/ZorCreepSpecial.h"
 #include "game/waves/PathTD.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
 #include "game/waves/ZorBossManager.h"
-#include "game/waves/ZorCreepSpecial.h"
 #include "game/waves/ZorSpawnInfo.h"
 
 namespace Zorvat::SaveParts {

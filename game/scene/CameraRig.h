@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 namespace Zorvat {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Drawable.h"
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 namespace Zorvat {
 

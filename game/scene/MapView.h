@@ -2,7 +2,7 @@
 // tile grid, in the map's theme colours.
 #pragma once
 #include "engine/render/Drawable.h"
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 namespace Zorvat {
 

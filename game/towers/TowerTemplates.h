@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "game/catalogue/TowerType.h"
+#include "game/types/TowerType.h"
 
 namespace engine {
 struct ObjectTemplate;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "game/catalogue/TowerType.h"
+#include "game/types/TowerType.h"
 
 namespace Zorvat {
 

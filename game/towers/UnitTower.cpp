@@ -11,6 +11,7 @@
 #include "game/core/Rounding.h"
 #include "game/core/ZorMode.h"
 #include "game/towers/ZorShootObjectManager.h"
+#include "game/types/MatchTypes.h"
 
 namespace Zorvat {
 
@@ -19,7 +20,6 @@ namespace {
 using Assets::TowerDefinitions::_TowerType;
 using Assets::TowerDefinitions::TowerUtility;
 
-constexpr int kTowerLayer = 29;
 constexpr float kGameUnitsPerWorldUnit = 64.5f;
 
 bool IsBasic(_TowerType type) {
@@ -40,7 +40,7 @@ constexpr int kBasicElementValue = 200;
 
 void UnitTower::Awake() {
     isTower = true;
-    gameObject()->layer = kTowerLayer;
+    gameObject()->layer = Layer::Tower;
     Unit::Awake();
 }
 

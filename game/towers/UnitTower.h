@@ -10,11 +10,11 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "game/catalogue/Attack.h"
-#include "game/catalogue/BuffPriority.h"
 #include "game/catalogue/IElementTower.h"
-#include "game/catalogue/TowerType.h"
-#include "game/combat/TargetPriority.h"
 #include "game/towers/UnitTowerAbilities.h"
+#include "game/types/BuffPriority.h"
+#include "game/types/TargetPriority.h"
+#include "game/types/TowerType.h"
 
 namespace engine {
 class AudioClip;

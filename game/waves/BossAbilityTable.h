@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
-#include "game/waves/ZorCreepSpecial.h"
+#include "game/types/ZorCreepSpecial.h"
 
 namespace Zorvat {
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/types/ZorCreepSpecial.h"
 #include "game/waves/CreepDebuffMarks.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteArt.h"
 #include "game/waves/UnitCreep.h"
-#include "game/waves/ZorCreepSpecial.h"
 
 namespace Zorvat {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "game/core/BaseElement.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorCampaign.h"
@@ -15,6 +14,7 @@
 #include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/scene/ObjectPoolManager.h"
+#include "game/types/BaseElement.h"
 #include "game/waves/CreepGrid.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/PathTD.h"

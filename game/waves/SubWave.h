@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "game/types/ZorCreepSpecial.h"
 #include "game/waves/Sprite.h"
-#include "game/waves/ZorCreepSpecial.h"
 
 namespace Zorvat {
 

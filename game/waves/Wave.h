@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/types/ZorCreepSpecial.h"
 #include "game/waves/SubWave.h"
-#include "game/waves/ZorCreepSpecial.h"
 
 namespace Zorvat {
 

@@ -7,9 +7,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "game/core/IModeTemplate.h"
+#include "game/types/ZorCreepSpecial.h"
 #include "game/waves/Wave.h"
-#include "game/waves/ZorCreepSpecial.h"
+
+namespace Assets::GameModes {
+class IModeTemplate;
+}
 
 namespace Zorvat {
 

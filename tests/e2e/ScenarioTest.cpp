@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/scenario/ScenarioRunner.h"
-#include "game/content/AssetPath.h"
-#include "game/content/MapData.h"
+#include "game/map/AssetPath.h"
+#include "game/map/MapData.h"
 
 using nlohmann::json;
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "WindowRun.h"
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 namespace {
 using namespace window_run;

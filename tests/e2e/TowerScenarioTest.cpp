@@ -10,7 +10,7 @@
 
 #include "app/scenario/ScenarioRunner.h"
 #include "game/catalogue/TowerDefinitions.h"
-#include "game/catalogue/TowerType.h"
+#include "game/types/TowerType.h"
 
 using nlohmann::json;
 

@@ -1,6 +1,6 @@
 #include "game/ui/art/UITowerIconControl.h"
 
-#include "game/catalogue/TowerType.h"
+#include "game/types/TowerType.h"
 #include "game/ui/art/UIIconArt.h"
 
 namespace ZORVAT_UI {

@@ -5,9 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
+#include "game/scene/TextOverlay.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
-#include "game/ui/match/TextOverlay.h"
 
 namespace engine {
 class Camera;

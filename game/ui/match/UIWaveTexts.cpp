@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/waves/ZorCreepSpecial.h"
+#include "game/types/ZorCreepSpecial.h"
 
 namespace ZORVAT_UI {
 namespace {

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 using nlohmann::json;
 using Zorvat::MapData;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 using Zorvat::MapData;
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <set>
 
-#include "game/content/AssetPath.h"
-#include "game/content/MapData.h"
 #include "game/content/MatchSceneBuilder.h"
+#include "game/map/AssetPath.h"
+#include "game/map/MapData.h"
 
 using Zorvat::MapData;
 

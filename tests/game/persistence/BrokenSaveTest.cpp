@@ -8,7 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Store.h"
-#include "game/content/AssetPath.h"
+#include "game/map/AssetPath.h"
 #include "game/waves/ZorSpawnInfo.h"
 #include "tests/game/persistence/SaveFixture.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/storage/Store.h"
-#include "game/content/AssetPath.h"
+#include "game/map/AssetPath.h"
 #include "tests/engine/storage/StoreTestUtil.h"
 #include "tests/game/persistence/SaveFixture.h"
 

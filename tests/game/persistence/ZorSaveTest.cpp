@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/Store.h"
-#include "game/content/AssetPath.h"
+#include "game/map/AssetPath.h"
 #include "game/persistence/ZorSaveKeys.h"
 #include "game/waves/UnitCreep.h"
 #include "game/waves/ZorBossManager.h"

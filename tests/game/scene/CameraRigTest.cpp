@@ -6,10 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "game/content/MapData.h"
+#include "game/core/MatchReset.h"
+#include "game/map/MapData.h"
 #include "game/scene/CameraRig.h"
 #include "tests/SdlEvents.h"
-#include "game/core/MatchReset.h"
 
 using Zorvat::CameraRig;
 

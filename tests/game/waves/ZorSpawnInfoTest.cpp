@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/ClassicWaveTable.h"
+#include "game/core/IModeTemplate.h"
 #include "game/core/ZorMode.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "tests/game/waves/WaveFixture.h"

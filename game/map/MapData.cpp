@@ -1,11 +1,11 @@
-#include "game/content/MapData.h"
+#include "game/map/MapData.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
-#include "game/content/AssetPath.h"
-#include "game/content/JsonInput.h"
 #include "game/content/MatchSceneBuilder.h"
+#include "game/map/AssetPath.h"
+#include "game/map/JsonInput.h"
 
 namespace Zorvat {
 std::vector<glm::vec3> MapPlatform::TileCenters() const {

@@ -5,8 +5,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "game/content/JsonInput.h"
-#include "game/content/MapData.h"
+#include "game/map/JsonInput.h"
+#include "game/map/MapData.h"
 
 namespace Zorvat {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/content/AssetPath.h"
+#include "game/map/AssetPath.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "game/ui/match/TextOverlay.h"
+#include "game/scene/TextOverlay.h"
 
 #include <cstdint>
 

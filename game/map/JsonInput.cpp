@@ -1,4 +1,4 @@
-#include "game/content/JsonInput.h"
+#include "game/map/JsonInput.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
