@@ -18,8 +18,8 @@
 #include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/WaveDump.h"
-#include "game/persistence/ZorSave.h"
 #include "game/map/MapData.h"
+#include "game/persistence/ZorSave.h"
 
 namespace Zorvat::App {
 namespace {

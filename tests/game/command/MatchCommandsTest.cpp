@@ -8,7 +8,6 @@
 #include "game/build/BuildManager.h"
 #include "game/command/MatchCommands.h"
 #include "game/content/MatchSession.h"
-#include "game/map/MapData.h"
 #include "game/core/GameControl.h"
 #include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
