@@ -5,26 +5,21 @@
 
 #include "app/LeaderboardOptions.h"
 #include "app/PlayKeys.h"
-#include "app/PlaySave.h"
 #include "app/Window.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/catalogue/CatalogueDump.h"
-#include "game/content/MapSceneBuilder.h"
 #include "game/content/MatchSceneBuilder.h"
+#include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
-#include "game/core/MatchReset.h"
-#include "game/core/ResourceManager.h"
 #include "game/core/WaveDump.h"
-#include "game/core/ZorMode.h"
 #include "game/map/MapData.h"
-#include "game/waves/SpawnManager.h"
+#include "game/persistence/ZorSave.h"
 
 namespace Zorvat::App {
 namespace {
@@ -47,36 +42,43 @@ bool OpenStore(const Options& o) {
     return engine::Store::Open(o.dataDir);
 }
 
-// Loads the map and builds its scene; prints the problem and returns false when the map file
-// is missing or malformed.
-bool LoadMap(const Options& o) {
+// The window's match (and a headless run's), as the play-setup screen would choose it: a new
+// match on the map, saved after every cleared wave in the window; --resume plays the saved one
+// on, as the resume screen does. Headless runs and map files of the player's own leave the
+// save alone, and so does a screenshot of a new match.
+bool StartGameMatch(const Options& o, uint64_t seed) {
+    MatchChoice c;
+    c.mapIndex = o.mapFile.empty() ? MapIndexOf(o.map) : 0;
+    c.mapFile = o.mapFile;
+    c.difficulty = static_cast<int>(_Difficulty::VeryHard);
+    c.seed = seed;
+    c.withInterface = !o.headless;  // the window plays through the interface
+    c.stepFirstFrame = false;       // the window's first frame, or the headless run's
+    c.autoStartSeconds = o.autoStart;
+    const bool ownMap = !o.mapFile.empty();
+    if (o.resume && (o.headless || ownMap))
+        std::cerr << "zorvat: --resume plays the game's maps in the window only\n";
+    c.saveLoad = !o.headless && !ownMap && (o.screenshot.empty() || o.resume);
+    MatchHooks hooks;
+    hooks.openStore = [&o] { OpenStore(o); };
     std::string error;
-    auto map =
-        o.mapFile.empty() ? MapData::Load(o.map, &error) : MapData::LoadFile(o.mapFile, &error);
-    if (!map) {
+    bool started;
+    if (c.saveLoad && o.resume) {
+        started = MatchSession::ResumeSaved(c, &error, hooks);
+        if (started && MatchSession::Resumed())
+            std::cerr << "zorvat: resuming the saved match on "
+                      << MapFileName(MatchSession::Current().mapIndex) << " after wave "
+                      << ZorSave::LoadWave() + 1 << "\n";
+        else if (started)
+            std::cerr << "zorvat: there is no saved match; a new match starts\n";
+    } else {
+        started = MatchSession::Start(c, &error, hooks);
+    }
+    if (!started) {
         std::cerr << "zorvat: " << error << "\n";
         return false;
     }
-    MatchSceneValues values;
-    values.gameMode = ZorMode::GetMode();  // a resumed match's mode
-    values.withInterface = !o.headless;    // the window plays through the interface
-    RegisterMatchScenes(values);
-    const int index = o.mapFile.empty() ? MapIndexOf(o.map) : -1;
-    std::string scene = MapSceneName(index);
-    if (scene.empty()) {
-        // A map file of the player's own (a mod): built like the five, under a scene name of its
-        // own that no map name can take.
-        scene = "Zorvat_level_file";
-        engine::SceneManager::RegisterBuilder(scene,
-                                              [m = *map, values] { BuildMatchScene(m, values); });
-    }
-    Tessik::GameControl::selectedMap = index < 0 ? 0 : index;
-    if (!engine::SceneManager::LoadSceneNow(scene)) return false;
     if (!o.headless) engine::GameObject::Create("PlayKeys")->AddComponent<PlayKeys>();
-    if (o.autoStart >= 0 && SpawnManager::instance) {
-        SpawnManager::instance->autoStart = true;
-        SpawnManager::instance->autoStartDelay = o.autoStart;
-    }
     return true;
 }
 
@@ -118,12 +120,7 @@ int Run(const Options& o) {
     uint64_t seed = o.seed;
     if (!o.seedGiven && !o.headless && o.screenshot.empty())
         seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    engine::Random::InitState(seed);
-    OpenStore(o);
-    ResetMatchStatics();
-    Options match = o;
-    PrepareWindowMatch(match);
-    if (!LoadMap(match)) return 2;
+    if (!StartGameMatch(o, seed)) return 2;
     if (!engine::Store::Problem().empty()) Tessik::GameControl::DisplayMessage(kNotSaved);
 
     int status = 0;

@@ -90,12 +90,15 @@ void PlayKeys::Update() {
     constexpr int kPanelElements[6] = {4, 5, 0, 1, 2, 3};
     if (playing && SelectionControl::GetSelectedTowerCount() > 0) {
         if (Input::GetKeyDown(SDLK_u))
-            engine::CommandQueue::Push(MatchCommands::OnSelection("upgrade"));
+            engine::CommandQueue::Push(
+                MatchCommands::OnTowers(SelectionControl::GetSelectedTowerList(), "upgrade"));
         if (Input::GetKeyDown(SDLK_s))
-            engine::CommandQueue::Push(MatchCommands::OnSelection("sell"));
+            engine::CommandQueue::Push(
+                MatchCommands::OnTowers(SelectionControl::GetSelectedTowerList(), "sell"));
         for (int e = 0; e < 6 && shift; ++e) {
             if (!Input::GetKeyDown(SDLK_1 + e)) continue;
-            engine::Command c = MatchCommands::OnSelection("combine");
+            engine::Command c =
+                MatchCommands::OnTowers(SelectionControl::GetSelectedTowerList(), "combine");
             c.args["element"] = kPanelElements[e];
             engine::CommandQueue::Push(std::move(c));
         }

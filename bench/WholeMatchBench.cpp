@@ -14,7 +14,7 @@
 #include "game/bot/BotStrategy.h"
 #include "game/command/MatchCommands.h"
 #include "game/content/MatchSceneBuilder.h"
-#include "game/content/MatchStart.h"
+#include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/waves/SpawnManager.h"
 
@@ -33,7 +33,7 @@ void BM_WholeMatchBot(benchmark::State& state) {
         Zorvat::MatchChoice choice;
         choice.difficulty = 1;  // Normal
         choice.seed = 1;
-        Zorvat::StartMatch(choice);
+        Zorvat::MatchSession::Start(choice);
         Zorvat::MatchCommands::Install();
         Zorvat::BotPlayer bot(Zorvat::BotStrategy::Create(Zorvat::BotStrategy::Names().front()),
                               *map);

@@ -10,7 +10,8 @@
 namespace Zorvat::App {
 
 bool WantsBotMatch(const Options& o) {
-    return !o.bot.empty() || !o.replay.empty();
+    // A recording is a match of its own kind too: a person's in the window, a bot's headless.
+    return !o.bot.empty() || !o.replay.empty() || !o.record.empty();
 }
 
 int RunBotCommandLine(const Options& o) {
@@ -33,8 +34,9 @@ int RunBotCommandLine(const Options& o) {
     b.record = o.record;
     b.replay = o.replay;
     const auto map = MapIndexByName(o.map);
-    if (!map) {
-        std::cerr << "zorvat: --bot plays the five maps only: grove, lava, ruins, spiral, ice\n";
+    if (!map || !o.mapFile.empty()) {
+        std::cerr << "zorvat: --bot, --record and --replay play the five maps only: grove, lava, "
+                     "ruins, spiral, ice\n";
         return 2;
     }
     b.choice.mapIndex = *map;

@@ -4,7 +4,7 @@
 
 namespace Zorvat::App {
 
-// True when the options ask for a bot match or a replay.
+// True when the options ask for a bot match, a recording or a replay.
 bool WantsBotMatch(const Options& o);
 // Runs it; the exit status.
 int RunBotCommandLine(const Options& o);

@@ -15,7 +15,7 @@
 #include "game/bot/MatchChecksum.h"
 #include "game/build/BuildManager.h"
 #include "game/command/MatchCommands.h"
-#include "game/content/MatchSceneBuilder.h"
+#include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
@@ -42,8 +42,8 @@ Json Elements() {
 // One match driven by a bot or a replay: set-up, the per-wave lines and checks, the result.
 class MatchDriver {
   public:
-    MatchDriver(const BotMatchOptions& o, std::ostream& out, std::ostream& err)
-        : o_(o), out_(out), err_(err) {}
+    MatchDriver(const BotMatchOptions& o, std::ostream& out, std::ostream& err, bool window)
+        : o_(o), out_(out), err_(err), window_(window) {}
     ~MatchDriver() { Unsubscribe(); }
 
     // 0 when the match runs; else the exit status, with the message written.
@@ -65,19 +65,20 @@ class MatchDriver {
                                 "\" (--bot list shows the strategies)",
                             2);
         }
-        std::string mapError;
-        auto map = MapData::Load(MapFileName(choice.mapIndex), &mapError);
-        if (!map) return Fail(mapError, 2);
         if (!o_.record.empty()) {
             std::string error;
             if (!writer_.Open(o_.record, choice, botName, &error)) return Fail(error, 2);
         }
-        if (!StartMatch(choice)) return Fail("the match did not start", 1);
+        // In the window the match shows its interface, as every window match does.
+        choice.withInterface = window_;
+        std::string error;
+        if (!MatchSession::Start(choice, &error))
+            return Fail("the match did not start: " + error, 1);
         wallStart_ = std::chrono::steady_clock::now();
         MatchCommands::Install();
         MatchCommands::quitRequested = false;
         if (strategy) {
-            bot_ = std::make_unique<BotPlayer>(std::move(strategy), *map);
+            bot_ = std::make_unique<BotPlayer>(std::move(strategy), MatchSession::Map());
             bot_->Attach();
         }
         if (replay_)
@@ -199,6 +200,7 @@ class MatchDriver {
     const BotMatchOptions& o_;
     std::ostream& out_;
     std::ostream& err_;
+    const bool window_;
     std::optional<ReplayFile> replay_;
     ReplayWriter writer_;
     std::unique_ptr<BotPlayer> bot_;
@@ -211,14 +213,14 @@ class MatchDriver {
 }  // namespace
 
 int RunBotMatch(const BotMatchOptions& o, std::ostream& out, std::ostream& err) {
-    MatchDriver driver(o, out, err);
+    MatchDriver driver(o, out, err, false);
     if (int status = driver.Start(); status != 0) return status;
     while (!driver.Done()) engine::Engine::Step(engine::Engine::kHeadlessFrame);
     return driver.Finish();
 }
 
 int RunBotMatchInWindow(const BotMatchOptions& o, std::ostream& out, std::ostream& err) {
-    MatchDriver driver(o, out, err);
+    MatchDriver driver(o, out, err, true);
     if (int status = driver.Start(); status != 0) return status;
     // No bot and no replay: a person plays, and the match is recorded.
     if (o.bot.empty() && o.replay.empty())

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/content/MatchStart.h"
+#include "game/content/MatchSession.h"
 
 namespace Zorvat::App {
 

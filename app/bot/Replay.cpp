@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "game/command/MatchCommands.h"
@@ -34,6 +35,12 @@ bool Field(const Json& j, const char* key, T& out, std::string& why) {
         return false;
     }
     return true;
+}
+
+bool IsChecksum(const std::string& s) {
+    return s.size() == 16 && std::all_of(s.begin(), s.end(), [](char ch) {
+               return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f');
+           });
 }
 
 bool ParseHeader(const Json& h, ReplayFile& r, std::string& why) {
@@ -92,19 +99,24 @@ bool ParseRecord(const Json& j, ReplayFile& r, int64_t& lastFrame, bool& ended, 
         WaveCheck w;
         w.frame = frame;
         if (!Field(j, "wave", w.wave, why) || !Field(j, "checksum", w.checksum, why)) return false;
+        if (!IsChecksum(w.checksum))
+            return why = "the checksum \"" + Cut(w.checksum) + "\" is not sixteen hex digits",
+                   false;
         r.waves.push_back(w);
         return true;
     }
     engine::Command c;
     c.frame = frame;
     if (!Field(j, "command", c.name, why)) return false;
-    const auto& names = MatchCommands::Names();
-    if (std::find(names.begin(), names.end(), c.name) == names.end())
-        return why = "unknown command \"" + Cut(c.name) + "\"", false;
+    const CommandSpec* spec = MatchCommands::Find(c.name);
+    if (!spec) return why = "unknown command \"" + Cut(c.name) + "\"", false;
     if (auto it = j.find("args"); it != j.end()) {
         if (!it->is_object()) return why = "field \"args\" is not an object", false;
         c.args = *it;
     }
+    // Every argument fits the command's row of the table, as the command layer will ask.
+    if (auto problem = CheckArgs(*spec, c.args))
+        return why = "command \"" + c.name + "\": " + problem->what, false;
     c.source = "replay";
     r.commands.push_back(std::move(c));
     return true;

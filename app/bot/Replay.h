@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/command/CommandQueue.h"
-#include "game/content/MatchStart.h"
+#include "game/content/MatchSession.h"
 
 namespace Zorvat::App {
 

@@ -14,7 +14,7 @@
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/command/MatchCommands.h"
-#include "game/content/MatchSceneBuilder.h"
+#include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
@@ -72,43 +72,37 @@ void OpenStore(const Setup& s) {
     }
 }
 
-// What the play-setup screen writes before it loads a map.
-void ChooseMatch(const Setup& s) {
-    ResetMatchStatics();
-    ZorMode::enableOverride = false;
-    ZorMode::SetMode(static_cast<int>(s.mode));
-    ZorMode::SetDifficulty(static_cast<int>(s.difficulty));
-    ZorMode::SetChaosMode(s.chaos);
-    ZorMode::SetRandomMode(s.random);
-    ZorMode::SetRushMode(s.rush);
-    ZorMode::SetDevMode(s.devMode);
-    ZorMode::campaign = s.campaign > 0 ? s.campaign : -1;
-    GameControl::selectedMap = s.mapIndex;
-    GameControl::enableSaveLoad = s.resume;
-    GameControl::gameDuration = 0.f;
-}
 }  // namespace
 
 Json ScenarioMatch::SetUp() {
     const Setup& s = script_.setup;
-    engine::Engine::Reset();
-    engine::Log::Clear();
-    OpenStore(s);
-    engine::Random::InitState(s.seed);
-    ChooseMatch(s);
-    SetUpLeaderboard(s);
-    const Json resume = PrepareResume(s);
-
-    MatchSceneValues values;
-    values.gameMode = ZorMode::GetMode();  // the saved mode when resuming
-    values.devMode = ZorMode::devMode;
-    values.playerLife = s.lives;
-    values.campaignID = s.campaign;
-    RegisterMatchScenes(values);
-    journal_.Start();
-    const std::string scene = MapSceneName(s.mapIndex);
-    if (!engine::SceneManager::LoadSceneNow(scene) || !GameControl::instance)
-        throw StepFailed("the map scene " + scene + " did not build");
+    MatchChoice choice;
+    choice.mapIndex = s.mapIndex;
+    choice.mode = s.mode;
+    choice.difficulty = static_cast<int>(s.difficulty);
+    choice.chaos = s.chaos;
+    choice.random = s.random;
+    choice.rush = s.rush;
+    choice.devMode = s.devMode;
+    choice.campaign = s.campaign;
+    choice.seed = s.seed;
+    choice.lives = s.lives;
+    choice.saveLoad = s.resume;
+    choice.withInterface = driver.withInterface;
+    choice.stepFirstFrame = false;  // stepped below, at the driver's pace
+    MatchHooks hooks;
+    hooks.openStore = [&s] { OpenStore(s); };
+    Json resume;
+    hooks.beforeLoad = [&] {
+        SetUpLeaderboard(s);
+        resume = ResumeLine(s);
+        journal_.Start();
+    };
+    std::string error;
+    const bool started = s.resume ? MatchSession::ResumeSaved(choice, &error, hooks)
+                                  : MatchSession::Start(choice, &error, hooks);
+    if (!started) throw StepFailed(error);
+    const std::string& scene = MatchSession::SceneName();
     journal_.SyncGold();
     StepFrame();  // the first frame: every object's Start
 

@@ -26,6 +26,7 @@ using ScreenshotWriter = std::function<bool(const std::string& path, std::string
 struct MatchDriver {
     std::function<void()> stepFrame;  // one frame of 1/60 s; empty: a headless frame
     ScreenshotWriter screenshot;      // empty: headless, no screenshots
+    bool withInterface = false;       // the match's interface, as every window match shows it
 };
 
 // Section values a filtered snapshot left out that are gone once read (messages, events, the

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/command/MatchCommands.h"
 #include "game/content/MatchSceneBuilder.h"
+#include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
 #include "game/meta/AchievementManager.h"
@@ -35,13 +36,12 @@ Json WaveRecord(const WaveScore& w) {
 }
 }  // namespace
 
-Json PrepareResume(const Setup& s) {
-    if (!s.resume || !ZorSave::IsSaveExist()) return {{"resumed", false}};
+Json ResumeLine(const Setup& s) {
+    if (!MatchSession::Resumed()) return {{"resumed", false}};
     const int savedMap = ZorSave::LoadMap();
     if (savedMap != s.mapIndex)
         throw StepFailed("the saved match is on map " + std::to_string(savedMap) + " (" +
                          MapFileName(savedMap) + "); set \"map\" to it to resume");
-    ZorSave::LoadMode();
     return {{"resumed", true},
             {"savedWave", ZorSave::LoadWave()},
             {"savedGold", ZorSave::LoadGold()},

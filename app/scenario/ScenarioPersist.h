@@ -9,10 +9,9 @@
 
 namespace Zorvat::Scenario {
 
-// With `resume` and a saved match in the store: the saved mode, difficulty and modifiers, as
-// the resume screen restores them before it loads the map. Throws StepFailed when the save is
-// on another map than the script's. Returns what the setup line reports.
-Json PrepareResume(const Setup& setup);
+// What the setup line reports of the resume, once the session has restored a saved match (or
+// found none). Throws StepFailed when the save is on another map than the script's.
+Json ResumeLine(const Setup& setup);
 // Leaves the match as the pause menu's main-menu button does; the scene goes.
 Json Quit();
 // The store's keys that start with prefix, with their values.

@@ -76,15 +76,15 @@ Json TowerAction(const Step& step) {
     engine::Command c;
     switch (step.action) {
         case Action::Upgrade:
-            c = MatchCommands::OnSelection("upgrade");
+            c = MatchCommands::OnTowers(SelectionControl::GetSelectedTowerList(), "upgrade");
             break;
         case Action::Combine:
             // Scripts and commands name elements by _BaseElement (0 Water .. 5 Darkness).
-            c = MatchCommands::OnSelection("combine");
+            c = MatchCommands::OnTowers(SelectionControl::GetSelectedTowerList(), "combine");
             c.args["element"] = step.element;
             break;
         case Action::Sell:
-            c = MatchCommands::OnSelection("sell");
+            c = MatchCommands::OnTowers(SelectionControl::GetSelectedTowerList(), "sell");
             break;
         default:
             throw StepFailed("\"" + step.name + "\" is not a tower action");

@@ -50,6 +50,7 @@ int RunScenarioWindow(const std::string& path, std::ostream& out, std::ostream& 
     {
         Hooks hooks(renderer.get());
         Scenario::MatchDriver driver;
+        driver.withInterface = true;
         // Frames of exactly 1/60 s, as headless, so the window shows the same match.
         driver.stepFrame = [] {
             const Uint64 start = SDL_GetPerformanceCounter();

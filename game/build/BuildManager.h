@@ -70,7 +70,15 @@ class BuildManager : public engine::Component, public Zorvat::SceneSingleton<Bui
     // Start-up, called by the match controller: the tower templates, then the platforms.
     void Init();
 
-    static std::string BuildTower(int ID);
+    // What a build did: the towers built, in the order of the points, and "" or why not every
+    // point got one.
+    struct BuildResult {
+        std::string refusal;
+        std::vector<UnitTower*> built;
+    };
+    // Builds tower type `ID` of the build list on each of `points` (free build tiles) while the
+    // gold lasts, the first points first.
+    static BuildResult BuildTower(int ID, const std::vector<glm::vec3>& points);
     // Registers a tower placed in the scene beforehand: snapped to its tile, numbered, not
     // charged and not constructed.
     static void PreBuildTower(UnitTower* tower);
@@ -102,7 +110,8 @@ class BuildManager : public engine::Component, public Zorvat::SceneSingleton<Bui
     static int GetTowerListCount();
     // The first preview of build ID `ID`; nothing for an ID outside 0..8.
     static UnitTower* GetSampleTower(int ID);
-    static void ShowSampleTower(int ID);
+    // Shows the previews of type `ID` on the points the player picked.
+    static void ShowSampleTower(int ID, const std::vector<glm::vec3>& points);
     static void ClearSampleTower();
     static int GetTowerCount();
     static float GetGridSize();

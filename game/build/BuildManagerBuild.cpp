@@ -7,14 +7,12 @@
 #include "engine/log/Log.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/build/BuildManager.h"
-#include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/towers/UnitTower.h"
 
 namespace Tessik {
 namespace {
-using Zorvat::SelectionControl;
 
 constexpr int kLastBasicType = 8;  // Arrow 0 ... Periodic 8
 
@@ -80,14 +78,13 @@ UnitTower* BuildManager::GetSampleTower(int ID) {
     return list && !list->empty() ? list->front().Get() : nullptr;
 }
 
-void BuildManager::ShowSampleTower(int ID) {
+void BuildManager::ShowSampleTower(int ID, const std::vector<glm::vec3>& points) {
     if (!instance || ID == instance->currentSampleID) return;
     // The previews of the last ID make way, so only one type is ever shown.
     ClearSampleTower();
     instance->currentSampleID = ID;
     auto* list = instance->SampleList(ID);
     if (!list) return;
-    const std::vector<glm::vec3> points = SelectionControl::GetBuildPointList();
     for (size_t i = 0; i < points.size() && i < list->size(); ++i) {
         UnitTower* sample = (*list)[i].Get();
         if (!sample) continue;
@@ -108,9 +105,9 @@ void BuildManager::ClearSampleTower() {
     instance->currentSampleID = -1;
 }
 
-std::string BuildManager::BuildTower(int ID) {
-    std::vector<glm::vec3> points = SelectionControl::GetBuildPointList();
-    if (points.empty()) return "Select a Build Point First";
+BuildManager::BuildResult BuildManager::BuildTower(int ID, const std::vector<glm::vec3>& points) {
+    BuildResult result;
+    if (points.empty()) return {"Select a Build Point First", {}};
     UnitTower* tpl = instance && ID >= 0 && ID < static_cast<int>(instance->towerList.size())
                          ? instance->towerList[static_cast<size_t>(ID)].Get()
                          : nullptr;
@@ -118,7 +115,7 @@ std::string BuildManager::BuildTower(int ID) {
     if (!objTpl) {
         // No build button offers such an ID; nothing is built and nothing is charged.
         engine::Log::Warning("no tower to build for build ID " + std::to_string(ID));
-        return "";
+        return result;
     }
     // The preview carries the price; before the first frame there is none yet, and the
     // template's price is the same.
@@ -132,7 +129,7 @@ std::string BuildManager::BuildTower(int ID) {
 
     if (n >= 1) {
         ResourceManager::SpendResource({n * cost});
-        std::vector<UnitTower*> built;
+        std::vector<UnitTower*>& built = result.built;
         bool basicBuilt = false;
         for (int i = 0; i < n; ++i) {
             UnitTower* tower = InstantiateTower(tpl, points[static_cast<size_t>(i)], TowerTurn());
@@ -145,18 +142,11 @@ std::string BuildManager::BuildTower(int ID) {
                 basicBuilt = true;
             }
         }
-        if (n == total) {
-            SelectionControl::ClearBuildPoint();
-            SelectionControl::SelectTower(built);
-            // The interface shows the first built tower once the tower panels are in.
-        } else {
-            points.erase(points.begin(), points.begin() + n);
-            SelectionControl::SetBuildPoints(points);
-        }
         if (basicBuilt) GameControl::SetTowerMaxCount();
         if (onNewTowerE.HasSubscribers()) onNewTowerE.Raise(tpl);
     }
-    return n == total ? "" : "Insufficient Resource";
+    if (n < total) result.refusal = "Insufficient Resource";
+    return result;
 }
 
 }  // namespace Tessik

@@ -34,10 +34,50 @@ void SelectionControl::Awake() {
     maskTower = engine::LayerMask::Of(GameControl::kLayerTower);
     maskPlatform = engine::LayerMask::Of(GameControl::kLayerPlatform);
     mask = maskTower | maskPlatform;
+    answerToken_ = engine::CommandQueue::onAppliedE.Subscribe(&SelectionControl::FollowAnswer);
 }
 
 void SelectionControl::OnDestroy() {
+    engine::CommandQueue::onAppliedE.Unsubscribe(answerToken_);
     UnregisterInstance();
+}
+
+void SelectionControl::FollowAnswer(const engine::Command& c, const nlohmann::json& answer) {
+    if (!instance) return;
+    const auto towers = answer.find("towers");
+    if (c.name == "build") {
+        // Refused before building (the button's rule, a bad argument): nothing changed.
+        if (!answer.contains("built") || towers == answer.end()) return;
+        std::vector<glm::vec3> points;
+        for (const nlohmann::json& p : c.args.at("points"))
+            points.emplace_back(p[0].get<float>(), 0.f, p[1].get<float>());
+        const size_t built = answer.at("built").get<size_t>();
+        ClearSelectedTower();
+        if (built < points.size()) {
+            points.erase(points.begin(), points.begin() + static_cast<long>(built));
+            SetBuildPoints(points);
+            return;
+        }
+        ClearBuildPoint();
+    } else if (c.name == "sell") {
+        if (!answer.value("ok", false)) return;
+        ClearBuildPoint();
+        ClearSelectedTower();
+        return;
+    } else if (c.name != "upgrade" && c.name != "combine") {
+        return;
+    }
+    if (!answer.value("ok", false) && c.name != "build") return;
+    ClearBuildPoint();
+    // The towers by instance id, in order (upgraded and combined towers are never clones).
+    std::vector<UnitTower*> list;
+    for (const nlohmann::json& id : *towers)
+        for (UnitTower* t : Tessik::BuildManager::GetAllTowerList())
+            if (t->instanceID == id.get<int>() && !t->sold && !t->dead && !t->isClone) {
+                list.push_back(t);
+                break;
+            }
+    SelectTower(list);
 }
 
 CursorDownInfo SelectionControl::OnCursorDown(const glm::vec2& pointer) {

@@ -3,8 +3,11 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
+#include "engine/command/CommandQueue.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
@@ -35,9 +38,17 @@ class SelectionControl : public engine::Component, public Zorvat::SceneSingleton
     std::vector<glm::vec3> buildPointList;
     std::vector<engine::Ref<UnitTower>> selectedTowerList;
 
-    // Sets the masks, as the scene's objects are created.
+  private:
+    int answerToken_ = -1;
+
+  public:
+    // Sets the masks, as the scene's objects are created, and follows the commands' answers.
     void Awake() override;
     void OnDestroy() override;
+
+    // The selection after a command's answer: the towers built, or upgraded, or none after a
+    // sale; the build points the gold did not reach stay picked. A refusal leaves it alone.
+    static void FollowAnswer(const engine::Command& c, const nlohmann::json& answer);
 
     // A touch at a screen point, through the main camera.
     static CursorDownInfo OnCursorDown(const glm::vec2& pointer);

@@ -1,10 +1,13 @@
-// What the tower action panel's second tap does to the selected towers: upgrade, combine with
-// an element, sell. The panel, the desktop keys and the scenario runner all act through these,
-// so the rules and the refusals are the same everywhere.
+// What the tower action panel's second tap does to towers: upgrade, combine with an element,
+// sell. The commands act through these on the towers they name, so the rules and the refusals
+// are the same for the panel, the desktop keys, scripts, replays and the bot.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace Zorvat {
+
+class UnitTower;
 
 class TowerActions {
   public:
@@ -17,18 +20,29 @@ class TowerActions {
     static constexpr const char* kNoElement = "Element not available for this tower";
     static constexpr const char* kInsufficient = "Insufficient Resource";
 
-    // Each returns "" when done, else the refusal; a refusal changes nothing.
-    // Upgrades as many selected towers as the gold pays for, the first ones first.
-    static std::string Upgrade();
-    // Combines the selected towers with element damage type `element` (1 Water .. 6 Darkness).
-    static std::string Combine(int element);
-    // Sells every selected tower.
-    static std::string Sell();
+    // What an action did. A refusal changes nothing.
+    struct Result {
+        std::string refusal;              // "" when done
+        std::vector<UnitTower*> changed;  // the upgraded or combined towers as they are now,
+                                          // or the sold ones
+        std::vector<UnitTower*> notDone;  // the towers the gold did not reach, as they were
+        // The towers the player looks at next: those not done, else the changed ones.
+        const std::vector<UnitTower*>& Next() const { return notDone.empty() ? changed : notDone; }
+    };
 
-    // Whether the selected tower can take the action (the panel shows its button).
-    static std::string CanUpgrade();
-    static std::string CanCombine(int element);
-    static std::string CanSell();
+    // Each acts on `towers`, the first one deciding (as the panel's selected tower does);
+    // sold and dead towers among them are left out.
+    // Upgrades as many towers as the gold pays for, the first ones first.
+    static Result Upgrade(const std::vector<UnitTower*>& towers);
+    // Combines the towers with element damage type `element` (1 Water .. 6 Darkness).
+    static Result Combine(const std::vector<UnitTower*>& towers, int element);
+    // Sells every tower.
+    static Result Sell(const std::vector<UnitTower*>& towers);
+
+    // Whether `first` can take the action (the panel shows its button): "" or the refusal.
+    static std::string CanUpgrade(const UnitTower* first);
+    static std::string CanCombine(const UnitTower* first, int element);
+    static std::string CanSell(const UnitTower* first);
 };
 
 }  // namespace Zorvat

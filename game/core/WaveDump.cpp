@@ -5,9 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/random/Random.h"
-#include "game/core/ClassicModeTemplate.h"
-#include "game/core/ExpressModeTemplate.h"
 #include "game/core/GameMode.h"
+#include "game/core/ModeTemplate.h"
 #include "game/types/BaseElement.h"
 
 namespace Zorvat {
@@ -29,8 +28,8 @@ std::string_view AbilityName(_ZorCreepSpecial ability) {
 
 std::unique_ptr<Assets::GameModes::IModeTemplate> MakeTemplate(_GameMode mode) {
     if (mode == _GameMode::Express)
-        return std::make_unique<Assets::GameModes::ExpressModeTemplate>();
-    return std::make_unique<Assets::GameModes::ClassicModeTemplate>();
+        return std::make_unique<Assets::GameModes::ModeTemplate>(Assets::GameModes::kExpressMode);
+    return std::make_unique<Assets::GameModes::ModeTemplate>(Assets::GameModes::kClassicMode);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "game/core/ClassicModeTemplate.h"
 #include "game/core/GameControl.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
@@ -37,7 +37,7 @@ void ZorCampaign::SetupCampaign(int lvl) {
         ZorMode::allowPeriodicTower = false;
         ZorMode::allowCombineTower = true;
     }
-    mode = std::make_shared<Assets::GameModes::ClassicModeTemplate>();
+    mode = std::make_shared<Assets::GameModes::ModeTemplate>(Assets::GameModes::kClassicMode);
 }
 
 int ZorCampaign::GetStartingWaveID() {

@@ -1,5 +1,5 @@
 // The campaign's own waves: one small sub-wave per wave, numbered by the wave index itself.
-#include "game/core/ClassicModeTemplate.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ZorCampaign.h"
 #include "game/waves/CreepSpriteManager.h"
 #include "game/waves/Wave.h"
@@ -37,7 +37,8 @@ SubWave ZorCampaign::GetSubWave(int waveID) {
 }
 
 Wave ZorCampaign::GetWave(int waveID) {
-    if (!mode) mode = std::make_shared<Assets::GameModes::ClassicModeTemplate>();
+    if (!mode)
+        mode = std::make_shared<Assets::GameModes::ModeTemplate>(Assets::GameModes::kClassicMode);
     return mode->SetMana(Wave(waveID, GetSubWave(waveID)));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Store.h"
 #include "game/catalogue/TowerDefinitions.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ZorMode.h"
 #include "game/meta/AchievementDB.h"
 #include "game/meta/AchievementDefinitions.h"
@@ -61,11 +62,13 @@ bool AchievementManager::ShouldCheckWinAchievements(_GameMode mode) {
 }
 
 bool AchievementManager::HasWonClassicMode() {
-    return ZorMode::InClassicMode() && SpawnManager::GetCurrentWaveID() + 1 > 54;
+    return ZorMode::InClassicMode() && SpawnManager::GetCurrentWaveID() >=
+                                           Assets::GameModes::ModeTemplate::LastScriptedWave(false);
 }
 
 bool AchievementManager::HasWonExpressMode() {
-    return ZorMode::InExpressMode() && SpawnManager::GetCurrentWaveID() + 1 >= 30;
+    return ZorMode::InExpressMode() && SpawnManager::GetCurrentWaveID() >=
+                                           Assets::GameModes::ModeTemplate::LastScriptedWave(true);
 }
 
 GameResult& AchievementManager::SetCommonGameResultValues(GameResult& game) {

@@ -5,6 +5,7 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/GameControl.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
@@ -25,8 +26,9 @@ constexpr float kMaxClock = 1.0e7f;  // seconds; about four months of play
 constexpr float kDefaultInterestTimer = 15.f;
 
 int LastWaveIndex() {
-    // A save is written only while waves remain: Express stops after index 29.
-    return ZorMode::InExpressMode() ? 28 : ZorSave::kMaxClassicWaveIndex;
+    // A save is written only while waves remain: Express stops after its last scripted wave.
+    return ZorMode::InExpressMode() ? Assets::GameModes::ModeTemplate::LastScriptedWave(true) - 1
+                                    : ZorSave::kMaxClassicWaveIndex;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "game/core/DifficultyTable.h"
 #include "game/core/GameControl.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Rounding.h"
 #include "game/core/ZorMode.h"
@@ -107,7 +108,8 @@ void ZorScoreManager::WaveCleared(bool /*cleanWave*/, int missed, float duration
     m.hasWaveScore = true;
     m.score += m.lastWaveScore.totalBonus;
     if (onWaveScoreE.HasSubscribers()) onWaveScoreE.Raise(m.lastWaveScore);
-    const int lastScripted = ZorMode::InExpressMode() ? 29 : 54;
+    const int lastScripted =
+        Assets::GameModes::ModeTemplate::LastScriptedWave(ZorMode::InExpressMode());
     // Once per match, even when an earlier-called wave clears at the same index.
     if (a == lastScripted && !m.finalBonusApplied) m.ApplyFinalBonus();
 }

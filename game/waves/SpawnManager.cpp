@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "game/catalogue/CatalogueQueries.h"
 #include "game/core/GameControl.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorMode.h"
 #include "game/waves/PathTD.h"
@@ -60,7 +61,8 @@ void SpawnManager::Spawn() {
     SpawnManager& m = *instance;
     if (m.currentWaveID < 0) {
         // Development mode opens a Classic match on the first bonus boss wave.
-        if (ZorMode::InDevMode() && ZorMode::InClassicMode()) m.currentWaveID = 54;
+        if (ZorMode::InDevMode() && ZorMode::InClassicMode())
+            m.currentWaveID = Assets::GameModes::ModeTemplate::LastScriptedWave(false);
         m.SpawnWaveFinite();
         GameControl::StartGame();
         return;

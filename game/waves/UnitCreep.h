@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/event/Event.h"
 #include "engine/nav/NavAgent.h"
+#include "game/combat/TowerSnapshot.h"
 #include "game/combat/Unit.h"
 #include "game/waves/PathTD.h"
 
@@ -22,23 +23,6 @@ namespace Zorvat {
 class CreepSpriteAnimation;
 class ZorFlameDebuffEffect;
 class UnitTower;
-
-// What a debuff keeps of the tower that applied it, so that it runs on with the tower's values
-// after the tower was sold or upgraded. The tower itself is passed on only while it is in play.
-struct TowerDebuffSource {
-    engine::Ref<UnitTower> tower;
-    int level = 1;
-    float abilityDamage = 0;
-    float abilityRange = 0;  // game units
-    float abilityMultiplier = 0;
-    int damageType = 0;
-    const engine::AudioClip* abilitySound = nullptr;
-    int serial = 0;  // tells two pending entries of the same tower apart
-
-    static TowerDebuffSource Of(UnitTower* tower);
-    // "<text><level>)", the label of the debuff's damage.
-    std::string Label(const char* text) const;
-};
 
 struct TimeLapseSnap {
     glm::vec3 pos{0.f};
@@ -114,8 +98,8 @@ class UnitCreep : public Unit {
     float novaBuff1 = 0, novaBuff2 = 0;
     float windStormBuff1 = 0, windStormBuff2 = 0;
     int fireTowerHit = 0;
-    std::vector<TowerDebuffSource> FlameThrowerTowers;  // in hit order, one entry per hit
-    std::vector<TowerDebuffSource> GeyserTowerList;     // pending explosions
+    std::vector<TowerSnapshot> FlameThrowerTowers;  // in hit order, one entry per hit
+    std::vector<TowerSnapshot> GeyserTowerList;     // pending explosions
     engine::Ref<engine::GameObject> GeyserEff;
 
     UnitCreep* GetUnitCreep() override { return this; }
@@ -165,14 +149,14 @@ class UnitCreep : public Unit {
     void ApplyNovaBuff(UnitTower* tower);
     void ApplyWindStormBuff(UnitTower* tower);
     void ApplyGeyserBuff(UnitTower* tower);
-    void GeyserExplode(const TowerDebuffSource& src);
+    void GeyserExplode(const TowerSnapshot& src);
     // At death: every pending Geyser explosion goes off at once.
     void ActivateGeyserDebuff();
     void FlameTowerDebuff(UnitTower* tower);
     void RemoveFlameBuff();
     void ApplyFlameThrowerBuff(UnitTower* tower);
     // At death: all napalm stacks explode with the values of the first flame-thrower.
-    void OnDeadTriggerFlameThrower(const TowerDebuffSource& src);
+    void OnDeadTriggerFlameThrower(const TowerSnapshot& src);
     void ClearFlameThrowerEffect();
     void FireTowerHit();
     // What the amplifiers add to an attack of base damage `damage`.
@@ -193,11 +177,11 @@ class UnitCreep : public Unit {
     engine::Routine RegenRoutine();
     engine::Routine TimeLapseRoutine();
     engine::Routine ResurrectRoutine();
-    engine::Routine RootRoutine(TowerDebuffSource src);
-    engine::Routine CorrosionRoutine(TowerDebuffSource src);
-    engine::Routine PolarRoutine(TowerDebuffSource src);
-    engine::Routine JinxRoutine(TowerDebuffSource src);
-    engine::Routine GeyserRoutine(TowerDebuffSource src);
+    engine::Routine RootRoutine(TowerSnapshot src);
+    engine::Routine CorrosionRoutine(TowerSnapshot src);
+    engine::Routine PolarRoutine(TowerSnapshot src);
+    engine::Routine JinxRoutine(TowerSnapshot src);
+    engine::Routine GeyserRoutine(TowerSnapshot src);
     engine::Routine FireTintRoutine();
     // The pooled visual of a debuff attached to the creep at `offset` from it.
     engine::Ref<engine::GameObject> AttachEffect(const engine::ObjectTemplate* tpl,

@@ -48,7 +48,7 @@ bool UnitCreep::Dead(Unit* killerUnit) {
     }
 
     if (!FlameThrowerTowers.empty()) {
-        const TowerDebuffSource first = FlameThrowerTowers.front();
+        const TowerSnapshot first = FlameThrowerTowers.front();
         OnDeadTriggerFlameThrower(first);
     }
     // Then the "+" bounty text floats up, a world unit above the creep.

@@ -16,32 +16,12 @@ constexpr float kCorrosionDuration = 7, kIncantationDuration = 15;
 constexpr int kRootTicks = 5, kCorrosionTicks = 7;
 constexpr float kIncantationRange = 150;  // game units around the marked creep
 
-int g_serial = 0;
-
 // A level-1 or level-2 timer of one debuff kind; other levels set none.
 void SetTimer(int level, float& level1, float& level2, float seconds) {
     if (level == 2) level2 = seconds;
     if (level == 1) level1 = seconds;
 }
 }  // namespace
-
-TowerDebuffSource TowerDebuffSource::Of(UnitTower* tower) {
-    TowerDebuffSource s;
-    s.serial = ++g_serial;
-    if (!tower) return s;
-    s.tower = tower;
-    s.level = tower->level;
-    s.abilityDamage = tower->abilityDamage;
-    s.abilityRange = tower->abilityRange;
-    s.abilityMultiplier = tower->abilityMultiplier;
-    s.damageType = tower->damageType;
-    s.abilitySound = tower->AbilitySound;
-    return s;
-}
-
-std::string TowerDebuffSource::Label(const char* text) const {
-    return std::string(text) + std::to_string(level) + ")";
-}
 
 engine::Ref<engine::GameObject> UnitCreep::AttachEffect(const engine::ObjectTemplate* tpl,
                                                         const glm::vec3& offset) {
@@ -63,11 +43,11 @@ void UnitCreep::ApplyRootBuff(UnitTower* tower) {
     if (!tower) return;
     // A running root is neither refreshed nor stacked.
     if (rootBuff1 > 0 || rootBuff2 > 0) return;
-    StartRoutine(RootRoutine(TowerDebuffSource::Of(tower)));
+    StartRoutine(RootRoutine(TowerSnapshot::Of(tower)));
 }
 
 // Ticks come at once and then every second, so all of them fall within the slow.
-engine::Routine UnitCreep::RootRoutine(TowerDebuffSource src) {
+engine::Routine UnitCreep::RootRoutine(TowerSnapshot src) {
     SpawnSlowedEffect();
     Assets::TowerDefinitions::CatalogueQueries::PlayTowerSound(src.abilitySound);
     SetTimer(src.level, rootBuff1, rootBuff2, kRootDuration);
@@ -99,10 +79,10 @@ void UnitCreep::ApplyWindStormBuff(UnitTower* tower) {
 void UnitCreep::ApplyCorrosionBuff(UnitTower* tower) {
     if (!tower) return;
     if (CorrosionBuff1 > 0 || CorrosionBuff2 > 0) return;
-    StartRoutine(CorrosionRoutine(TowerDebuffSource::Of(tower)));
+    StartRoutine(CorrosionRoutine(TowerSnapshot::Of(tower)));
 }
 
-engine::Routine UnitCreep::CorrosionRoutine(TowerDebuffSource src) {
+engine::Routine UnitCreep::CorrosionRoutine(TowerSnapshot src) {
     SpawnDamageAmpEffect();
     SetTimer(src.level, CorrosionBuff1, CorrosionBuff2, kCorrosionDuration);
     const std::string label = src.Label("Corrosion-effect (lvl");

@@ -35,10 +35,10 @@ const engine::Color kWhite(255, 255, 255, 255);
 
 void UnitCreep::ApplyPolarBuff(UnitTower* tower) {
     if (!tower) return;
-    StartRoutine(PolarRoutine(TowerDebuffSource::Of(tower)));
+    StartRoutine(PolarRoutine(TowerSnapshot::Of(tower)));
 }
 
-engine::Routine UnitCreep::PolarRoutine(TowerDebuffSource src) {
+engine::Routine UnitCreep::PolarRoutine(TowerSnapshot src) {
     ClearPolarBuff(src.tower.Get());
     polarBuff = src.level;
     currentPolarBuffValue = HP * src.abilityMultiplier;
@@ -63,10 +63,10 @@ void UnitCreep::ClearPolarBuff(UnitTower* /*tower*/) {
 
 void UnitCreep::ApplyJinxDebuff(UnitTower* tower) {
     if (!tower || jinxed) return;
-    StartRoutine(JinxRoutine(TowerDebuffSource::Of(tower)));
+    StartRoutine(JinxRoutine(TowerSnapshot::Of(tower)));
 }
 
-engine::Routine UnitCreep::JinxRoutine(TowerDebuffSource src) {
+engine::Routine UnitCreep::JinxRoutine(TowerSnapshot src) {
     jinxed = true;
     if (!jinxedEff) jinxedEff = AttachEffect(ZorTowerEffect::GetEffJinx());
     const float startHP = HP;
@@ -85,10 +85,10 @@ engine::Routine UnitCreep::JinxRoutine(TowerDebuffSource src) {
 
 void UnitCreep::ApplyGeyserBuff(UnitTower* tower) {
     if (!tower) return;
-    StartRoutine(GeyserRoutine(TowerDebuffSource::Of(tower)));
+    StartRoutine(GeyserRoutine(TowerSnapshot::Of(tower)));
 }
 
-engine::Routine UnitCreep::GeyserRoutine(TowerDebuffSource src) {
+engine::Routine UnitCreep::GeyserRoutine(TowerSnapshot src) {
     if (engine::Random::value() <= kGeyserChance) {
         GeyserTowerList.push_back(src);
         if (!GeyserEff)
@@ -96,15 +96,13 @@ engine::Routine UnitCreep::GeyserRoutine(TowerDebuffSource src) {
                                      -kEffectOffset * ZorTowerEffect::CamDir());
         co_await engine::Seconds(kGeyserDelay);
         // Gone from the list when the creep's death set it off already.
-        auto it =
-            std::find_if(GeyserTowerList.begin(), GeyserTowerList.end(),
-                         [&src](const TowerDebuffSource& s) { return s.serial == src.serial; });
+        auto it = std::find_if(GeyserTowerList.begin(), GeyserTowerList.end(),
+                               [&src](const TowerSnapshot& s) { return s.serial == src.serial; });
         if (it != GeyserTowerList.end()) {
             GeyserExplode(src);
             // The explosion may have killed this creep and emptied the list meanwhile.
-            it =
-                std::find_if(GeyserTowerList.begin(), GeyserTowerList.end(),
-                             [&src](const TowerDebuffSource& s) { return s.serial == src.serial; });
+            it = std::find_if(GeyserTowerList.begin(), GeyserTowerList.end(),
+                              [&src](const TowerSnapshot& s) { return s.serial == src.serial; });
             if (it != GeyserTowerList.end()) GeyserTowerList.erase(it);
             CatalogueQueries::PlayTowerSound(src.abilitySound);
         }
@@ -112,7 +110,7 @@ engine::Routine UnitCreep::GeyserRoutine(TowerDebuffSource src) {
     if (GeyserTowerList.empty()) GeyserEff = ClearEffect(GeyserEff);
 }
 
-void UnitCreep::GeyserExplode(const TowerDebuffSource& src) {
+void UnitCreep::GeyserExplode(const TowerSnapshot& src) {
     const glm::vec3 at = thisT->position();
     ZorTowerEffect::Spawn(ZorTowerEffect::GetEffGeyserExplode(),
                           at - kEffectOffset * ZorTowerEffect::CamDir(), kGeyserExplodeShown,
@@ -124,9 +122,9 @@ void UnitCreep::GeyserExplode(const TowerDebuffSource& src) {
 
 void UnitCreep::ActivateGeyserDebuff() {
     // Taken first: an explosion can kill a neighbour, never this creep again (it is dead).
-    const std::vector<TowerDebuffSource> pending = std::move(GeyserTowerList);
+    const std::vector<TowerSnapshot> pending = std::move(GeyserTowerList);
     GeyserTowerList.clear();
-    for (const TowerDebuffSource& src : pending) GeyserExplode(src);
+    for (const TowerSnapshot& src : pending) GeyserExplode(src);
     GeyserEff = ClearEffect(GeyserEff);
 }
 
@@ -171,11 +169,11 @@ void UnitCreep::RemoveFlameBuff() {
 void UnitCreep::ApplyFlameThrowerBuff(UnitTower* tower) {
     if (!tower) return;
     if (!flameThrowerEff) flameThrowerEff = AttachEffect(ZorTowerEffect::GetEffFlameThrower());
-    FlameThrowerTowers.push_back(TowerDebuffSource::Of(tower));
+    FlameThrowerTowers.push_back(TowerSnapshot::Of(tower));
     flameThrowerBuffList.push_back(1);
 }
 
-void UnitCreep::OnDeadTriggerFlameThrower(const TowerDebuffSource& src) {
+void UnitCreep::OnDeadTriggerFlameThrower(const TowerSnapshot& src) {
     const int stacks = static_cast<int>(flameThrowerBuffList.size());
     if (stacks < 1) return;
     CatalogueQueries::PlayTowerSound(src.abilitySound);

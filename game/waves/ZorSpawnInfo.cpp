@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "game/core/ClassicModeTemplate.h"
-#include "game/core/ExpressModeTemplate.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameMode.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ZorCampaign.h"
 #include "game/core/ZorMode.h"
 #include "game/scene/ObjectPoolManager.h"
@@ -19,9 +18,9 @@
 
 namespace Zorvat {
 
-using Assets::GameModes::ClassicModeTemplate;
-using Assets::GameModes::ExpressModeTemplate;
 using Assets::GameModes::GameConfiguration;
+using Assets::GameModes::kClassicMode;
+using Assets::GameModes::kExpressMode;
 
 void ZorSpawnInfo::Awake() {
     RegisterInstance();
@@ -49,8 +48,9 @@ void ZorSpawnInfo::OnDestroy() {
 }
 
 std::shared_ptr<const ZorSpawnInfo::ModeTemplate> ZorSpawnInfo::GetMode() {
-    if (ZorMode::InClassicMode()) return std::make_shared<ClassicModeTemplate>();
-    return std::make_shared<ExpressModeTemplate>();
+    if (ZorMode::InClassicMode())
+        return std::make_shared<Assets::GameModes::ModeTemplate>(kClassicMode);
+    return std::make_shared<Assets::GameModes::ModeTemplate>(kExpressMode);
 }
 
 Wave ZorSpawnInfo::GetWave(int waveID) {
@@ -60,7 +60,8 @@ Wave ZorSpawnInfo::GetWave(int waveID) {
 
 Wave ZorSpawnInfo::_GetWave(int waveID) {
     if (ZorMode::InCampaign()) return ZorCampaign::GetWave(waveID);
-    const int lastIndex = ZorMode::InExpressMode() ? 29 : 54;
+    const int lastIndex =
+        Assets::GameModes::ModeTemplate::LastScriptedWave(ZorMode::InExpressMode());
     const int index = std::min(waveID, lastIndex);
     const int number = waveID + 1;
 
@@ -78,13 +79,15 @@ Wave ZorSpawnInfo::_GetWave(int waveID) {
     else
         subWave.SetValue(mode->CalculateBounty(bountyMultiplier, number));
 
-    if (ZorMode::InClassicMode() && number >= 56) {
-        engine::Log::Info("boss wave " + std::to_string(number - 55));
+    // Past the scripted waves, Classic goes on with ever stronger bosses.
+    const int scripted = lastIndex + 1;
+    if (ZorMode::InClassicMode() && number > scripted) {
+        engine::Log::Info("boss wave " + std::to_string(number - scripted));
         _CreepSpriteManager::SetupInfiniteBossSprite(subWave);
         subWave.life = 3;
-        // The base HP is that of index 54, as the index is capped above.
+        // The base HP is that of the last scripted wave, as the index is capped above.
         subWave.HP = static_cast<float>(static_cast<double>(subWave.HP) *
-                                        std::pow(1.2, static_cast<double>(number - 55)));
+                                        std::pow(1.2, static_cast<double>(number - scripted)));
         subWave.zorType = 0;
         subWave.value = {0, 0};
         subWave.specialAB = GetBossWaveAbility(number);
@@ -120,18 +123,21 @@ _ZorCreepSpecial ZorSpawnInfo::GetWaveAbility(int index) {
 }
 
 _ZorCreepSpecial ZorSpawnInfo::GetBossWaveAbility(int waveID) const {
-    // Below wave 56 there is no boss ability; the modulo alone would give one to 49, 42, ...
-    if (waveID < 56) return _ZorCreepSpecial::None;
-    return kBossAbilityTable[(waveID - 56) % 7];
+    // Before the first boss wave there is no boss ability; the modulo alone would give one to
+    // earlier waves.
+    const int firstBoss = Assets::GameModes::ModeTemplate::ScriptedWaveCount(false) + 1;
+    if (waveID < firstBoss) return _ZorCreepSpecial::None;
+    return kBossAbilityTable[static_cast<size_t>(waveID - firstBoss) % kBossAbilityTable.size()];
 }
 
 float ZorSpawnInfo::GetCreepHP(int waveIndex) {
     if (!instance) return 0;
-    const int i = std::clamp(waveIndex, 0, 55);
+    const int scripted = Assets::GameModes::ModeTemplate::ScriptedWaveCount(false);
+    const int i = std::clamp(waveIndex, 0, scripted);
     float hp = instance->mode->GetWaveHp(i) * instance->HPMultiplier;
-    if (waveIndex >= 56)
+    if (waveIndex > scripted)
         hp = static_cast<float>(static_cast<double>(hp) *
-                                std::pow(1.2, static_cast<double>(waveIndex - 55)));
+                                std::pow(1.2, static_cast<double>(waveIndex - scripted)));
     return hp;
 }
 
@@ -139,8 +145,9 @@ int ZorSpawnInfo::GetDurationToNextWave(int waveId) {
     if (ZorMode::InRushMode())
         return ZorMode::InClassicMode() && waveId < 60 && waveId % 5 == 0 ? 30 : 0;
     const int difficulty = ZorMode::GetBasicDifficulty();
-    if (ZorMode::InClassicMode()) return ClassicModeTemplate().GetDelay(waveId, difficulty);
-    return ExpressModeTemplate().GetDelay(waveId, difficulty);
+    if (ZorMode::InClassicMode())
+        return Assets::GameModes::ModeTemplate::Classic().GetDelay(waveId, difficulty);
+    return Assets::GameModes::ModeTemplate::Express().GetDelay(waveId, difficulty);
 }
 
 std::vector<int> ZorSpawnInfo::GetTypeList() {

@@ -144,6 +144,67 @@ TEST_F(ReplayFiles, BadFilesAreRefusedWithTheirLine) {
     }
 }
 
+// Every command's arguments are checked against the command table when the file is read, so a
+// forged or damaged command is refused before anything runs, not found out as a divergence.
+TEST_F(ReplayFiles, CommandArgumentsAreCheckedAtLoad) {
+    const std::string end = R"({"end":true,"frames":10,"commands":1,"waves":0})";
+    const struct {
+        const char* record;
+        const char* message;  // "" : the record is a good one
+    } cases[] = {
+        {R"({"frame":3,"command":"build","args":{"id":"six","points":[[1,2]]}})",
+         R"(command "build": argument "id" is not a whole number)"},
+        {R"({"frame":3,"command":"build","args":{"id":9,"points":[[1,2]]}})",
+         R"(command "build": argument "id" is 9, outside 0..8)"},
+        {R"({"frame":3,"command":"build","args":{"id":1,"points":"here"}})",
+         R"(argument "points" is not a list of [x, z])"},
+        {R"({"frame":3,"command":"build","args":{"id":1,"points":[[1,"z"]]}})",
+         R"(argument "points" holds [1,"z"], not [x, z])"},
+        {R"({"frame":3,"command":"build","args":{}})", R"(argument "id" is missing)"},
+        {R"({"frame":3,"command":"build"})", R"(argument "id" is missing)"},
+        {R"({"frame":3,"command":"summon","args":{"element":17}})",
+         R"(argument "element" is 17, outside 0..5)"},
+        {R"({"frame":3,"command":"combine","args":{"tower":2}})",
+         R"(argument "element" is missing)"},
+        {R"({"frame":3,"command":"sell","args":{}})",
+         R"(one of the arguments "tower" or "towers" or "at" is needed)"},
+        {R"({"frame":3,"command":"upgrade","args":{"towers":[1,"x"]}})",
+         R"(argument "towers" holds "x", not an id)"},
+        {R"({"frame":3,"command":"timeScale","args":{"value":500}})",
+         R"(argument "value" is 500, outside 0..100)"},
+        {R"({"frame":3,"command":"nextWave","args":{"wave":4}})",
+         R"(argument "wave" is not one that nextWave takes)"},
+        // What the interface, the bot and scripts record reads back.
+        {R"({"frame":3,"command":"build","args":{"id":8,"points":[[1.5,-2.25],[3,0]]}})", ""},
+        {R"({"frame":3,"command":"combine","args":{"towers":[4,0],"at":[[1,2],[3,4]],"element":5}})",
+         ""},
+        {R"({"frame":3,"command":"sell","args":{"towers":[],"at":[]}})", ""},
+        {R"({"frame":3,"command":"timeScale","args":{"value":2.5}})", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Write("args.zr", kHeader + "\n" + c.record + "\n" + end + "\n");
+        std::string error;
+        const bool read = ReadReplay(path, &error).has_value();
+        if (std::string(c.message).empty()) {
+            EXPECT_TRUE(read) << c.record << ": " << error;
+            continue;
+        }
+        EXPECT_FALSE(read) << c.record;
+        EXPECT_NE(error.find("line 2: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.record << ": " << error;
+    }
+    // A wave record's checksum is sixteen hex digits.
+    const std::string wave = R"({"frame":3,"wave":1,"checksum":"zz"})";
+    std::string error;
+    EXPECT_FALSE(
+        ReadReplay(Write("sum.zr", kHeader + "\n" + wave + "\n" +
+                                       R"({"end":true,"frames":10,"commands":0,"waves":1})" + "\n"),
+                   &error));
+    EXPECT_NE(error.find("line 2: the checksum \"zz\" is not sixteen hex digits"),
+              std::string::npos)
+        << error;
+}
+
 TEST_F(ReplayFiles, OnlyRegularFilesAreRead) {
     std::string error;
     EXPECT_FALSE(ReadReplay(dir.string(), &error));

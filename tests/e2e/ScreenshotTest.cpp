@@ -14,41 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "WindowRun.h"
 #include "game/map/MapData.h"
 
 namespace {
+using namespace window_run;
 
 using nlohmann::json;
 
 bool Near(const SDL_Color& a, const engine::Color& b, int tol) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
-}
-
-// A PNG read as RGBA rows; empty when it cannot be read.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<SDL_Color> px;
-    SDL_Color At(int x, int y) const { return px[static_cast<size_t>(y * w + x)]; }
-};
-
-Picture Load(const std::string& path) {
-    Picture p;
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return p;
-    SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!img) return p;
-    p.w = img->w;
-    p.h = img->h;
-    SDL_LockSurface(img);
-    for (int y = 0; y < img->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(img->pixels) + y * img->pitch;
-        for (int x = 0; x < img->w; ++x)
-            p.px.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2], 255});
-    }
-    SDL_UnlockSurface(img);
-    SDL_FreeSurface(img);
-    return p;
 }
 
 // The path band and open ground both take a fair share of the view.
@@ -62,36 +37,6 @@ void ExpectMapShows(const Picture& p, const Zorvat::MapData& map) {
     EXPECT_GT(path, total * 5 / 100) << path << " of " << total;
     EXPECT_GT(ground, total * 25 / 100) << ground << " of " << total;
 }
-
-bool HaveXvfb() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
-// The X and D-Bus client libraries keep some memory to the end of the process, which the leak
-// checker of a sanitizer build would report; our own leaks show in the headless tests.
-std::string InXvfb(const std::string& args) {
-    return std::string(
-               "timeout 300 env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "
-               "-s \"-screen 0 1280x720x24\" ") +
-           ZORVAT_BINARY + " " + args;
-}
-
-class TempDir {
-  public:
-    TempDir() {
-        std::string tpl = (std::filesystem::temp_directory_path() / "zorvat-shot-XXXXXX").string();
-        if (mkdtemp(tpl.data())) path_ = tpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    bool ok() const { return !path_.empty(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -110,6 +55,7 @@ TEST(ScreenshotE2E, WindowedGameShowsTheGroveMap) {
     EXPECT_EQ(p.w, 1280);
     EXPECT_EQ(p.h, 720);
     ExpectMapShows(p, *map);
+    EXPECT_TRUE(HudShows(p));
 }
 
 TEST(ScreenshotE2E, TowersOfEveryShotKindFireAtTheFirstWave) {

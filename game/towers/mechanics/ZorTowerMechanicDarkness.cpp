@@ -4,7 +4,7 @@
 #include "game/combat/ShootObject.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
-#include "game/towers/mechanics/MechanicSource.h"
+#include "game/towers/mechanics/Mechanics.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/UnitCreep.h"
 
@@ -29,7 +29,7 @@ void ZorTowerMechanicManager::DarknessTowerHit(UnitTower* tower, const glm::vec3
     UnitCreep* chosen = around[r];
 
     // The transfer lands on the chosen creep wherever it is by then.
-    const MechanicSource src = MechanicSource::Of(tower);
+    const TowerSnapshot src = TowerSnapshot::Of(tower);
     const engine::Ref<UnitCreep> to(chosen);
     auto land = [src, to, transfer]() -> int {
         src.Deal(to.Get(), transfer, src.Label("Darkness-Overkill (lvl"));

@@ -5,7 +5,7 @@
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
-#include "game/towers/mechanics/MechanicSource.h"
+#include "game/towers/mechanics/Mechanics.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/UnitCreep.h"
 
@@ -21,7 +21,7 @@ constexpr double kAftershockDelay = 0.5;
 
 using Mechanics::CreepsAround;
 
-engine::Routine FireBurn(MechanicSource src, engine::Ref<UnitCreep> creep) {
+engine::Routine FireBurn(TowerSnapshot src, engine::Ref<UnitCreep> creep) {
     if (UnitCreep* c = creep.Get()) c->FireTowerHit();
     const std::string label = src.Label("Fire-Blaze (lvl");
     for (int i = 0; i < kFireTicks; ++i) {
@@ -31,7 +31,7 @@ engine::Routine FireBurn(MechanicSource src, engine::Ref<UnitCreep> creep) {
     }
 }
 
-engine::Routine Flood(MechanicSource src, glm::vec3 point) {
+engine::Routine Flood(TowerSnapshot src, glm::vec3 point) {
     const std::string label = src.Label("Flooding-effect (lvl");
     for (int i = 0; i < kFloodTicks; ++i) {
         co_await engine::Seconds(1.0);
@@ -40,7 +40,7 @@ engine::Routine Flood(MechanicSource src, glm::vec3 point) {
     }
 }
 
-engine::Routine Aftershock(MechanicSource src, glm::vec3 point) {
+engine::Routine Aftershock(TowerSnapshot src, glm::vec3 point) {
     co_await engine::Seconds(kAftershockDelay);
     // The splash view does not take itself back, so the pool does, once it has played.
     ZorTowerEffect::Spawn(ZorShootObjectManager::GetEarthSplashEffect(), point, kShownFor,
@@ -56,7 +56,7 @@ engine::Routine Aftershock(MechanicSource src, glm::vec3 point) {
 void ZorTowerMechanicManager::FireTowerHit(UnitTower* tower, const glm::vec3&, UnitCreep* creep) {
     if (!tower || !creep) return;
     Mechanics::Runner(tower)->StartRoutine(
-        FireBurn(MechanicSource::Of(tower), engine::Ref<UnitCreep>(creep)));
+        FireBurn(TowerSnapshot::Of(tower), engine::Ref<UnitCreep>(creep)));
 }
 
 void ZorTowerMechanicManager::FlameTowerHit(UnitTower* tower, const glm::vec3&, UnitCreep* creep) {
@@ -66,14 +66,14 @@ void ZorTowerMechanicManager::FlameTowerHit(UnitTower* tower, const glm::vec3&, 
 void ZorTowerMechanicManager::FloodingTowerHit(UnitTower* tower, const glm::vec3& point) {
     if (!tower) return;
     ZorTowerEffect::Spawn(ZorTowerEffect::GetEffFlooding(), point, -1, tower->abilityRange / 64.5f);
-    Mechanics::Runner(tower)->StartRoutine(Flood(MechanicSource::Of(tower), point));
+    Mechanics::Runner(tower)->StartRoutine(Flood(TowerSnapshot::Of(tower), point));
 }
 
 void ZorTowerMechanicManager::QuakeTowerHit(UnitTower* tower, const glm::vec3&) {
     if (!tower) return;
     // One roll per creep hit: a splash rolls once for each creep it hits.
     if (engine::Random::value() > kQuakeChance) return;
-    const MechanicSource src = MechanicSource::Of(tower);
+    const TowerSnapshot src = TowerSnapshot::Of(tower);
     src.PlayAbilitySound();
     const glm::vec3 at = tower->transform()->position();
     const std::string label = src.Label("Quake-effect (lvl");
@@ -87,12 +87,12 @@ void ZorTowerMechanicManager::JinxTowerHit(UnitTower* tower, const glm::vec3& po
     if (!tower) return;
     const std::vector<UnitCreep*> creeps = CreepsAround(point, tower->abilityRange);
     for (UnitCreep* c : creeps) c->ApplyJinxDebuff(tower);
-    if (!creeps.empty()) MechanicSource::Of(tower).PlayAbilitySound();
+    if (!creeps.empty()) TowerSnapshot::Of(tower).PlayAbilitySound();
 }
 
 void ZorTowerMechanicManager::RunicTowerHit(UnitTower* tower, const glm::vec3& point, UnitCreep*) {
     if (!tower) return;
-    MechanicSource::Of(tower).PlayAbilitySound();
+    TowerSnapshot::Of(tower).PlayAbilitySound();
     const std::vector<UnitCreep*> firstRing = CreepsAround(point, tower->aoeRadius);
     std::vector<engine::Ref<UnitCreep>> ring(firstRing.begin(), firstRing.end());
     for (const engine::Ref<UnitCreep>& ref : ring) {
@@ -114,7 +114,7 @@ void ZorTowerMechanicManager::RunicTowerHit(UnitTower* tower, const glm::vec3& p
 
 void ZorTowerMechanicManager::EarthTowerHit(UnitTower* tower, const glm::vec3& point, UnitCreep*) {
     if (!tower) return;
-    Mechanics::Runner(tower)->StartRoutine(Aftershock(MechanicSource::Of(tower), point));
+    Mechanics::Runner(tower)->StartRoutine(Aftershock(TowerSnapshot::Of(tower), point));
 }
 
 }  // namespace Zorvat

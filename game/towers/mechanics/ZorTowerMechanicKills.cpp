@@ -3,7 +3,7 @@
 #include "game/core/Rounding.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/effects/ZorTowerEffect.h"
-#include "game/towers/mechanics/MechanicSource.h"
+#include "game/towers/mechanics/Mechanics.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/UnitCreep.h"
 
@@ -35,7 +35,7 @@ void ZorTowerMechanicManager::LifeTowerKill(UnitTower* tower, const glm::vec3& p
     while (lifeTowerCounter >= kPointsPerLife) {
         lifeTowerCounter -= kPointsPerLife;
         Tessik::GameControl::GainLife(1);
-        MechanicSource::Of(tower).PlayAbilitySound();
+        TowerSnapshot::Of(tower).PlayAbilitySound();
         ZorTowerEffect::Spawn(ZorTowerEffect::GetEffLife(), point, kShownFor);
     }
 }
@@ -49,7 +49,7 @@ void ZorTowerMechanicManager::MoneyTowerKill(UnitTower* tower, const glm::vec3&,
 
 void ZorTowerMechanicManager::MoneyTowerHit(UnitTower* tower, const glm::vec3& point, UnitCreep*) {
     if (!tower) return;
-    MechanicSource::Of(tower).PlayAbilitySound();
+    TowerSnapshot::Of(tower).PlayAbilitySound();
     ZorTowerEffect::Spawn(ZorTowerEffect::GetEffMoney(), point, kShownFor);
 }
 

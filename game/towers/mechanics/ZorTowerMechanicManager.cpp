@@ -5,7 +5,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/GameControlQueries.h"
 #include "game/towers/effects/ZorTowerEffect.h"
-#include "game/towers/mechanics/MechanicSource.h"
+#include "game/towers/mechanics/Mechanics.h"
 #include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
@@ -17,32 +17,6 @@ void ZorTowerMechanicManager::Awake() {
 
 void ZorTowerMechanicManager::OnDestroy() {
     UnregisterInstance();
-}
-
-MechanicSource MechanicSource::Of(UnitTower* t) {
-    MechanicSource s;
-    if (!t) return s;
-    s.tower = t;
-    s.abilityDamage = t->abilityDamage;
-    s.damage = t->damage;
-    s.abilityEffectMultiplier = t->abilityEffectMultiplier;
-    s.abilityRange = t->abilityRange;
-    s.damageType = t->damageType;
-    s.level = t->level;
-    s.abilitySound = t->AbilitySound;
-    return s;
-}
-
-std::string MechanicSource::Label(const char* text) const {
-    return std::string(text) + std::to_string(level) + ")";
-}
-
-void MechanicSource::Deal(Unit* target, float dmg, const std::string& label) const {
-    if (target) target->ApplyDamage(dmg, damageType, label, tower.Get());
-}
-
-void MechanicSource::PlayAbilitySound() const {
-    Assets::TowerDefinitions::CatalogueQueries::PlayTowerSound(abilitySound);
 }
 
 namespace Mechanics {

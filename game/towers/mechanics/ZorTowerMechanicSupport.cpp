@@ -10,7 +10,7 @@
 #include "game/core/GameControlQueries.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/effects/ZorTowerEffect.h"
-#include "game/towers/mechanics/MechanicSource.h"
+#include "game/towers/mechanics/Mechanics.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
 #include "game/waves/UnitCreep.h"
 

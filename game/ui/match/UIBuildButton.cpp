@@ -172,7 +172,7 @@ void UIBuildButton::OnTowerButton(int i) {
             uiObjCost.rootObj->SetActive(true);
             UITowerInfo::Show(sample);
         }
-        BuildManager::ShowSampleTower(i);
+        BuildManager::ShowSampleTower(i, SelectionControl::GetBuildPointList());
         // The previews show their range.
         std::vector<UnitTower*> shown;
         if (auto* list = BuildManager::instance ? BuildManager::instance->SampleList(i) : nullptr)

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ZorMode.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/ui/kit/UIStyle.h"
@@ -67,7 +68,7 @@ void UIScoreDisplay::Show(const Zorvat::WaveScore& s) {
     d.labelWave->text = "- Wave " + std::to_string(s.waveIndex) + " Cleared! -";
     d.labelBaseScore->text = "Base Score: " + std::to_string(s.baseScore);
     d.labelBaseBonus->text = "Difficulty Bonus: x" + OneDecimal(s.difficultyMul);
-    if (s.waveIndex > 55) {
+    if (s.waveIndex > Assets::GameModes::ModeTemplate::ScriptedWaveCount(false)) {
         d.labelCleanBonus->text = "Clean Bonus: -";
         d.labelSpeedBonus->text = "Speed Bonus: -";
         d.labelCleanBonus->color = d.labelSpeedBonus->color = kGrey;

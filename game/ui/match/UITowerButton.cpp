@@ -220,9 +220,10 @@ void UITowerButton::OnButton(int i) {
     }
     ClearSelection();
     // The action is a command on the selected towers, applied at the start of the next frame.
-    engine::Command c = Zorvat::MatchCommands::OnSelection(i == kSell      ? "sell"
-                                                           : i == kUpgrade ? "upgrade"
-                                                                           : "combine");
+    engine::Command c = Zorvat::MatchCommands::OnTowers(SelectionControl::GetSelectedTowerList(),
+                                                        i == kSell      ? "sell"
+                                                        : i == kUpgrade ? "upgrade"
+                                                                        : "combine");
     // Commands name elements by _BaseElement; the buttons by damage type.
     if (i != kSell && i != kUpgrade) c.args["element"] = ElementOfButton(i) - 1;
     const bool sell = i == kSell;

@@ -8,6 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ZorMode.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/kit/UI.h"
@@ -84,7 +85,8 @@ void UIWaveDisplay::Start() {
 engine::Routine UIWaveDisplay::BuildItems() {
     co_await UIMainControl::WaitForRealSeconds(0.5f);
     if (itemList.empty() || !itemList[0].rootObj) co_return;
-    const int count = Zorvat::ZorMode::InClassicMode() ? 55 : 30;
+    const int count =
+        Assets::GameModes::ModeTemplate::ScriptedWaveCount(!Zorvat::ZorMode::InClassicMode());
     for (int i = 0; i < count; ++i) {
         if (i >= static_cast<int>(itemList.size()))
             itemList.push_back(

@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ZorMode.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/kit/UIMenuBuild.h"
@@ -80,7 +81,7 @@ void UIWaveInfo::Start() {
     buttonClose.OnClick([] { Hide(); });
     buttonPrev.OnClick([this] { OnPrevButton(); });
     buttonNext.OnClick([this] { OnNextButton(); });
-    limit = Zorvat::ZorMode::InClassicMode() ? 55 : 30;
+    limit = Assets::GameModes::ModeTemplate::ScriptedWaveCount(!Zorvat::ZorMode::InClassicMode());
     if (!isActive) thisObj->SetActive(false);
 }
 
@@ -110,12 +111,13 @@ void UIWaveInfo::Show() {
     UIWaveInfo& p = *instance;
     p.isActive = true;
     p.openedFrame_ = engine::Time::frameCount;
-    p.limit = Zorvat::ZorMode::InClassicMode() ? 55 : 30;
+    p.limit = Assets::GameModes::ModeTemplate::ScriptedWaveCount(!Zorvat::ZorMode::InClassicMode());
     UIHUD::CancelFastForward();
     p.currentIdx = std::max(SpawnManager::GetCurrentWaveID(), 0);
     p.thisObj->SetActive(true);
     p.UpdateDisplay();
-    const bool paging = SpawnManager::GetCurrentWaveID() < 55;
+    const bool paging = SpawnManager::GetCurrentWaveID() <
+                        Assets::GameModes::ModeTemplate::ScriptedWaveCount(false);
     p.buttonPrev.SetActive(paging);
     p.buttonNext.SetActive(paging);
     p.buttonClose.SetActive(true);
@@ -146,7 +148,7 @@ void UIWaveInfo::OnNextButton() {
 
 void UIWaveInfo::UpdateDisplay() {
     const int current = SpawnManager::GetCurrentWaveID();
-    if (current > 54)
+    if (current > Assets::GameModes::ModeTemplate::LastScriptedWave(false))
         lbWave->text = "Bonus Boss Wave!";
     else
         lbWave->text = std::to_string(currentIdx + 1) + " of " + std::to_string(limit) + "  " +

@@ -15,7 +15,6 @@
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/kit/UI.h"
 #include "game/ui/kit/UIStyle.h"
-#include "game/ui/match/UIGameMessage.h"
 #include "game/ui/match/UIMainControl.h"
 #include "game/waves/ZorBossManager.h"
 
@@ -157,7 +156,8 @@ void UIZorSummon::UpdateGlow() {
 
 void UIZorSummon::OnMana(int gain) {
     if (gain > 0 && GameControl::IsGameStarted())
-        UIGameMessage::DisplayMessage("You have received " + std::to_string(gain) + " Mana!");
+        // Through the match's message channel, so the display and every listener see it.
+        GameControl::DisplayMessage("You have received " + std::to_string(gain) + " Mana!");
     lbMana->text = std::to_string(GameControl::GetTotalMana());
     UpdateGlow();
     if (showSummonButton) UpdateElementButtons();
@@ -177,9 +177,9 @@ void UIZorSummon::UpdateElementButtons() {
 }
 
 void UIZorSummon::OnGainElement(int element) {
-    UIGameMessage::DisplayMessage("You have acquired Level " +
-                                  std::to_string(ZorLogic::GetPlayerElementProgress(element)) +
-                                  " " + ElementName(element) + " Element!");
+    GameControl::DisplayMessage("You have acquired Level " +
+                                std::to_string(ZorLogic::GetPlayerElementProgress(element)) + " " +
+                                ElementName(element) + " Element!");
     for (int i = 0; i < 6; ++i)
         buttonList[static_cast<size_t>(i)].label->text =
             std::to_string(ZorLogic::GetPlayerElementProgress(i));
@@ -223,7 +223,7 @@ bool UIZorSummon::IsOn() {
 }
 
 void UIZorSummon::OnGainElementButton() {
-    UIGameMessage::DisplayMessage("All elements has gain 1 level");
+    GameControl::DisplayMessage("All elements has gain 1 level");
     for (int i = 0; i < 6; ++i) ZorLogic::GainElement(i);
 }
 

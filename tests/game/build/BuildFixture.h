@@ -9,6 +9,8 @@
 #include "game/build/BuildManager.h"
 #include "game/build/PlatformTD.h"
 #include "game/build/SelectionControl.h"
+#include "game/command/MatchCommands.h"
+#include "game/core/ZorLogic.h"
 #include "game/map/MapData.h"
 #include "game/towers/UnitTower.h"
 #include "tests/game/MatchFixture.h"
@@ -49,6 +51,19 @@ class BuildFixture : public MatchFixture {
     }
     static void SetGold(int gold) { Tessik::ResourceManager::SetResourceVal({gold}); }
     static std::vector<glm::vec3> Points() { return Zorvat::SelectionControl::GetBuildPointList(); }
+
+    // Builds type `id` on the picked points through the build command, as the build panel
+    // does; the selection follows its answer. Returns the refusal, or "". Every element is
+    // owned: these tests are about gold, points and the selection, not the buttons' rule.
+    static std::string BuildOnPicked(int id) {
+        for (int e = 0; e < 6; ++e)
+            if (Zorvat::ZorLogic::GetPlayerElementProgress(e) < 1) Zorvat::ZorLogic::GainElement(e);
+        std::vector<std::pair<float, float>> points;
+        for (const glm::vec3& p : Points()) points.emplace_back(p.x, p.z);
+        Zorvat::MatchCommands::Install();
+        return engine::CommandQueue::ApplyNow(Zorvat::MatchCommands::Build(id, points), 1)
+            .value("reason", "");
+    }
 
     Tessik::BuildManager* manager = nullptr;
 };

@@ -120,7 +120,7 @@ class NearestBuildPointTest : public BuildFixture {
     }
     void BuildArrowAt(const glm::vec3& tile) {
         Tap(tile);
-        ASSERT_EQ(BuildManager::BuildTower(0), "");
+        ASSERT_EQ(BuildOnPicked(0), "");
     }
     MapPlatform row;
     std::vector<glm::vec3> tiles;

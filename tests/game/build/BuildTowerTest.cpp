@@ -70,7 +70,7 @@ TEST_F(BuildTowerTest, BuildsWhatTheGoldPaysForOnTheFirstPoints) {
         SetUp();
         SetGold(c.gold);
         Select(c.points);
-        EXPECT_EQ(BuildManager::BuildTower(c.id), c.answer);
+        EXPECT_EQ(BuildOnPicked(c.id), c.answer);
         const auto towers = BuildManager::GetAllTowerList();
         ASSERT_EQ(static_cast<int>(towers.size()), c.built);
         EXPECT_EQ(Gold(), c.goldAfter);
@@ -101,7 +101,7 @@ TEST_F(BuildTowerTest, NumbersTowersAndKeepsTheMatchCounters) {
     });
     SetGold(10000);
     Select(2);
-    ASSERT_EQ(BuildManager::BuildTower(1), "");  // two Cannons
+    ASSERT_EQ(BuildOnPicked(1), "");  // two Cannons
     EXPECT_EQ(events, 1);
     EXPECT_EQ(announced, BuildManager::GetTowerList()[1]);
     EXPECT_EQ(GameControl::ActiveTowerCount, 2);
@@ -113,7 +113,7 @@ TEST_F(BuildTowerTest, NumbersTowersAndKeepsTheMatchCounters) {
     ASSERT_EQ(Points().size(), 1u);
     // The built Cannons were selected; touching a tile lets them go.
     EXPECT_EQ(SelectionControl::GetSelectedTowerCount(), 0);
-    ASSERT_EQ(BuildManager::BuildTower(8), "");  // a Periodic
+    ASSERT_EQ(BuildOnPicked(8), "");  // a Periodic
     EXPECT_EQ(events, 2);
     EXPECT_EQ(GameControl::ActiveTowerCount, 1);
     EXPECT_EQ(GameControl::TowerMaxCount, 2);
@@ -146,7 +146,7 @@ TEST_F(BuildTowerTest, NothingIsChargedWhenNoTowerIsBuilt) {
     BuildManager::onNewTowerE.Subscribe([&](UnitTower*) { ++events; });
     SetGold(60);
     Select(1);
-    EXPECT_EQ(BuildManager::BuildTower(0), "Insufficient Resource");
+    EXPECT_EQ(BuildOnPicked(0), "Insufficient Resource");
     EXPECT_EQ(events, 0);
     EXPECT_EQ(Gold(), 60);
     EXPECT_EQ(GameControl::ActiveTowerCount, 0);
@@ -157,8 +157,8 @@ TEST_F(BuildTowerTest, NothingIsChargedWhenNoTowerIsBuilt) {
 TEST_F(BuildTowerTest, AnUnknownBuildIDBuildsNothing) {
     SetGold(1000);
     Select(1);
-    EXPECT_EQ(BuildManager::BuildTower(9), "");
-    EXPECT_EQ(BuildManager::BuildTower(-1), "");
+    EXPECT_EQ(BuildManager::BuildTower(9, Points()).refusal, "");
+    EXPECT_EQ(BuildManager::BuildTower(-1, Points()).refusal, "");
     EXPECT_TRUE(BuildManager::GetAllTowerList().empty());
     EXPECT_EQ(Gold(), 1000);
     EXPECT_EQ(Points().size(), 1u);

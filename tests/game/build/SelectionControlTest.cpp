@@ -22,7 +22,7 @@ class SelectionControlTest : public BuildFixture {
     }
     UnitTower* BuildAt(int tile, int id) {
         Tap(tiles[static_cast<size_t>(tile)]);
-        EXPECT_EQ(BuildManager::BuildTower(id), "");
+        EXPECT_EQ(BuildOnPicked(id), "");
         SelectionControl::ClearSelectedTower();
         Seconds(1.2);  // built: towers under construction are never gathered
         return BuildManager::GetAllTowerList().back();
@@ -120,7 +120,7 @@ TEST_F(SelectionControlTest, SelectingNoTowerIsRefusedWithAWarning) {
 TEST_F(SelectionControlTest, PreviewsStandOnTheSelectedPoints) {
     Tap(tiles[6]);
     Tap(tiles[7]);
-    BuildManager::ShowSampleTower(2);
+    BuildManager::ShowSampleTower(2, Points());
     const auto& water = manager->sampleWater;
     ASSERT_EQ(water.size(), 10u);
     EXPECT_EQ(water[0]->transform()->position(), tiles[6]);
@@ -130,10 +130,10 @@ TEST_F(SelectionControlTest, PreviewsStandOnTheSelectedPoints) {
     EXPECT_TRUE(water[0]->IsSampleTower());
 
     Tap(tiles[6]);  // deselects it
-    BuildManager::ShowSampleTower(2);
+    BuildManager::ShowSampleTower(2, Points());
     EXPECT_EQ(water[0]->transform()->position(), tiles[6]);
 
-    BuildManager::ShowSampleTower(3);
+    BuildManager::ShowSampleTower(3, Points());
     EXPECT_FALSE(water[0]->gameObject()->activeSelf());
     EXPECT_EQ(manager->sampleFire[0]->transform()->position(), tiles[7]);
     // A preview is never a tower of the match, nor something a touch can hit.

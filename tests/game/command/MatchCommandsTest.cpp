@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/command/MatchCommands.h"
-#include "game/content/MatchStart.h"
+#include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/MatchReset.h"
 #include "game/core/ResourceManager.h"
@@ -25,7 +25,7 @@ struct Commands : ::testing::Test {
     void SetUp() override {
         Zorvat::MatchChoice c;
         c.difficulty = 1;
-        ASSERT_TRUE(Zorvat::StartMatch(c));
+        ASSERT_TRUE(Zorvat::MatchSession::Start(c));
         MatchCommands::Install();
         auto map = Zorvat::MapData::Load("grove", nullptr);
         ASSERT_TRUE(map);

@@ -10,7 +10,7 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/storage/Store.h"
 #include "game/content/MatchSceneCheck.h"
-#include "game/content/MatchStart.h"
+#include "game/content/MatchSession.h"
 #include "game/core/MatchReset.h"
 #include "tests/game/MatchFixture.h"
 
@@ -32,7 +32,7 @@ TEST_F(MatchStartPathsTest, EveryStartPathBuildsTheWholeScene) {
              Zorvat::MatchChoice c;
              c.mapIndex = 3;
              c.mode = Zorvat::_GameMode::Express;
-             return Zorvat::StartMatch(c);
+             return Zorvat::MatchSession::Start(c);
          }},
         {"headless game",
          [] {
@@ -65,7 +65,7 @@ TEST_F(MatchStartPathsTest, EveryStartPathBuildsTheWholeScene) {
 // The reset between matches empties the matrix again, so a match that did not build its own
 // table cannot pass on the last one's.
 TEST_F(MatchStartPathsTest, ResetLeavesNoMatrixBehind) {
-    ASSERT_TRUE(Zorvat::StartMatch({}));
+    ASSERT_TRUE(Zorvat::MatchSession::Start({}));
     ASSERT_TRUE(Zorvat::MatchSceneProblems(false).empty());
     Zorvat::ResetMatchStatics();
     const auto problems = Zorvat::MatchSceneProblems(false);

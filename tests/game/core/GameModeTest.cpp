@@ -5,17 +5,17 @@
 #include <utility>
 
 #include "engine/random/Random.h"
-#include "game/core/ClassicModeTemplate.h"
-#include "game/core/ExpressModeTemplate.h"
 #include "game/core/GameMode.h"
+#include "game/core/ModeTemplate.h"
 
 namespace {
 
-using Assets::GameModes::ClassicModeTemplate;
-using Assets::GameModes::ExpressModeTemplate;
 using Assets::GameModes::GameConfiguration;
 using Assets::GameModes::GameMode;
 using Assets::GameModes::IModeTemplate;
+using Assets::GameModes::kClassicMode;
+using Assets::GameModes::kExpressMode;
+using Assets::GameModes::ModeTemplate;
 using Zorvat::_ZorCreepSpecial;
 
 using Pair = std::pair<int, _ZorCreepSpecial>;
@@ -36,7 +36,7 @@ GameConfiguration ConfigureWaves(const IModeTemplate& t, bool chaos, uint64_t se
 }
 
 TEST(GameModeTest, WithoutChaosTheTemplateOrderStands) {
-    const ClassicModeTemplate classic;
+    const ModeTemplate classic = ModeTemplate::Classic();
     const GameConfiguration config = ConfigureWaves(classic, false, 7);
     EXPECT_EQ(config.difficulty, 2);
     EXPECT_EQ(config.hpMultiplier, 1.3f);
@@ -48,8 +48,8 @@ TEST(GameModeTest, WithoutChaosTheTemplateOrderStands) {
 }
 
 TEST(GameModeTest, ChaosMovesWholePairsAndKeepsTheMultiset) {
-    const ClassicModeTemplate classic;
-    const ExpressModeTemplate express;
+    const ModeTemplate classic = ModeTemplate::Classic();
+    const ModeTemplate express = ModeTemplate::Express();
     for (const IModeTemplate* t : {static_cast<const IModeTemplate*>(&classic),
                                    static_cast<const IModeTemplate*>(&express)}) {
         const std::vector<Pair> before = Pairs(ConfigureWaves(*t, false, 0));
@@ -70,7 +70,7 @@ TEST(GameModeTest, ChaosMovesWholePairsAndKeepsTheMultiset) {
 }
 
 TEST(GameModeTest, ChaosIsTheSameForTheSameSeed) {
-    const ExpressModeTemplate express;
+    const ModeTemplate express = ModeTemplate::Express();
     EXPECT_EQ(Pairs(ConfigureWaves(express, true, 42)), Pairs(ConfigureWaves(express, true, 42)));
     EXPECT_NE(Pairs(ConfigureWaves(express, true, 42)), Pairs(ConfigureWaves(express, true, 43)));
 }

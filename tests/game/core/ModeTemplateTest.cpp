@@ -4,16 +4,16 @@
 #include <map>
 
 #include "engine/log/Log.h"
-#include "game/core/ClassicModeTemplate.h"
-#include "game/core/ExpressModeTemplate.h"
+#include "game/core/ModeTemplate.h"
 #include "game/waves/Wave.h"
 
 namespace {
 
-using Assets::GameModes::ClassicModeTemplate;
-using Assets::GameModes::ExpressModeTemplate;
 using Assets::GameModes::GameConfiguration;
 using Assets::GameModes::IModeTemplate;
+using Assets::GameModes::kClassicMode;
+using Assets::GameModes::kExpressMode;
+using Assets::GameModes::ModeTemplate;
 using Zorvat::_ZorCreepSpecial;
 
 GameConfiguration Filled(const IModeTemplate& t, int difficulty) {
@@ -34,7 +34,7 @@ std::map<T, int> Counts(const std::vector<T>& list) {
 }
 
 TEST(ModeTemplateTest, ClassicListsHoldTheDesignedMix) {
-    const GameConfiguration config = Filled(ClassicModeTemplate{}, 1);
+    const GameConfiguration config = Filled(ModeTemplate::Classic(), 1);
     ASSERT_EQ(config.creepList.size(), 55u);
     ASSERT_EQ(config.creepAbilityList.size(), 55u);
     EXPECT_TRUE(config.hpList.empty());
@@ -58,7 +58,7 @@ TEST(ModeTemplateTest, ClassicListsHoldTheDesignedMix) {
 }
 
 TEST(ModeTemplateTest, ExpressListsHoldTheDesignedMix) {
-    const GameConfiguration config = Filled(ExpressModeTemplate{}, 1);
+    const GameConfiguration config = Filled(ModeTemplate::Express(), 1);
     ASSERT_EQ(config.creepList.size(), 30u);
     ASSERT_EQ(config.creepAbilityList.size(), 30u);
     EXPECT_TRUE(config.hpList.empty());
@@ -86,8 +86,8 @@ TEST(ModeTemplateTest, MultipliersFollowDifficultyAndStayZeroOutsideIt) {
                           {-1, 0.0f, 0.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        const GameConfiguration classic = Filled(ClassicModeTemplate{}, c.difficulty);
-        const GameConfiguration express = Filled(ExpressModeTemplate{}, c.difficulty);
+        const GameConfiguration classic = Filled(ModeTemplate::Classic(), c.difficulty);
+        const GameConfiguration express = Filled(ModeTemplate::Express(), c.difficulty);
         EXPECT_EQ(classic.hpMultiplier, c.hp);
         EXPECT_EQ(classic.bountyMultiplier, c.classicBase);
         EXPECT_EQ(express.hpMultiplier, c.hp);
@@ -96,8 +96,8 @@ TEST(ModeTemplateTest, MultipliersFollowDifficultyAndStayZeroOutsideIt) {
 }
 
 TEST(ModeTemplateTest, WaveHpCurves) {
-    const ClassicModeTemplate classic;
-    const ExpressModeTemplate express;
+    const ModeTemplate classic = ModeTemplate::Classic();
+    const ModeTemplate express = ModeTemplate::Express();
     EXPECT_EQ(classic.GetWaveHp(0), 100.0f);
     EXPECT_FLOAT_EQ(classic.GetWaveHp(1), 116.3f);
     EXPECT_EQ(classic.GetWaveHp(54), 347780.0f);
@@ -107,8 +107,8 @@ TEST(ModeTemplateTest, WaveHpCurves) {
 }
 
 TEST(ModeTemplateTest, BountiesAtTheEndsOfEachMode) {
-    const ClassicModeTemplate classic;
-    const ExpressModeTemplate express;
+    const ModeTemplate classic = ModeTemplate::Classic();
+    const ModeTemplate express = ModeTemplate::Express();
     EXPECT_EQ(classic.CalculateBounty(1.093f, 1), 2);
     EXPECT_EQ(classic.CalculateBounty(1.093f, 55), 208);
     EXPECT_EQ(classic.CalculateBounty(1.091f, 55), 186);
@@ -119,8 +119,8 @@ TEST(ModeTemplateTest, BountiesAtTheEndsOfEachMode) {
 }
 
 TEST(ModeTemplateTest, BountyRoundsHalvesToEven) {
-    const ClassicModeTemplate classic;
-    const ExpressModeTemplate express;
+    const ModeTemplate classic = ModeTemplate::Classic();
+    const ModeTemplate express = ModeTemplate::Express();
     // An exponent of 1 makes the multiplier itself the bounty before rounding.
     EXPECT_EQ(classic.CalculateBounty(0.5f, -4), 0);
     EXPECT_EQ(classic.CalculateBounty(1.5f, -4), 2);
@@ -130,7 +130,7 @@ TEST(ModeTemplateTest, BountyRoundsHalvesToEven) {
 }
 
 TEST(ModeTemplateTest, ClassicDelaysAtTheirBoundaries) {
-    const ClassicModeTemplate classic;
+    const ModeTemplate classic = ModeTemplate::Classic();
     struct Case {
         int waveId;
         int seconds[5];
@@ -150,7 +150,7 @@ TEST(ModeTemplateTest, ClassicDelaysAtTheirBoundaries) {
 }
 
 TEST(ModeTemplateTest, ClassicUnknownDifficultyKeepsOnlyTheFixedRows) {
-    const ClassicModeTemplate classic;
+    const ModeTemplate classic = ModeTemplate::Classic();
     EXPECT_EQ(classic.GetDelay(56, 7), 1);
     EXPECT_EQ(classic.GetDelay(55, -1), 60);
     EXPECT_EQ(classic.GetDelay(20, 5), 30);
@@ -159,7 +159,7 @@ TEST(ModeTemplateTest, ClassicUnknownDifficultyKeepsOnlyTheFixedRows) {
 }
 
 TEST(ModeTemplateTest, ExpressDelaysAtTheirBoundaries) {
-    const ExpressModeTemplate express;
+    const ModeTemplate express = ModeTemplate::Express();
     struct Case {
         int waveId;
         int seconds[5];
@@ -179,7 +179,7 @@ TEST(ModeTemplateTest, ExpressDelaysAtTheirBoundaries) {
 }
 
 TEST(ModeTemplateTest, ClassicManaEveryFifthWaveUpToFifty) {
-    const ClassicModeTemplate classic;
+    const ModeTemplate classic = ModeTemplate::Classic();
     int total = 0;
     for (int number = 1; number <= 60; ++number) total += classic.GetManaGain(number, 0);
     EXPECT_EQ(total, 10);
@@ -193,7 +193,7 @@ TEST(ModeTemplateTest, ClassicManaEveryFifthWaveUpToFifty) {
 }
 
 TEST(ModeTemplateTest, ExpressManaEveryThirdWaveBelowThirty) {
-    const ExpressModeTemplate express;
+    const ModeTemplate express = ModeTemplate::Express();
     engine::Log::Clear();
     int total = 0;
     for (int number = 1; number <= 30; ++number) total += express.GetManaGain(number, 0);
@@ -212,7 +212,7 @@ TEST(ModeTemplateTest, SetManaOnAWaveTouchesOnlyItsMana) {
     wave.manaGain = 2;
     wave.scoreGain = 300;
     wave.rscGainList = {7, 0};
-    const Zorvat::Wave classic = ClassicModeTemplate().SetMana(wave);
+    const Zorvat::Wave classic = ModeTemplate::Classic().SetMana(wave);
     EXPECT_EQ(classic.manaGain, 3);
     EXPECT_EQ(classic.waveID, 10);
     EXPECT_EQ(classic.scoreGain, 300);
@@ -220,15 +220,15 @@ TEST(ModeTemplateTest, SetManaOnAWaveTouchesOnlyItsMana) {
     EXPECT_EQ(wave.manaGain, 2);  // the caller's wave is left as it was
 
     wave.waveID = 55;
-    EXPECT_EQ(ClassicModeTemplate().SetMana(wave).manaGain, 2);
+    EXPECT_EQ(ModeTemplate::Classic().SetMana(wave).manaGain, 2);
 
     engine::Log::Clear();
     wave.waveID = 27;
-    EXPECT_EQ(ExpressModeTemplate().SetMana(wave).manaGain, 1);
+    EXPECT_EQ(ModeTemplate::Express().SetMana(wave).manaGain, 1);
     ASSERT_EQ(engine::Log::Lines().size(), 1u);
     EXPECT_EQ(engine::Log::Lines().front().text, "SetMana  27");
     wave.waveID = 28;
-    EXPECT_EQ(ExpressModeTemplate().SetMana(wave).manaGain, 2);
+    EXPECT_EQ(ModeTemplate::Express().SetMana(wave).manaGain, 2);
 }
 
 }  // namespace

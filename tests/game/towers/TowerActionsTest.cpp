@@ -1,20 +1,17 @@
-// The tower action panel's rules: what each action costs, how many of the selected towers it
-// reaches, and the refusals that change nothing.
-#include "game/build/SelectionControl.h"
+// The tower action panel's rules: what each action costs, how many of the towers it reaches,
+// what it answers changed, and the refusals that change nothing.
 #include "game/build/TowerActions.h"
 #include "game/core/ZorLogic.h"
 #include "tests/game/towers/TowerFixture.h"
 
 namespace {
 
-using Zorvat::SelectionControl;
 using Zorvat::TowerActions;
 using Zorvat::UnitTower;
 using Zorvat::ZorLogic;
 
 class TowerActionsTest : public TowerFixture {
   protected:
-    static void Select(std::vector<UnitTower*> towers) { SelectionControl::SelectTower(towers); }
     std::vector<std::string> messages;
     void SetUp() override {
         TowerFixture::SetUp();
@@ -28,36 +25,31 @@ TEST_F(TowerActionsTest, RefusalsChangeNothing) {
     UnitTower* building = Place(TowerType::Water, {3, 0, 0}, 1, false);
     struct Case {
         const char* what;
-        std::vector<UnitTower*> selection;
-        std::function<std::string()> act;
+        std::vector<UnitTower*> towers;
+        std::function<TowerActions::Result(const std::vector<UnitTower*>&)> act;
         const char* refusal;
     } cases[] = {
-        {"nothing selected", {}, [] { return TowerActions::Sell(); }, TowerActions::kNoTower},
-        {"basic tower upgrade",
-         {arrow},
-         [] { return TowerActions::Upgrade(); },
-         TowerActions::kNotUpgradable},
+        {"nothing selected", {}, TowerActions::Sell, TowerActions::kNoTower},
+        {"basic tower upgrade", {arrow}, TowerActions::Upgrade, TowerActions::kNotUpgradable},
         {"element not owned",
          {arrow},
-         [] { return TowerActions::Combine(2); },
+         [](const auto& t) { return TowerActions::Combine(t, 2); },
          TowerActions::kNoElement},
         {"element outside 1..6",
          {arrow},
-         [] { return TowerActions::Combine(7); },
+         [](const auto& t) { return TowerActions::Combine(t, 7); },
          TowerActions::kNoElement},
-        {"under construction",
-         {building},
-         [] { return TowerActions::Sell(); },
-         TowerActions::kInConstruction},
+        {"under construction", {building}, TowerActions::Sell, TowerActions::kInConstruction},
         {"upgrade under construction",
          {building},
-         [] { return TowerActions::Upgrade(); },
+         TowerActions::Upgrade,
          TowerActions::kInConstruction},
     };
     for (const Case& c : cases) {
-        Select(c.selection);
         const int gold = Gold();
-        EXPECT_EQ(c.act(), c.refusal) << c.what;
+        const TowerActions::Result r = c.act(c.towers);
+        EXPECT_EQ(r.refusal, c.refusal) << c.what;
+        EXPECT_TRUE(r.changed.empty() && r.notDone.empty()) << c.what;
         EXPECT_EQ(Gold(), gold) << c.what;
         EXPECT_EQ(Tessik::BuildManager::GetAllTowerList().size(), 2u) << c.what;
         EXPECT_FALSE(arrow->upgradedWithElement) << c.what;
@@ -71,17 +63,22 @@ TEST_F(TowerActionsTest, UpgradeReachesWhatTheGoldPaysForAndKeepsTheRestSelected
     std::vector<UnitTower*> waters = {Place(TowerType::Water, {0, 0, 0}),
                                       Place(TowerType::Water, {2, 0, 0}),
                                       Place(TowerType::Water, {4, 0, 0})};
-    Select(waters);
     SetGold(575 * 2 + 100);
-    EXPECT_EQ(TowerActions::Upgrade(), "");
+    const TowerActions::Result r = TowerActions::Upgrade(waters);
+    EXPECT_EQ(r.refusal, "");
     EXPECT_EQ(Gold(), 100);
     EXPECT_TRUE(ZorLogic::HasLeveledUp);
     int level2 = 0;
     for (UnitTower* t : Tessik::BuildManager::GetAllTowerList()) level2 += t->level == 2;
     EXPECT_EQ(level2, 2);
-    EXPECT_EQ(SelectionControl::GetSelectedTowerList(), std::vector<UnitTower*>{waters[2]});
+    ASSERT_EQ(r.changed.size(), 2u);
+    EXPECT_EQ(r.changed[0]->level, 2);
+    EXPECT_EQ(r.changed[0]->instanceID, waters[0]->instanceID);
+    // The one the gold did not reach is the one to look at next.
+    EXPECT_EQ(r.notDone, std::vector<UnitTower*>{waters[2]});
+    EXPECT_EQ(r.Next(), r.notDone);
     // No gold for the third: the game's message, nothing spent.
-    EXPECT_EQ(TowerActions::Upgrade(), TowerActions::kInsufficient);
+    EXPECT_EQ(TowerActions::Upgrade(r.notDone).refusal, TowerActions::kInsufficient);
     EXPECT_EQ(messages, std::vector<std::string>{"Insufficient Resource"});
     EXPECT_EQ(Gold(), 100);
     EXPECT_EQ(waters[2]->level, 1);
@@ -92,44 +89,42 @@ TEST_F(TowerActionsTest, CombineMakesTheCombinedTypeOrAnElementBasicTower) {
     ZorLogic::SetPlayerElementProgress(1, 1);  // Fire
     UnitTower* water = Place(TowerType::Water);
     const int id = water->instanceID;
-    Select({water});
     SetGold(1000);
-    EXPECT_EQ(TowerActions::Combine(2), "");
+    const TowerActions::Result r = TowerActions::Combine({water}, 2);
+    EXPECT_EQ(r.refusal, "");
     EXPECT_EQ(Gold(), 1000 - 425);
     const auto towers = Tessik::BuildManager::GetAllTowerList();
     ASSERT_EQ(towers.size(), 1u);
     EXPECT_EQ(towers[0]->type, TowerType::Vapor);
     EXPECT_EQ(towers[0]->instanceID, id);
-    EXPECT_EQ(SelectionControl::GetSelectedTower(), towers[0]);
+    EXPECT_EQ(r.changed, towers);
+    EXPECT_EQ(r.Next(), towers);
     // Its own element again is no option; a level-1 dual under construction neither.
-    EXPECT_EQ(TowerActions::Combine(1), TowerActions::kInConstruction);
+    EXPECT_EQ(TowerActions::Combine(towers, 1).refusal, TowerActions::kInConstruction);
     Seconds(2.5);
-    EXPECT_EQ(TowerActions::Combine(1), TowerActions::kNoElement);
+    EXPECT_EQ(TowerActions::Combine(towers, 1).refusal, TowerActions::kNoElement);
 
     UnitTower* arrow = Place(TowerType::Arrow, {3, 0, 0});
-    Select({arrow});
-    EXPECT_EQ(TowerActions::Combine(2), "");
+    EXPECT_EQ(TowerActions::Combine({arrow}, 2).changed, std::vector<UnitTower*>{arrow});
     EXPECT_EQ(Gold(), 1000 - 425 - 125);
     EXPECT_TRUE(arrow->upgradedWithElement);
     EXPECT_EQ(arrow->damageType, 2);
     Seconds(1.5);
-    Select({arrow});
-    EXPECT_EQ(TowerActions::Combine(1), TowerActions::kNotCombinable);
+    EXPECT_EQ(TowerActions::Combine({arrow}, 1).refusal, TowerActions::kNotCombinable);
 }
 
 TEST_F(TowerActionsTest, SellSellsEverySelectedTower) {
     UnitTower* a = Place(TowerType::Arrow, {0, 0, 0});
     UnitTower* b = Place(TowerType::Arrow, {2, 0, 0});
     Tessik::GameControl::ActiveTowerCount = 2;
-    Select({a, b});
     const int gold = Gold();
-    EXPECT_EQ(TowerActions::Sell(), "");
+    const TowerActions::Result r = TowerActions::Sell({a, b});
+    EXPECT_EQ(r.refusal, "");
+    EXPECT_EQ(r.changed, (std::vector<UnitTower*>{a, b}));
     EXPECT_EQ(Gold(), gold + 2 * 74);
     EXPECT_EQ(Tessik::GameControl::ActiveTowerCount, 0);
-    EXPECT_EQ(SelectionControl::GetSelectedTowerCount(), 0);
-    // Selecting a sold tower again: refused, no second refund.
-    Select({a});
-    EXPECT_NE(TowerActions::Sell(), "");
+    // A sold tower again: refused, no second refund.
+    EXPECT_EQ(TowerActions::Sell({a}).refusal, TowerActions::kSold);
     EXPECT_EQ(Gold(), gold + 2 * 74);
 }
 
