@@ -42,11 +42,11 @@ void KeepYawOnly(engine::Transform& t) {
 }  // namespace
 
 void BuildManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void BuildManager::Init() {
-    instance = this;
+    RegisterInstance();
     gridSize = std::max(gridSize, kMinGridSize);
     _gridSize = gridSize;
     InitTower();

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
+#include "game/types/SceneSingleton.h"
 #include "game/types/TowerType.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ namespace Tessik {
 using Zorvat::UnitTower;
 class PlatformTD;
 
-class BuildManager : public engine::Component {
+class BuildManager : public engine::Component, public Zorvat::SceneSingleton<BuildManager> {
   public:
     enum class _CursorIndicatorMode : int { All = 0, ValidOnly = 1, None = 2 };
 
@@ -52,7 +53,6 @@ class BuildManager : public engine::Component {
     bool autoSearchForPlatform = false;
     // Every tower on the map, in the order they appeared; clones included.
     std::vector<engine::Ref<UnitTower>> allTowerList;
-    static inline BuildManager* instance = nullptr;
     int towerCount = 0;
     std::vector<engine::Ref<UnitTower>> towerListDB;
     uint32_t maskPlatformTower = 0;
@@ -62,7 +62,7 @@ class BuildManager : public engine::Component {
     std::vector<engine::Ref<UnitTower>> sampleTowerList;
     int currentSampleID = -1;
 
-    void Awake() override { instance = this; }
+    void Awake() override { RegisterInstance(); }
     // At the first frame: the previews.
     void Start() override;
     void OnDestroy() override;

@@ -50,7 +50,7 @@ engine::GameObject* IndicatorManager::NewCircle() {
 }
 
 void IndicatorManager::Awake() {
-    instance = this;
+    RegisterInstance();
     if (!selectIndicator) selectIndicator = TileMarkerTemplate();
     if (!indicatorCursor) indicatorCursor = TileMarkerTemplate();
     if (!rangeIndicator) rangeIndicator = RangeCircleTemplate();
@@ -72,7 +72,7 @@ void IndicatorManager::Start() {
 }
 
 void IndicatorManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void IndicatorManager::ShowIndicator(const glm::vec3& pos) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/types/SceneSingleton.h"
 
 namespace engine {
 struct ObjectTemplate;
@@ -16,7 +17,7 @@ namespace Zorvat {
 
 class UnitTower;
 
-class IndicatorManager : public engine::Component {
+class IndicatorManager : public engine::Component, public Zorvat::SceneSingleton<IndicatorManager> {
   public:
     static constexpr int kPoolSize = 20;
 
@@ -26,7 +27,6 @@ class IndicatorManager : public engine::Component {
     const engine::ObjectTemplate* rangeIndicator = nullptr;
     std::vector<engine::Ref<engine::GameObject>> rangeIndicatorList;
     glm::vec3 rangeIndOffset{0.f};
-    static inline IndicatorManager* instance = nullptr;
 
     // The code-drawn templates a map scene uses.
     static const engine::ObjectTemplate* TileMarkerTemplate();

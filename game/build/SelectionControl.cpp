@@ -30,7 +30,7 @@ bool Similar(const UnitTower& a, const UnitTower& b) {
 }  // namespace
 
 void SelectionControl::Awake() {
-    instance = this;
+    RegisterInstance();
     maskTower = engine::LayerMask::Of(GameControl::kLayerTower);
     maskPlatform = engine::LayerMask::Of(GameControl::kLayerPlatform);
     mask = maskTower | maskPlatform;
@@ -39,7 +39,7 @@ void SelectionControl::Awake() {
 
 void SelectionControl::OnDestroy() {
     engine::CommandQueue::onAppliedE.Unsubscribe(answerToken_);
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void SelectionControl::FollowAnswer(const engine::Command& c, const nlohmann::json& answer) {

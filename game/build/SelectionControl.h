@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/types/SceneSingleton.h"
 
 namespace Zorvat {
 
@@ -26,11 +27,10 @@ struct CursorDownInfo {
     bool isBuildPoint = false;
 };
 
-class SelectionControl : public engine::Component {
+class SelectionControl : public engine::Component, public Zorvat::SceneSingleton<SelectionControl> {
   public:
     static constexpr size_t kMaxBuildPoints = 10;
 
-    static inline SelectionControl* instance = nullptr;
     uint32_t mask = 0;  // platform and tower layers
     uint32_t maskTower = 0;
     uint32_t maskPlatform = 0;

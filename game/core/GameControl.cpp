@@ -37,7 +37,7 @@ void GameControl::ResetMatchCounters() {
 }
 
 void GameControl::Awake() {
-    instance = this;
+    RegisterInstance();
     thisT = transform();
     engine::Time::targetFrameRate = 60;
     engine::Time::fixedDeltaTime = timeStep;
@@ -88,7 +88,7 @@ void GameControl::FixedUpdate() {
 
 void GameControl::OnDestroy() {
     ZorMode::EndCampaign();
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void GameControl::DisplayMessage(const std::string& msg) {

@@ -11,6 +11,7 @@
 #include "game/persistence/GameScore.h"
 #include "game/types/GameModeEnum.h"
 #include "game/types/MatchTypes.h"
+#include "game/types/SceneSingleton.h"
 #include "game/types/TowerType.h"
 
 namespace Zorvat {
@@ -21,7 +22,7 @@ namespace Tessik {
 
 using Zorvat::UnitCreep;
 
-class GameControl : public engine::Component {
+class GameControl : public engine::Component, public Zorvat::SceneSingleton<GameControl> {
   public:
     // Scene values (constructor defaults).
     int campaignID = 0;
@@ -66,7 +67,6 @@ class GameControl : public engine::Component {
     static inline engine::Event<int> onManaE;
     static inline engine::Event<> onInterestE;
     static inline engine::Event<std::vector<int>> onTowerTypeAddedE;
-    static inline GameControl* instance = nullptr;
     static inline bool enableSaveLoad = false;
     static inline int TrickeryClones = 0;
     static inline int ActiveTowerCount = 0;

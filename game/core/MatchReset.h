@@ -11,7 +11,8 @@ namespace Zorvat {
 // every test fixture in SetUp and TearDown. Build settings (ZorBuildSetting) are not match
 // state and stay as they are.
 //
-// A new static in the game: add its reset to MatchReset.cpp, in the list of its folder.
+// What it resets is what registered in MatchStatics: each folder's <Folder>Reset.cpp (its
+// events and values) and every SceneSingleton. A new static in the game: register it there.
 void ResetMatchStatics();
 
 }  // namespace Zorvat

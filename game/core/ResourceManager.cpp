@@ -13,10 +13,16 @@ void ResourceManager::Awake() {
 }
 
 void ResourceManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
-void ResourceManager::Init(ResourceManager* ledger) { instance = ledger; }
+void ResourceManager::Init(ResourceManager* ledger) {
+    if (ledger) {
+        ledger->RegisterInstance();
+    } else {
+        instance = nullptr;
+    }
+}
 
 std::vector<Rsc>* ResourceManager::GetResourceList() {
     return instance ? &instance->rscList : nullptr;
@@ -38,8 +44,12 @@ int ResourceManager::HasSufficientResource(const std::vector<int>& rscL) {
     return GetResourceValue(0) >= rscL[0] ? -1 : 0;
 }
 
-void ResourceManager::SpendResource(const std::vector<int>& rscL) { Change(rscL, -1); }
-void ResourceManager::GainResource(const std::vector<int>& rscL) { Change(rscL, 1); }
+void ResourceManager::SpendResource(const std::vector<int>& rscL) {
+    Change(rscL, -1);
+}
+void ResourceManager::GainResource(const std::vector<int>& rscL) {
+    Change(rscL, 1);
+}
 
 void ResourceManager::Change(const std::vector<int>& rscL, int sign) {
     if (Zorvat::ZorMode::InDevMode() || rscL.empty() || !instance) return;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
+#include "game/types/SceneSingleton.h"
 
 namespace Tessik {
 
@@ -19,11 +20,10 @@ struct Rsc : TessikItem {
     int value = 0;
 };
 
-class ResourceManager : public engine::Component {
-public:
+class ResourceManager : public engine::Component, public Zorvat::SceneSingleton<ResourceManager> {
+  public:
     using RscChangedHandler = engine::Event<std::vector<int>>::Handler;
     static inline engine::Event<std::vector<int>> onRscChangedE;
-    static inline ResourceManager* instance = nullptr;
 
     std::vector<Rsc> rscList{Rsc{{0, "Gold", "gold"}, 0}};
 
@@ -39,7 +39,7 @@ public:
     static void SpendResource(const std::vector<int>& rscL);
     static void GainResource(const std::vector<int>& rscL);
 
-private:
+  private:
     static void Change(const std::vector<int>& rscL, int sign);
 };
 

@@ -4,18 +4,16 @@
 
 #include "engine/core/Component.h"
 #include "game/meta/AchievementTypes.h"
+#include "game/types/SceneSingleton.h"
 
 namespace Zorvat {
 
-class AchievementDB : public engine::Component {
+class AchievementDB : public engine::Component, public Zorvat::SceneSingleton<AchievementDB> {
   public:
     std::vector<AchievementIcon> achievementIcons;
-    static inline AchievementDB* instance = nullptr;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { RegisterInstance(); }
+    void OnDestroy() override { UnregisterInstance(); }
 
     // The icon of achievement ID; none when the scene has no icons for it.
     static AchievementIcon GetAchievementIcon(int ID) {

@@ -14,12 +14,12 @@
 namespace Zorvat {
 
 void AchievementManager::Start() {
-    instance = this;
+    RegisterInstance();
     EnsureLoaded();
 }
 
 void AchievementManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void AchievementManager::EnsureLoaded() {

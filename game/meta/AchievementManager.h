@@ -13,13 +13,15 @@
 #include "game/meta/TowerAchievement.h"
 #include "game/types/Difficulty.h"
 #include "game/types/GameModeEnum.h"
+#include "game/types/SceneSingleton.h"
 #include "game/types/TowerType.h"
 
 namespace Zorvat {
 
 class UnitTower;
 
-class AchievementManager : public engine::Component {
+class AchievementManager : public engine::Component,
+                           public Zorvat::SceneSingleton<AchievementManager> {
   public:
     using _TowerType = Assets::TowerDefinitions::_TowerType;
     using AchievementHandler = engine::Event<const IAchieveable&>::Handler;
@@ -28,7 +30,6 @@ class AchievementManager : public engine::Component {
     static constexpr const char* TowerKey = "Tow_";
     static inline std::vector<Achievement> Achievements;
     static inline std::vector<TowerAchievement> Towers;
-    static inline AchievementManager* instance = nullptr;
 
     void Start() override;
     void OnEnable() override;

@@ -25,13 +25,13 @@ void ZorLeaderBoard::Awake() {
         engine::GameObject::Destroy(gameObject());
         return;
     }
-    instance = this;
+    RegisterInstance();
     engine::GameObject::DontDestroyOnLoad(gameObject());
     InitLoad();
 }
 
 void ZorLeaderBoard::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void ZorLeaderBoard::InitLoad() {

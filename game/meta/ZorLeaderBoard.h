@@ -8,10 +8,12 @@
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
 #include "game/meta/ZorLeaderBoardEntry.h"
+#include "game/types/SceneSingleton.h"
 
 namespace Zorvat {
 
-class ZorLeaderBoard : public engine::Component {
+class ZorLeaderBoard : public engine::Component,
+                       public Zorvat::SceneSingleton<ZorLeaderBoard, Zorvat::SingletonLife::Run> {
   public:
     static constexpr int kLocalCapPerMode = 7;
     static constexpr int kMaxStoredCount = 1000;  // far above any list the game writes
@@ -21,7 +23,6 @@ class ZorLeaderBoard : public engine::Component {
 
     static inline bool enableSubmission = true;
     static inline std::vector<Entry> localList;
-    static inline ZorLeaderBoard* instance = nullptr;
     static inline bool loaded = false;
     static inline bool globalClassicLoaded = false;
     static inline std::vector<Entry> globalClassicList;

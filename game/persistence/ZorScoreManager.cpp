@@ -41,12 +41,12 @@ int ClampToInt(double v) {
 }  // namespace
 
 void ZorScoreManager::Awake() {
-    instance = this;
+    RegisterInstance();
     StartRoutine(SetModifierNextFrame());
 }
 
 void ZorScoreManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 engine::Routine ZorScoreManager::SetModifierNextFrame() {

@@ -4,12 +4,12 @@
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
 #include "game/persistence/GameScore.h"
+#include "game/types/SceneSingleton.h"
 
 namespace Zorvat {
 
-class ZorScoreManager : public engine::Component {
+class ZorScoreManager : public engine::Component, public Zorvat::SceneSingleton<ZorScoreManager> {
   public:
-    static inline ZorScoreManager* instance = nullptr;
     int score = 0;
     GameScore gameScore;
     int normalbonus = 0;

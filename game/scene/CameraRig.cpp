@@ -10,13 +10,13 @@ namespace Zorvat {
 using engine::Input;
 
 void CameraRig::Awake() {
-    instance = this;
+    RegisterInstance();
     engine::Camera::main = &camera;
     Apply();
 }
 
 void CameraRig::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
     if (engine::Camera::main == &camera) engine::Camera::main = nullptr;
 }
 

@@ -8,13 +8,12 @@
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 #include "game/map/MapData.h"
+#include "game/types/SceneSingleton.h"
 
 namespace Zorvat {
 
-class CameraRig : public engine::Component {
+class CameraRig : public engine::Component, public Zorvat::SceneSingleton<CameraRig> {
   public:
-    static inline CameraRig* instance = nullptr;
-
     CameraRig() = default;
     explicit CameraRig(const MapCameraBounds& b) { SetBounds(b); }
 

@@ -9,11 +9,11 @@ using engine::Ref;
 
 void ObjectPoolManager::Awake() {
     // A second manager created later does not replace the first.
-    if (!instance) instance = this;
+    if (!instance) RegisterInstance();
 }
 
 void ObjectPoolManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void ObjectPoolManager::Init() {

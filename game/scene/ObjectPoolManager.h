@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "game/types/SceneSingleton.h"
 
 namespace Zorvat {
 
@@ -15,10 +16,10 @@ struct Pool {
     int cap = 1000;  // upper bound for pre-filling
 };
 
-class ObjectPoolManager : public engine::Component {
+class ObjectPoolManager : public engine::Component,
+                          public Zorvat::SceneSingleton<ObjectPoolManager> {
   public:
     std::vector<Pool> poolList;
-    static inline ObjectPoolManager* instance = nullptr;
 
     void Awake() override;
     void OnDestroy() override;

@@ -64,7 +64,7 @@ const ZorShootObjectManager& ZorShootObjectManager::Catalogue() {
 }
 
 void ZorShootObjectManager::Awake() {
-    instance = this;
+    RegisterInstance();
     const ZorShootObjectManager& c = Catalogue();
     compositeSO = c.compositeSO;
     compositeSE = c.compositeSE;
@@ -85,7 +85,7 @@ void ZorShootObjectManager::Awake() {
 }
 
 void ZorShootObjectManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 const engine::ObjectTemplate* ZorShootObjectManager::SetupShootObject(int damageType,

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "game/types/SceneSingleton.h"
 
 namespace engine {
 struct ObjectTemplate;
@@ -12,12 +13,11 @@ struct ObjectTemplate;
 
 namespace Zorvat {
 
-class ZorShootObjectManager : public engine::Component {
+class ZorShootObjectManager : public engine::Component,
+                              public Zorvat::SceneSingleton<ZorShootObjectManager> {
   public:
     // Indexed by damage type: 0 composite, 1..6 Water, Fire, Nature, Earth, Light, Darkness.
     using ByDamageType = std::array<const engine::ObjectTemplate*, 7>;
-
-    static inline ZorShootObjectManager* instance = nullptr;
 
     // The composite shots of an element-upgraded basic tower (index 0: the plain composite).
     ByDamageType compositeSO{}, compositeSE{}, compositeSOSE{};

@@ -3,19 +3,20 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/types/SceneSingleton.h"
 #include "game/waves/CreepSpritePair.h"
 #include "game/waves/SubWave.h"
 
 namespace Zorvat {
 
-class _CreepSpriteManager : public engine::Component {
+class _CreepSpriteManager : public engine::Component,
+                            public Zorvat::SceneSingleton<_CreepSpriteManager> {
   public:
     Sprite bossF = 0;
     Sprite bossB = 0;
     std::vector<Sprite> listB;  // summoned bosses: 12 per boss level
     // Per element: entries 0-6 and 7-13 are the two views of sprite levels 0 to 6.
     std::vector<Sprite> listC, listD, listE, listF, listL, listN, listW;
-    static inline _CreepSpriteManager* instance = nullptr;
     int counterComposite = 0;
     int counterWater = 0;
     int counterFire = 0;
@@ -28,11 +29,9 @@ class _CreepSpriteManager : public engine::Component {
     // Headless runs draw nothing, so they skip the work.
     static inline bool drawSprites = false;
 
-    void Awake() override { instance = this; }
+    void Awake() override { RegisterInstance(); }
     void Start() override;
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnDestroy() override { UnregisterInstance(); }
 
     // The next sprite level of a wave type index, written into the sub-wave.
     static CreepSpritePair SetupSprite(int type, SubWave& subWave);

@@ -15,7 +15,7 @@ namespace Zorvat {
 using Tessik::GameControl;
 
 void SpawnManager::Awake() {
-    instance = this;
+    RegisterInstance();
     // The catalogue's damage hooks (Nature, Laser, Hail) count creeps through this query.
     Assets::TowerDefinitions::CatalogueQueries::creepsWithinRange = [](const glm::vec3& pos,
                                                                        float range) {
@@ -47,7 +47,7 @@ void SpawnManager::Update() {
 
 void SpawnManager::OnDestroy() {
     if (instance != this) return;
-    instance = nullptr;
+    UnregisterInstance();
     Assets::TowerDefinitions::CatalogueQueries::creepsWithinRange = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/event/Event.h"
+#include "game/types/SceneSingleton.h"
 #include "game/waves/CreepSpritePair.h"
 #include "game/waves/Wave.h"
 
@@ -17,7 +18,7 @@ namespace Zorvat {
 class UnitCreep;
 class PathTD;
 
-class SpawnManager : public engine::Component {
+class SpawnManager : public engine::Component, public Zorvat::SceneSingleton<SpawnManager> {
   public:
     enum class _SpawnMode : int { Continous = 0, WaveCleared = 1, Round = 2 };
     enum class _SpawnLimit : int { Finite = 0, Infinite = 1 };
@@ -51,7 +52,6 @@ class SpawnManager : public engine::Component {
     std::vector<Wave> waveList;  // waves not yet cleared, oldest first
     // Every creep put on the map, in spawn order, until it is cleared after its death.
     static inline std::vector<engine::Ref<UnitCreep>> allCreepList;
-    static inline SpawnManager* instance = nullptr;
     float pauseDuration = 0;  // seconds in the Pause state since the current wave started
     bool skipped = false;     // a wave was started by hand since the countdown began
     float timeUntilNextWave = 0;

@@ -20,11 +20,11 @@ constexpr float kGrowthPerStep = 1.5f;
 }  // namespace
 
 void ZorBossManager::Awake() {
-    instance = this;
+    RegisterInstance();
 }
 
 void ZorBossManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 UnitCreep* ZorBossManager::GetActiveBoss() {

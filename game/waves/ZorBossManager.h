@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
+#include "game/types/SceneSingleton.h"
 
 namespace engine {
 struct ObjectTemplate;
@@ -17,11 +18,10 @@ namespace Zorvat {
 
 class UnitCreep;
 
-class ZorBossManager : public engine::Component {
+class ZorBossManager : public engine::Component, public Zorvat::SceneSingleton<ZorBossManager> {
   public:
     using BossDestroyedHandler = engine::Event<>::Handler;
     static inline engine::Event<> onBossDestroyedE;
-    static inline ZorBossManager* instance = nullptr;
 
     engine::Ref<UnitCreep> activeUnit;
     int activeLevel = 0;  // the active boss's level (the progress it was summoned at, + 1)

@@ -23,7 +23,7 @@ using Assets::GameModes::kClassicMode;
 using Assets::GameModes::kExpressMode;
 
 void ZorSpawnInfo::Awake() {
-    instance = this;
+    RegisterInstance();
     GameConfiguration config;
     config.difficulty = ZorMode::GetBasicDifficulty();
     config.isInChaosMode = ZorMode::InChaosMode();
@@ -44,7 +44,7 @@ void ZorSpawnInfo::Awake() {
 }
 
 void ZorSpawnInfo::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 std::shared_ptr<const ZorSpawnInfo::ModeTemplate> ZorSpawnInfo::GetMode() {

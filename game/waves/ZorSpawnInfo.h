@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "game/types/SceneSingleton.h"
 #include "game/types/ZorCreepSpecial.h"
 #include "game/waves/Wave.h"
 
@@ -16,7 +17,7 @@ class IModeTemplate;
 
 namespace Zorvat {
 
-class ZorSpawnInfo : public engine::Component {
+class ZorSpawnInfo : public engine::Component, public Zorvat::SceneSingleton<ZorSpawnInfo> {
   public:
     using ModeTemplate = Assets::GameModes::IModeTemplate;
 
@@ -36,7 +37,6 @@ class ZorSpawnInfo : public engine::Component {
     const engine::ObjectTemplate* undeadEffect = nullptr;
     const engine::ObjectTemplate* timelapseEffect = nullptr;
 
-    static inline ZorSpawnInfo* instance = nullptr;
     // The ability of the bonus boss wave built last.
     static inline _ZorCreepSpecial bossAbility = _ZorCreepSpecial::None;
     float HPMultiplier = 1;

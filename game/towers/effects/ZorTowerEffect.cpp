@@ -83,7 +83,7 @@ const ZorTowerEffect& ZorTowerEffect::Catalogue() {
 }
 
 void ZorTowerEffect::Awake() {
-    instance = this;
+    RegisterInstance();
     const ZorTowerEffect& c = Catalogue();
     // Every template field, as the scene data would set them.
     dmgAmpEffObj = c.dmgAmpEffObj, slowedEffObj = c.slowedEffObj, trickery = c.trickery;
@@ -102,7 +102,7 @@ void ZorTowerEffect::Awake() {
 }
 
 void ZorTowerEffect::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 #define ZOR_EFFECT_GETTER(Getter, field)                       \

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "game/towers/effects/TowerEffectKind.h"
+#include "game/types/SceneSingleton.h"
 
 namespace engine {
 struct ObjectTemplate;
@@ -14,11 +15,9 @@ class GameObject;
 
 namespace Zorvat {
 
-class ZorTowerEffect : public engine::Component {
+class ZorTowerEffect : public engine::Component, public Zorvat::SceneSingleton<ZorTowerEffect> {
   public:
     using Tpl = const engine::ObjectTemplate*;
-
-    static inline ZorTowerEffect* instance = nullptr;
 
     Tpl dmgAmpEffObj = nullptr;
     Tpl slowedEffObj = nullptr;

@@ -11,12 +11,12 @@
 namespace Zorvat {
 
 void ZorTowerMechanicManager::Awake() {
-    instance = this;
+    RegisterInstance();
     lifeTowerCounter = 0;
 }
 
 void ZorTowerMechanicManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 namespace Mechanics {

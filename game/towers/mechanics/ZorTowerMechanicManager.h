@@ -6,16 +6,17 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "game/types/SceneSingleton.h"
 
 namespace Zorvat {
 
 class UnitTower;
 class UnitCreep;
 
-class ZorTowerMechanicManager : public engine::Component {
+class ZorTowerMechanicManager : public engine::Component,
+                                public Zorvat::SceneSingleton<ZorTowerMechanicManager> {
   public:
     // The manager of the running scene, when the scene has one; timed mechanics run on it.
-    static inline ZorTowerMechanicManager* instance = nullptr;
     // Life points collected by all Life towers together.
     static inline int lifeTowerCounter = 0;
 

@@ -6,7 +6,7 @@
 namespace ZORVAT_UI {
 
 void UITowerIconControl::Awake() {
-    instance = this;
+    RegisterInstance();
     if (elementIconList.empty())
         for (int e = 0; e <= 6; ++e) elementIconList.push_back(UIIconArt::Element(e));
     if (zorTowerIconList.empty())
@@ -15,7 +15,7 @@ void UITowerIconControl::Awake() {
 }
 
 void UITowerIconControl::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 engine::ui::SpritePtr UITowerIconControl::GetElementIcon(int id) {

@@ -4,14 +4,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/UiSprite.h"
+#include "game/types/SceneSingleton.h"
 
 namespace ZORVAT_UI {
 
-class UITowerIconControl : public engine::Component {
+class UITowerIconControl : public engine::Component,
+                           public Zorvat::SceneSingleton<UITowerIconControl> {
   public:
     std::vector<engine::ui::SpritePtr> elementIconList;
     std::vector<engine::ui::SpritePtr> zorTowerIconList;
-    static inline UITowerIconControl* instance = nullptr;
 
     void Awake() override;
     void OnDestroy() override;

@@ -51,7 +51,7 @@ UILog* UILog::Create(engine::GameObject* canvas) {
 }
 
 void UILog::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     canvasGroup->alpha = 1.f;
     // Only development builds carry the log.
@@ -59,7 +59,7 @@ void UILog::Awake() {
 }
 
 void UILog::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 bool UILog::IsOpen() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Drawable.h"
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
@@ -14,28 +15,24 @@ class Text;
 
 namespace ZORVAT_UI {
 
-class ZorLog : public engine::Drawable {
+class ZorLog : public engine::Drawable, public Zorvat::SceneSingleton<ZorLog> {
   public:
     static constexpr size_t kMaxLines = 20;
-    static inline ZorLog* instance = nullptr;
     std::vector<std::string> textList;
     std::string currentText;
 
     ZorLog() { order = 1100; }
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { RegisterInstance(); }
+    void OnDestroy() override { UnregisterInstance(); }
     void Draw(engine::Renderer& r, const engine::Camera& cam) override;
 
     static void ShowLog(const std::string& text);
     static void ClearLog();
 };
 
-class UILog : public UIPanel {
+class UILog : public UIPanel, public Zorvat::SceneSingleton<UILog> {
   public:
     static constexpr size_t kMaxEntries = 50;
-    static inline UILog* instance = nullptr;
     engine::GameObject* logObject = nullptr;
     engine::ui::RectTransform* contRect = nullptr;
     float contWidth = 0.f;

@@ -64,30 +64,4 @@ engine::GameObject* BuildMatchInterface() {
     return canvas;
 }
 
-void ResetInterfaceStatics() {
-    UIMainControl::instance = nullptr;
-    UIHUD::instance = nullptr;
-    UIScoreDisplay::instance = nullptr;
-    UIGameMessage::instance = nullptr;
-    UIPauseMenu::instance = nullptr;
-    UIGameOverMenu::instance = nullptr;
-    UIGameOverMenu::isOn = true;
-    UILoading::instance = nullptr;
-    UIWaveInfo::instance = nullptr;
-    UIWaveDisplay::instance = nullptr;
-    UIWaveDisplayLegend::instance = nullptr;
-    UIBuildButton::instance = nullptr;
-    UIBuildButton::isOn = true;
-    UIBuildButton::onShowE.Clear();
-    UITowerButton::instance = nullptr;
-    UITowerInfo::instance = nullptr;
-    UITowerIconControl::instance = nullptr;
-    UIZorSummon::instance = nullptr;
-    UIOverlay::instance = nullptr;
-    TextOverlay::onTextOverlayE.Clear();
-    engine::ui::Canvas::all.clear();
-    UILog::instance = nullptr;
-    ZorLog::instance = nullptr;
-}
-
 }  // namespace ZORVAT_UI

@@ -10,7 +10,5 @@ namespace ZORVAT_UI {
 
 // Creates the interface in the active scene; returns its canvas object.
 engine::GameObject* BuildMatchInterface();
-// Every static of the interface (instances, flags, events) back to its start value.
-void ResetInterfaceStatics();
 
 }  // namespace ZORVAT_UI

@@ -77,13 +77,13 @@ UIBuildButton* UIBuildButton::Create(engine::GameObject* canvas) {
 }
 
 void UIBuildButton::Awake() {
-    instance = this;
+    RegisterInstance();
     isOn = false;
     SetupPanel();
 }
 
 void UIBuildButton::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIBuildButton::Start() {

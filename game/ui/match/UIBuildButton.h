@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "engine/event/Event.h"
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
 namespace ZORVAT_UI {
 
-class UIBuildButton : public UIPanel {
+class UIBuildButton : public UIPanel, public Zorvat::SceneSingleton<UIBuildButton> {
   public:
     using ShowHandler = engine::Event<>::Handler;
     static inline engine::Event<> onShowE;
 
     engine::ui::RectTransform* selectHightlight = nullptr;
     std::vector<UIButton> buttonList;
-    static inline UIBuildButton* instance = nullptr;
     int currentButtonID = -1;
     float limitX = 0.f, limitY = 0.f;
     UIObject uiObjCost;

@@ -29,11 +29,11 @@ UIGameMessage* UIGameMessage::Create(engine::GameObject* canvas) {
 }
 
 void UIGameMessage::Awake() {
-    instance = this;
+    RegisterInstance();
 }
 
 void UIGameMessage::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIGameMessage::OnEnable() {

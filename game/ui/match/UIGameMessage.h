@@ -7,15 +7,15 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/routine/Routine.h"
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIPanel.h"
 
 namespace ZORVAT_UI {
 
-class UIGameMessage : public engine::Component {
+class UIGameMessage : public engine::Component, public Zorvat::SceneSingleton<UIGameMessage> {
   public:
     engine::GameObject* txtGameMessage = nullptr;  // the template, inactive
     engine::Transform* txtGameMessageT = nullptr;
-    static inline UIGameMessage* instance = nullptr;
     std::vector<engine::Ref<engine::GameObject>> msgList;  // on screen, oldest first
 
     static UIGameMessage* Create(engine::GameObject* canvas);

@@ -45,12 +45,12 @@ UIGameOverMenu* UIGameOverMenu::Create(engine::GameObject* canvas) {
 }
 
 void UIGameOverMenu::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
 }
 
 void UIGameOverMenu::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIGameOverMenu::Start() {

@@ -1,6 +1,7 @@
 // The end-of-match screen: the final score breakdown and the continue, restart and main-menu
 // actions.
 #pragma once
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
@@ -10,7 +11,7 @@ class Text;
 
 namespace ZORVAT_UI {
 
-class UIGameOverMenu : public UIPanel {
+class UIGameOverMenu : public UIPanel, public Zorvat::SceneSingleton<UIGameOverMenu> {
   public:
     engine::ui::Text* txtTitle = nullptr;
     engine::ui::Text* lbScore = nullptr;
@@ -19,7 +20,6 @@ class UIGameOverMenu : public UIPanel {
     engine::ui::Text* lbBossBonus = nullptr;
     engine::ui::Text* lbTotalScore = nullptr;
     UIButton buttonContinue, buttonRestart, buttonMenu;
-    static inline UIGameOverMenu* instance = nullptr;
     static inline bool isOn = true;
 
     static UIGameOverMenu* Create(engine::GameObject* canvas);

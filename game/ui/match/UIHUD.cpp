@@ -33,13 +33,13 @@ using Zorvat::SpawnManager;
 using Zorvat::ZorMode;
 
 void UIHUD::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     canvasGroup->alpha = 1.f;
 }
 
 void UIHUD::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIHUD::OnEnable() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/event/Event.h"
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
@@ -17,7 +18,7 @@ class Image;
 
 namespace ZORVAT_UI {
 
-class UIHUD : public UIPanel {
+class UIHUD : public UIPanel, public Zorvat::SceneSingleton<UIHUD> {
   public:
     engine::ui::Text* lbLife = nullptr;
     engine::ui::Text* lbWave = nullptr;
@@ -35,7 +36,6 @@ class UIHUD : public UIPanel {
     UIButton butWaveList;  // opens the overview of every wave
     UIButton butPause;
     engine::ui::Text* lbGameMode = nullptr;
-    static inline UIHUD* instance = nullptr;
     float score = 0.f;
 
     // Builds the HUD's widgets under the canvas.

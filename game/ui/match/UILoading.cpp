@@ -19,12 +19,12 @@ UILoading* UILoading::Create(engine::GameObject* canvas) {
 }
 
 void UILoading::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
 }
 
 void UILoading::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UILoading::Show() {

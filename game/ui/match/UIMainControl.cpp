@@ -26,13 +26,13 @@ using Tessik::GameControl;
 using Zorvat::UnitTower;
 
 void UIMainControl::Awake() {
-    instance = this;
+    RegisterInstance();
     // A press on a panel does not pan the camera.
     Zorvat::CameraRig::pointerBlocked = [] { return UI::IsCursorOnUI(-1); };
 }
 
 void UIMainControl::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
     fadeInSerial_.clear();
     Zorvat::CameraRig::pointerBlocked = nullptr;
 }

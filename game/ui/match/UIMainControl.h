@@ -11,6 +11,7 @@
 #include "engine/event/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/UiSprite.h"
+#include "game/types/SceneSingleton.h"
 
 namespace engine::ui {
 struct CanvasScaler;
@@ -23,14 +24,13 @@ class UnitTower;
 
 namespace ZORVAT_UI {
 
-class UIMainControl : public engine::Component {
+class UIMainControl : public engine::Component, public Zorvat::SceneSingleton<UIMainControl> {
   public:
     std::vector<engine::ui::SpritePtr> zorIconList;
     std::vector<engine::ui::SpritePtr> creepTypeSpriteList;
     std::vector<engine::ui::SpritePtr> abilityTypeSpriteList;
     bool limitScale = false;
     std::vector<engine::ui::CanvasScaler*> scalerList;
-    static inline UIMainControl* instance = nullptr;
     engine::Ref<Zorvat::UnitTower> selectedTower;
     bool newTowerSelection = false;
 

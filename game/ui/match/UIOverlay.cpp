@@ -90,14 +90,14 @@ UIOverlay* UIOverlay::Create(engine::GameObject* canvas) {
 }
 
 void UIOverlay::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     canvasGroup->alpha = 1.f;
     canvasGroup->blocksRaycasts = false;  // the map stays clickable through the overlays
 }
 
 void UIOverlay::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIOverlay::Start() {

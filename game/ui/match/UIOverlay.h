@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "game/scene/TextOverlay.h"
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
@@ -37,14 +38,13 @@ class UnitOverlay : public UIObject {
     UnitOverlay Clone(const std::string& name = "") const;
 };
 
-class UIOverlay : public UIPanel {
+class UIOverlay : public UIPanel, public Zorvat::SceneSingleton<UIOverlay> {
   public:
     engine::Camera* mainCam = nullptr;
     std::vector<engine::ui::Slider*> buildingBarList;
     std::vector<UnitOverlay> overlayList;
     std::vector<engine::ui::Text*> textOverlayList;
     std::vector<engine::Ref<Zorvat::Unit>> overlayedUnitList;
-    static inline UIOverlay* instance = nullptr;
 
     static UIOverlay* Create(engine::GameObject* canvas);
     void Awake() override;

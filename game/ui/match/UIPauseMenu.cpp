@@ -15,12 +15,12 @@ namespace ZORVAT_UI {
 using Tessik::GameControl;
 
 void UIPauseMenu::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
 }
 
 void UIPauseMenu::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIPauseMenu::Start() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
@@ -13,7 +14,7 @@ class Text;
 
 namespace ZORVAT_UI {
 
-class UIPauseMenu : public UIPanel {
+class UIPauseMenu : public UIPanel, public Zorvat::SceneSingleton<UIPauseMenu> {
   public:
     engine::ui::CanvasGroup* baseCanvas = nullptr;
     UIButton buttonResume, buttonRestart, buttonMenu, buttonMusic, buttonSFX;
@@ -26,7 +27,6 @@ class UIPauseMenu : public UIPanel {
     engine::ui::Text* lbPopUp = nullptr;
     UIButton buttonConfirmMenu, buttonCancelMenu;
     int popUpMode = 0;  // 0 restart, 1 back to the main menu
-    static inline UIPauseMenu* instance = nullptr;
     bool showingPopUp = false;
     float backButtonCD = 0.f;
     bool isActive = false;

@@ -43,13 +43,13 @@ UIScoreDisplay* UIScoreDisplay::Create(engine::GameObject* canvas) {
 }
 
 void UIScoreDisplay::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     rectT->anchoredPosition = {0.f, rectT->anchoredPosition.y};
 }
 
 void UIScoreDisplay::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
     Zorvat::ZorScoreManager::onWaveScoreE.Unsubscribe(token_);
 }
 

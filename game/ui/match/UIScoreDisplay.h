@@ -1,6 +1,7 @@
 // The short pop-up that reports the score of a cleared wave.
 #pragma once
 #include "game/persistence/GameScore.h"
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIPanel.h"
 
 namespace engine::ui {
@@ -9,7 +10,7 @@ class Text;
 
 namespace ZORVAT_UI {
 
-class UIScoreDisplay : public UIPanel {
+class UIScoreDisplay : public UIPanel, public Zorvat::SceneSingleton<UIScoreDisplay> {
   public:
     engine::ui::Text* labelWave = nullptr;
     engine::ui::Text* labelBaseScore = nullptr;
@@ -17,7 +18,6 @@ class UIScoreDisplay : public UIPanel {
     engine::ui::Text* labelCleanBonus = nullptr;
     engine::ui::Text* labelSpeedBonus = nullptr;
     engine::ui::Text* labelTotalScore = nullptr;
-    static inline UIScoreDisplay* instance = nullptr;
 
     static UIScoreDisplay* Create(engine::GameObject* canvas);
     void Awake() override;

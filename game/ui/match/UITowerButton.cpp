@@ -83,12 +83,12 @@ UITowerButton* UITowerButton::Create(engine::GameObject* canvas) {
 }
 
 void UITowerButton::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
 }
 
 void UITowerButton::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UITowerButton::Start() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
@@ -14,13 +15,12 @@ class UnitTower;
 
 namespace ZORVAT_UI {
 
-class UITowerButton : public UIPanel {
+class UITowerButton : public UIPanel, public Zorvat::SceneSingleton<UITowerButton> {
   public:
     static constexpr int kUpgrade = 0, kSell = 7;
     engine::ui::RectTransform* selectHightlight = nullptr;
     engine::Transform* buttonsRootT = nullptr;
     std::vector<UIButton> buttonList;
-    static inline UITowerButton* instance = nullptr;
     int currentButtonID = -1;
     float limitX = 0.f, limitY = 0.f;
     UIObject uiObjCost;

@@ -73,14 +73,14 @@ std::string UITowerInfo::GetTowerColor(int damageType) {
 }
 
 void UITowerInfo::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     canvasGroup->interactable = false;
     canvasGroup->blocksRaycasts = false;  // the info never takes input
 }
 
 void UITowerInfo::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UITowerInfo::Start() {

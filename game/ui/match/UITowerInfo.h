@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIPanel.h"
 
 namespace engine::ui {
@@ -17,7 +18,7 @@ class UnitTower;
 
 namespace ZORVAT_UI {
 
-class UITowerInfo : public UIPanel {
+class UITowerInfo : public UIPanel, public Zorvat::SceneSingleton<UITowerInfo> {
   public:
     engine::ui::RectTransform* panelT = nullptr;
     engine::ui::Image* TowerIcon = nullptr;
@@ -37,7 +38,6 @@ class UITowerInfo : public UIPanel {
     engine::ui::Image* imgBuffSpd = nullptr;
     engine::ui::Image* imgBuffAOE = nullptr;
     engine::GameObject* statsAOEObj = nullptr;
-    static inline UITowerInfo* instance = nullptr;
     bool updateValue = true;
     std::string colorW = "<color=#ffffffff>", colorG = "<color=#0fff0fff>", colorEnd = "</color>";
     engine::Ref<Zorvat::UnitTower> currentTower;

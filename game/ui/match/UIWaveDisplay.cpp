@@ -63,13 +63,13 @@ UIWaveDisplay* UIWaveDisplay::Create(engine::GameObject* canvas) {
 }
 
 void UIWaveDisplay::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     rectT->anchoredPosition = glm::vec2(0.f);
 }
 
 void UIWaveDisplay::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIWaveDisplay::Start() {
@@ -152,13 +152,13 @@ UIWaveDisplayLegend* UIWaveDisplayLegend::Create(engine::GameObject* canvas) {
 }
 
 void UIWaveDisplayLegend::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     rectT->anchoredPosition = glm::vec2(0.f);
 }
 
 void UIWaveDisplayLegend::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIWaveDisplayLegend::Start() {

@@ -3,16 +3,16 @@
 #pragma once
 #include <vector>
 
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
 namespace ZORVAT_UI {
 
-class UIWaveDisplay : public UIPanel {
+class UIWaveDisplay : public UIPanel, public Zorvat::SceneSingleton<UIWaveDisplay> {
   public:
     UIButton buttonClose, buttonLegend;
     std::vector<UIButton> itemList;  // one per wave; the first is the template
-    static inline UIWaveDisplay* instance = nullptr;
     bool isActive = false;
 
     static UIWaveDisplay* Create(engine::GameObject* canvas);
@@ -29,10 +29,9 @@ class UIWaveDisplay : public UIPanel {
     engine::GameObject* grid_ = nullptr;
 };
 
-class UIWaveDisplayLegend : public UIPanel {
+class UIWaveDisplayLegend : public UIPanel, public Zorvat::SceneSingleton<UIWaveDisplayLegend> {
   public:
     UIButton buttonClose;
-    static inline UIWaveDisplayLegend* instance = nullptr;
 
     static UIWaveDisplayLegend* Create(engine::GameObject* canvas);
     void Awake() override;

@@ -65,13 +65,13 @@ UIWaveInfo* UIWaveInfo::Create(engine::GameObject* canvas) {
 }
 
 void UIWaveInfo::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     rectT->anchoredPosition = glm::vec2(0.f);
 }
 
 void UIWaveInfo::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIWaveInfo::Start() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
@@ -14,11 +15,10 @@ class Image;
 
 namespace ZORVAT_UI {
 
-class UIWaveInfo : public UIPanel {
+class UIWaveInfo : public UIPanel, public Zorvat::SceneSingleton<UIWaveInfo> {
   public:
     int limit = 55;
     UIButton buttonClose, buttonPrev, buttonNext;
-    static inline UIWaveInfo* instance = nullptr;
     int currentIdx = 0;
     engine::ui::Text* lbWave = nullptr;
     engine::ui::Text* lbHP = nullptr;

@@ -85,13 +85,13 @@ UIZorSummon* UIZorSummon::Create(engine::GameObject* canvas) {
 }
 
 void UIZorSummon::Awake() {
-    instance = this;
+    RegisterInstance();
     SetupPanel();
     canvasGroup->alpha = 1.f;
 }
 
 void UIZorSummon::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterInstance();
 }
 
 void UIZorSummon::OnEnable() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/event/Event.h"
+#include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
 #include "game/ui/kit/UIPanel.h"
 
@@ -15,7 +16,7 @@ class Image;
 
 namespace ZORVAT_UI {
 
-class UIZorSummon : public UIPanel {
+class UIZorSummon : public UIPanel, public Zorvat::SceneSingleton<UIZorSummon> {
   public:
     engine::ui::Text* lbMana = nullptr;
     engine::ui::RectTransform* selectHightlight = nullptr;
@@ -24,7 +25,6 @@ class UIZorSummon : public UIPanel {
     engine::ui::CanvasGroup* canvasButton = nullptr;
     engine::GameObject* buttonsObj = nullptr;
     std::vector<UIButton> buttonList;  // index = _BaseElement
-    static inline UIZorSummon* instance = nullptr;
     bool showSummonButton = false;
     int currentButtonID = -1;
     engine::GameObject* cheatButtonObj = nullptr;

@@ -1,7 +1,13 @@
 // The one reset between matches: nothing a match leaves in static state reaches the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,11 +24,13 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/scene/CameraRig.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/UnitTower.h"
+#include "game/types/MatchStatics.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
 #include "game/waves/ZorSpawnInfo.h"
@@ -34,43 +42,12 @@ using Tessik::GameControl;
 using Tessik::ResourceManager;
 using namespace Zorvat;
 
-// A handler on every static event of the match, each counting into `fired`.
-struct Listeners {
-    int fired = 0;
-    std::vector<std::pair<std::string, std::function<bool()>>> subscribed;
-
-    template <typename... A>
-    void On(const std::string& name, engine::Event<A...>& e) {
-        e.Subscribe([this](A...) { ++fired; });
-        subscribed.emplace_back(name, [&e] { return e.HasSubscribers(); });
-    }
-    void All() {
-        On("GameControl::onGameMessageE", GameControl::onGameMessageE);
-        On("GameControl::onGameOverE", GameControl::onGameOverE);
-        On("GameControl::onGameWonE", GameControl::onGameWonE);
-        On("GameControl::onLifeE", GameControl::onLifeE);
-        On("GameControl::onManaE", GameControl::onManaE);
-        On("GameControl::onInterestE", GameControl::onInterestE);
-        On("GameControl::onTowerTypeAddedE", GameControl::onTowerTypeAddedE);
-        On("ResourceManager::onRscChangedE", ResourceManager::onRscChangedE);
-        On("ZorLogic::onGainElementE", ZorLogic::onGainElementE);
-        On("Unit::onDamagedE", Unit::onDamagedE);
-        On("SpawnManager::onNewWaveE", SpawnManager::onNewWaveE);
-        On("SpawnManager::onWaveClearedE", SpawnManager::onWaveClearedE);
-        On("SpawnManager::onEnableSpawnE", SpawnManager::onEnableSpawnE);
-        On("SpawnManager::onSpawnTimerE", SpawnManager::onSpawnTimerE);
-        On("SpawnManager::onBeatWaveE", SpawnManager::onBeatWaveE);
-        On("UnitCreep::onNewCreepE", UnitCreep::onNewCreepE);
-        On("UnitTower::onSoldE", UnitTower::onSoldE);
-        On("UnitTower::onConstructionStartE", UnitTower::onConstructionStartE);
-        On("UnitTower::onUpgradedE", UnitTower::onUpgradedE);
-        On("UnitTower::onConstructionCompleteE", UnitTower::onConstructionCompleteE);
-        On("UnitTower::onTrickedOutE", UnitTower::onTrickedOutE);
-        On("UnitTower::onUpdateTowerE", UnitTower::onUpdateTowerE);
-        On("BuildManager::onNewTowerE", BuildManager::onNewTowerE);
-        On("ZorSave::onLoadE", ZorSave::onLoadE);
-    }
-};
+// The scene singletons and static events the registry knows, counted.
+int Registered(MatchStatic::Kind kind) {
+    int n = 0;
+    for (const MatchStatic& s : MatchStatics::All()) n += s.kind == kind;
+    return n;
+}
 
 void BootGrove() {
     engine::Engine::Reset();
@@ -86,8 +63,15 @@ TEST(MatchResetTest, NothingOfOneMatchReachesTheNext) {
     BootGrove();
     ASSERT_NE(GameControl::instance, nullptr);
     ASSERT_NE(SpawnManager::instance, nullptr);
-    Listeners old;
-    old.All();
+    // A handler on every registered event; the match wakes its singletons (the interface is
+    // off here, so not those of the panels).
+    int fired = 0;
+    int awake = 0;
+    for (const MatchStatic& s : MatchStatics::All()) {
+        if (s.kind == MatchStatic::Kind::Event) s.count(&fired);
+        if (s.kind == MatchStatic::Kind::Singleton) awake += !s.isClear();
+    }
+    EXPECT_GE(awake, 15);
     // The match changes its counters and settings.
     ZorMode::SetDifficulty(4);
     ZorLogic::playerElementList[2] = 3;
@@ -96,21 +80,17 @@ TEST(MatchResetTest, NothingOfOneMatchReachesTheNext) {
     BuildManager::_gridSize = 3.f;
     SpawnManager::Spawn();
     engine::Engine::AdvanceGameSeconds(3.0);
-    ASSERT_GT(old.fired, 0);
+    ASSERT_GT(fired, 0);
     ASSERT_FALSE(SpawnManager::allCreepList.empty());
 
     engine::Engine::Reset();
     ResetMatchStatics();
-    for (auto& [name, has] : old.subscribed) EXPECT_FALSE(has()) << name;
+    for (const MatchStatic& s : MatchStatics::All()) {
+        if (s.kind == MatchStatic::Kind::Values) continue;
+        EXPECT_TRUE(s.isClear()) << s.name;
+    }
     EXPECT_EQ(GameControl::instance, nullptr);
-    EXPECT_EQ(ResourceManager::instance, nullptr);
-    EXPECT_EQ(SpawnManager::instance, nullptr);
-    EXPECT_EQ(ZorSpawnInfo::instance, nullptr);
-    EXPECT_EQ(BuildManager::instance, nullptr);
-    EXPECT_EQ(SelectionControl::instance, nullptr);
-    EXPECT_EQ(ZorScoreManager::instance, nullptr);
-    EXPECT_EQ(ObjectPoolManager::instance, nullptr);
-    EXPECT_EQ(CameraRig::instance, nullptr);
+    EXPECT_EQ(ZorLeaderBoard::instance, nullptr);  // its object went with the engine's reset
     EXPECT_TRUE(SpawnManager::allCreepList.empty());
     EXPECT_EQ(ZorMode::difficulty, _Difficulty::VeryHard);
     EXPECT_EQ(ZorLogic::playerElementList[2], 0);
@@ -119,13 +99,47 @@ TEST(MatchResetTest, NothingOfOneMatchReachesTheNext) {
     EXPECT_EQ(BuildManager::_gridSize, 1.5f);
 
     // The next match raises its events; the finished match's handlers hear none of them.
-    const int before = old.fired;
+    const int before = fired;
     BootGrove();
     SpawnManager::Spawn();
     engine::Engine::AdvanceGameSeconds(3.0);
-    EXPECT_EQ(old.fired, before);
+    EXPECT_EQ(fired, before);
     engine::Engine::Reset();
     ResetMatchStatics();
+}
+
+// The registry is complete without a list: every static event declared in game/ is registered
+// by its folder (except those of what lasts the whole run), and every scene singleton has its
+// `instance` from SceneSingleton rather than one of its own.
+TEST(MatchResetTest, EveryStaticEventAndSingletonIsRegistered) {
+    namespace fs = std::filesystem;
+    std::set<std::string> registered;
+    for (const MatchStatic& s : MatchStatics::All()) registered.insert(s.name);
+    const std::regex event(R"(static inline engine::Event<.*> (\w+);)");
+    const std::regex ownInstance(R"(static inline \w+\* instance = nullptr)");
+    int events = 0;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(ZORVAT_SOURCE_DIR) / "game")) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::string file = fs::relative(entry.path(), ZORVAT_SOURCE_DIR).string();
+        if (file != "game/types/SceneSingleton.h") {
+            EXPECT_FALSE(std::regex_search(text, ownInstance))
+                << file << ": a scene singleton derives from SceneSingleton";
+        }
+        if (text.find("SingletonLife::Run") != std::string::npos) continue;
+        for (std::sregex_iterator m(text.begin(), text.end(), event), end; m != end; ++m) {
+            ++events;
+            const std::string name = "::" + (*m)[1].str();
+            const bool found = std::any_of(registered.begin(), registered.end(), [&](auto& r) {
+                return r.size() > name.size() && r.ends_with(name);
+            });
+            EXPECT_TRUE(found) << file << ": " << (*m)[1] << " is not in its folder's reset";
+        }
+    }
+    EXPECT_EQ(events, Registered(MatchStatic::Kind::Event));
+    EXPECT_GE(Registered(MatchStatic::Kind::Singleton), 35);
 }
 
 }  // namespace
