@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/LeaderboardOptions.h"
-#include "app/PlayKeys.h"
 #include "app/Window.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -78,7 +77,6 @@ bool StartGameMatch(const Options& o, uint64_t seed) {
         std::cerr << "zorvat: " << error << "\n";
         return false;
     }
-    if (!o.headless) engine::GameObject::Create("PlayKeys")->AddComponent<PlayKeys>();
     return true;
 }
 

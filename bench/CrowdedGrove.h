@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "bench/BenchMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
@@ -54,14 +55,7 @@ inline void SpawnCreep(int id) {
 
 // Tower i of the 100 is mix[i % size], on every (tiles / 100)th tile.
 inline void Boot(std::span<const _TowerType> mix) {
-    engine::Engine::Reset();
-    Zorvat::ResetMatchStatics();
-    engine::Store::UseMemory();
-    engine::Random::InitState(1);
-    Assets::TowerDefinitions::DamageTable::LoadTemplate();
-    Zorvat::RegisterMatchScenes();
-    engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(0));
-    engine::Engine::StepHeadless();
+    bench::StartGrove();
     Tessik::GameControl::instance->playerLife = 1000000000;
 
     const auto map = Zorvat::MapData::LoadFile(Zorvat::AssetPath("maps/grove.json"), nullptr);

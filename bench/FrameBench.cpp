@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
@@ -47,13 +48,7 @@ void AddCreep(int id) {
 
 // Grove with `creeps` creeps spread along the loop and the idle towers in a block.
 void BootFrame(int creeps) {
-    engine::Engine::Reset();
-    Zorvat::ResetMatchStatics();
-    engine::Store::UseMemory();
-    engine::Random::InitState(1);
-    Zorvat::RegisterMatchScenes();
-    engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(0));
-    engine::Engine::StepHeadless();
+    bench::StartGrove();
     const auto chains = Zorvat::RegisterTowerTemplates();
     for (int i = 0; i < kIdleTowers; ++i) {
         const glm::vec3 pos(-40.f + 1.5f * (i % 10), 0.f, 40.f + 1.5f * (i / 10));

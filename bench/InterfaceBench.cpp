@@ -2,6 +2,7 @@
 // calls through the null renderer, and the interface's own per-frame work in a whole frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
@@ -30,16 +31,9 @@ engine::NullRenderer g_screen(1920, 1080);
 
 // A match with the interface and every panel on screen at once.
 engine::ui::Canvas* BootWithEveryPanel() {
-    engine::Engine::Reset();
-    Zorvat::ResetMatchStatics();
-    engine::Store::UseMemory();
-    engine::Random::InitState(1);
     engine::Renderer::SetCurrent(&g_screen);
-    Zorvat::MatchSceneValues v;
-    v.withInterface = true;
-    Zorvat::RegisterMatchScenes(v);
-    engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(0));
-    engine::Engine::StepHeadless(40);  // the wave grid is built after half a second
+    bench::StartGrove(true);
+    engine::Engine::StepHeadless(39);  // the wave grid is built after half a second
     using namespace ZORVAT_UI;
     for (int e = 0; e < 6; ++e) Zorvat::ZorLogic::GainElement(e);
     const auto map = Zorvat::MapData::Load("grove", nullptr);

@@ -2,6 +2,7 @@
 // query that every tower scan goes through.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
@@ -14,14 +15,7 @@
 namespace {
 
 void BootGrove() {
-    engine::Engine::Reset();
-    engine::Store::UseMemory();
-    engine::Random::InitState(1);
-    Zorvat::ZorMode::ResetState();
-    Zorvat::ZorLogic::ResetState();
-    Zorvat::RegisterMatchScenes();
-    engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(0));
-    engine::Engine::StepHeadless();
+    bench::StartGrove();
 }
 
 // One minute of game time with the first wave on the map.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchMatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
@@ -34,13 +35,7 @@ struct BenchDir {
 };
 
 void BootWithTowers(int towers) {
-    engine::Engine::Reset();
-    Zorvat::ResetMatchStatics();
-    engine::Random::InitState(1);
-    Tessik::GameControl::enableSaveLoad = true;
-    Zorvat::RegisterMatchScenes();
-    engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(0));
-    engine::Engine::StepHeadless();
+    bench::StartGrove(false, true, true);
     const auto map = Zorvat::MapData::Load("grove", nullptr);
     const auto tiles = map->AllTileCenters();
     for (int i = 0; i < towers && i < static_cast<int>(tiles.size()); ++i) {
@@ -75,12 +70,7 @@ void BM_Resume(benchmark::State& state) {
     Zorvat::ZorSave::Save();
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Engine::Reset();
-        Zorvat::ResetMatchStatics();
-        Tessik::GameControl::enableSaveLoad = false;
-        Zorvat::RegisterMatchScenes();
-        engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(0));
-        engine::Engine::StepHeadless();
+        bench::StartGrove(false, false, true);
         state.ResumeTiming();
         benchmark::DoNotOptimize(Zorvat::ZorSave::Load());
     }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/PlayKeys.h"
 #include "app/Window.h"
 #include "app/bot/Replay.h"
 #include "engine/command/CommandQueue.h"
@@ -222,9 +221,7 @@ int RunBotMatch(const BotMatchOptions& o, std::ostream& out, std::ostream& err) 
 int RunBotMatchInWindow(const BotMatchOptions& o, std::ostream& out, std::ostream& err) {
     MatchDriver driver(o, out, err, true);
     if (int status = driver.Start(); status != 0) return status;
-    // No bot and no replay: a person plays, and the match is recorded.
-    if (o.bot.empty() && o.replay.empty())
-        engine::GameObject::Create("PlayKeys")->AddComponent<PlayKeys>();
+    // No bot and no replay: a person plays through the interface, and the match is recorded.
     WindowOptions w;
     w.fixedFrames = true;  // the same frames as headless, so a replay stays exact
     w.frames = o.windowFrames;

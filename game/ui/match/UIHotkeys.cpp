@@ -1,7 +1,6 @@
 #include "game/ui/match/UIHotkeys.h"
 
 #include "engine/input/Input.h"
-#include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIHUD.h"
@@ -16,59 +15,106 @@ namespace ZORVAT_UI {
 
 using engine::Input;
 
+namespace {
+
+void Pause(int) {
+    if (UIPauseMenu::IsActive())
+        UIMainControl::ResumeGame();
+    else if (!UIWaveInfo::IsActive() && !UIWaveDisplay::IsActive())
+        UIMainControl::PauseGame();
+}
+
+void WaveDetails(int) {
+    if (UIWaveInfo::IsActive())
+        UIWaveInfo::Hide();
+    else if (!UIPauseMenu::IsActive() && !UIWaveDisplay::IsActive())
+        UIWaveInfo::Show();
+}
+
+void AllWaves(int) {
+    if (UIWaveDisplay::IsActive())
+        UIWaveDisplay::Hide();
+    else if (!UIPauseMenu::IsActive() && !UIWaveInfo::IsActive())
+        UIWaveDisplay::Show();
+}
+
+void NextWave(int) {
+    if (UIHUD::instance && UIHUD::instance->butSpawn.rootObj &&
+        UIHUD::instance->butSpawn.rootObj->activeSelf())
+        UIHUD::instance->OnSpawnButton();
+}
+
+void FastForward(int) {
+    if (UIHUD::instance) UIHUD::instance->OnFFButton();
+}
+
+void SummonPanel(int) {
+    UIZorSummon::OnManaButton();
+}
+
+// A panel button pressed twice: the first press selects it, the second confirms.
+void Build(int id) {
+    UIBuildButton* p = UIBuildButton::instance;
+    if (!UIBuildButton::isOn || !p) return;
+    if (p->currentButtonID != id) p->OnTowerButton(id);
+    p->OnTowerButton(id);
+}
+
+void TowerButton(int button) {
+    UITowerButton* p = UITowerButton::instance;
+    if (!p || !p->IsShown()) return;
+    if (p->currentButtonID != button) p->OnButton(button);
+    p->OnButton(button);
+}
+
+void Summon(int element) {
+    UIZorSummon::SummonElement(element);
+}
+
+std::vector<Hotkey> MakeKeys() {
+    using S = Hotkey::Shift;
+    std::vector<Hotkey> k = {
+        {SDLK_p, S::Any, "pause and resume", false, true, Pause, 0},
+        {SDLK_w, S::Any, "the next wave's details", false, true, WaveDetails, 0},
+        {SDLK_l, S::Any, "all waves", false, true, AllWaves, 0},
+        {SDLK_SPACE, S::Any, "call the next wave", true, false, NextWave, 0},
+        {SDLK_f, S::Any, "fast-forward", true, false, FastForward, 0},
+        {SDLK_m, S::Any, "the summon panel", true, false, SummonPanel, 0},
+    };
+    // 1-9 build the basic towers; Shift+1-6 combine the selected towers with an element, in the
+    // action panel's order.
+    for (int i = 0; i < 9; ++i)
+        k.push_back({SDLK_1 + i, i < 6 ? S::No : S::Any, "build a tower", true, false, Build, i});
+    for (int i = 0; i < 6; ++i)
+        k.push_back(
+            {SDLK_1 + i, S::Yes, "combine with an element", true, false, TowerButton, i + 1});
+    k.push_back({SDLK_u, S::Any, "upgrade", true, false, TowerButton, UITowerButton::kUpgrade});
+    k.push_back({SDLK_s, S::Any, "sell", true, false, TowerButton, UITowerButton::kSell});
+    // F1-F6 summon Water, Fire, Nature, Earth, Light and Darkness (a free pick or a boss), as
+    // the summon panel's element buttons do.
+    for (int e = 0; e < 6; ++e)
+        k.push_back({SDLK_F1 + e, S::Any, "summon an element", true, false, Summon, e});
+    return k;
+}
+
+}  // namespace
+
+const std::vector<Hotkey>& UIHotkeys::Keys() {
+    static const std::vector<Hotkey> keys = MakeKeys();
+    return keys;
+}
+
 void UIHotkeys::Update() {
     using Tessik::GameControl;
     if (GameControl::IsGameOver()) return;
-    if (Input::GetKeyDown(SDLK_p)) {
-        if (UIPauseMenu::IsActive())
-            UIMainControl::ResumeGame();
-        else if (!UIWaveInfo::IsActive() && !UIWaveDisplay::IsActive())
-            UIMainControl::PauseGame();
-        return;
-    }
-    if (Input::GetKeyDown(SDLK_w)) {
-        if (UIWaveInfo::IsActive())
-            UIWaveInfo::Hide();
-        else if (!UIPauseMenu::IsActive() && !UIWaveDisplay::IsActive())
-            UIWaveInfo::Show();
-        return;
-    }
-    if (Input::GetKeyDown(SDLK_l)) {
-        if (UIWaveDisplay::IsActive())
-            UIWaveDisplay::Hide();
-        else if (!UIPauseMenu::IsActive() && !UIWaveInfo::IsActive())
-            UIWaveDisplay::Show();
-        return;
-    }
-    if (GameControl::GetGameState() != Tessik::_GameState::Play) return;
     const bool shift = Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT);
-    if (Input::GetKeyDown(SDLK_SPACE) && UIHUD::instance && UIHUD::instance->butSpawn.rootObj &&
-        UIHUD::instance->butSpawn.rootObj->activeSelf())
-        UIHUD::instance->OnSpawnButton();
-    if (Input::GetKeyDown(SDLK_f) && UIHUD::instance) UIHUD::instance->OnFFButton();
-    if (Input::GetKeyDown(SDLK_m)) UIZorSummon::OnManaButton();
-    for (int k = 0; k < 9; ++k) {
-        if (!Input::GetKeyDown(SDLK_1 + k)) continue;
-        if (shift && k < 6) {
-            if (UITowerButton::instance && UITowerButton::instance->IsShown()) {
-                UITowerButton* p = UITowerButton::instance;
-                if (p->currentButtonID != k + 1) p->OnButton(k + 1);
-                p->OnButton(k + 1);
-            }
-        } else if (UIBuildButton::isOn && UIBuildButton::instance) {
-            UIBuildButton* p = UIBuildButton::instance;
-            if (p->currentButtonID != k) p->OnTowerButton(k);
-            p->OnTowerButton(k);
-        }
-    }
-    UITowerButton* t = UITowerButton::instance;
-    if (t && t->IsShown()) {
-        for (auto [key, button] : {std::pair{SDLK_u, UITowerButton::kUpgrade},
-                                   std::pair{SDLK_s, UITowerButton::kSell}}) {
-            if (!Input::GetKeyDown(key)) continue;
-            if (t->currentButtonID != button) t->OnButton(button);
-            t->OnButton(button);
-        }
+    for (const Hotkey& k : Keys()) {
+        if (!Input::GetKeyDown(k.key)) continue;
+        if ((k.shift == Hotkey::Shift::Yes && !shift) || (k.shift == Hotkey::Shift::No && shift))
+            continue;
+        if (k.whilePlaying && GameControl::GetGameState() != Tessik::_GameState::Play) continue;
+        k.press(k.arg);
+        if (k.alone) return;
     }
 }
 

@@ -235,12 +235,17 @@ void UIZorSummon::OnElementButton(int i) {
         return;
     }
     MoveHighlight(-1);
+    SummonElement(i);
+}
+
+void UIZorSummon::SummonElement(int element) {
     // A free start pick unlocks at once, else the summon request: the command does either.
-    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Summon(i), [](const nlohmann::json&) {
-        if (!instance) return;
-        instance->OnMana(0);
-        instance->UpdateElementButtons();
-    });
+    Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Summon(element),
+                                  [](const nlohmann::json&) {
+                                      if (!instance) return;
+                                      instance->OnMana(0);
+                                      instance->UpdateElementButtons();
+                                  });
 }
 
 }  // namespace ZORVAT_UI

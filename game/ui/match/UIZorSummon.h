@@ -44,6 +44,8 @@ class UIZorSummon : public UIPanel, public Zorvat::SceneSingleton<UIZorSummon> {
     static void ShowManaButton();
     static bool IsOn();
     static void OnGainElementButton();
+    // An element's summon (a free pick or the boss), as its button's confirming tap asks it.
+    static void SummonElement(int element);
     // A tap on element button i (the hotkeys call it too).
     void OnElementButton(int i);
 

@@ -1,5 +1,6 @@
-// Shared fixture for the combat tests: units on fresh engine objects, the damage-type matrix
-// loaded, the engine log cleared, developer mode off.
+// Shared fixture for the combat tests: units on fresh engine objects in a Grove match started
+// as the program starts one (so its damage-type matrix is the match's), the engine log cleared,
+// developer mode off.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "game/catalogue/DamageTable.h"
 #include "game/combat/Unit.h"
+#include "game/content/MatchSession.h"
 #include "game/core/MatchReset.h"
 #include "game/core/ZorMode.h"
 
@@ -19,15 +20,16 @@ namespace combat_test {
 
 class CombatFixture : public ::testing::Test {
   protected:
-    void SetUp() override { ResetAll(); }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
+    void SetUp() override {
+        Zorvat::MatchChoice c;
+        c.seed = 4242;
+        ASSERT_TRUE(Zorvat::MatchSession::Start(c));
+        engine::Log::Clear();
+    }
+    void TearDown() override {
         engine::Engine::Reset();
         engine::Log::Clear();
-        engine::Random::InitState(4242);
         Zorvat::ResetMatchStatics();
-        Assets::TowerDefinitions::DamageTable::LoadTemplate();
     }
 
     // A unit component of kind T on a new active object at `pos` (world units).

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "game/build/BuildManager.h"
 #include "game/content/MatchSceneBuilder.h"
+#include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
@@ -61,41 +62,34 @@ class SaveFixture : public MatchFixture {
     // The front-end's choices, then the map scene and its first frame.
     void BootMap(int map = 0, Zorvat::_GameMode mode = Zorvat::_GameMode::Classic,
                  bool chaos = false, bool saveLoad = true) {
-        Zorvat::ZorMode::enableOverride = false;
-        Zorvat::ZorMode::SetMode(static_cast<int>(mode));
-        Zorvat::ZorMode::SetDifficulty(2);
-        Zorvat::ZorMode::SetChaosMode(chaos);
-        GameControl::selectedMap = map;
-        GameControl::enableSaveLoad = saveLoad;
-        Zorvat::MatchSceneValues values;
-        values.gameMode = mode;
-        values.devMode = false;
-        Zorvat::RegisterMatchScenes(values);
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(map)));
-        engine::Engine::StepHeadless();
+        Zorvat::MatchChoice c;
+        c.mapIndex = map;
+        c.mode = mode;
+        c.difficulty = 2;
+        c.chaos = chaos;
+        c.saveLoad = saveLoad;
+        c.seed = 12345;
+        std::string error;
+        ASSERT_TRUE(Zorvat::MatchSession::Start(c, &error, KeepStore())) << error;
     }
 
     // The program ends and starts again, and the player resumes: the store stays. beforeLoad
     // runs once the old match is gone (to subscribe to the new one's events).
     void RestartAndResume(const std::function<void()>& beforeLoad = {}) {
-        engine::Engine::Reset();
-        Zorvat::ResetMatchStatics();
-        if (beforeLoad) beforeLoad();
-        Zorvat::ZorMode::enableOverride = false;
-        Zorvat::ZorSave::LoadMode();
-        const auto mode = Zorvat::ZorMode::GetMode();
-        const bool chaos = Zorvat::ZorMode::chaosMode;
-        const int difficulty = Zorvat::ZorMode::GetBasicDifficulty();
-        GameControl::selectedMap = Zorvat::ZorSave::LoadMap();
-        GameControl::enableSaveLoad = true;
-        Zorvat::MatchSceneValues values;
-        values.gameMode = mode;
-        Zorvat::RegisterMatchScenes(values);
-        ASSERT_EQ(Zorvat::ZorMode::GetBasicDifficulty(), difficulty);
-        ASSERT_EQ(Zorvat::ZorMode::chaosMode, chaos);
-        ASSERT_TRUE(
-            engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(GameControl::selectedMap)));
-        engine::Engine::StepHeadless();
+        Zorvat::MatchChoice c;
+        c.seed = 12345;
+        Zorvat::MatchHooks hooks = KeepStore();
+        hooks.beforeLoad = beforeLoad;
+        std::string error;
+        ASSERT_TRUE(Zorvat::MatchSession::ResumeSaved(c, &error, hooks)) << error;
+        ASSERT_TRUE(Zorvat::MatchSession::Resumed());
+    }
+
+    // The store stays as the test left it, as the program's does across a restart.
+    static Zorvat::MatchHooks KeepStore() {
+        Zorvat::MatchHooks hooks;
+        hooks.openStore = [] {};
+        return hooks;
     }
 
     static int TemplateIndex(Assets::TowerDefinitions::_TowerType type, int level) {

@@ -34,8 +34,9 @@ TEST_F(HudTest, DisplayedScoreClosesTheGapAsDesigned) {
 }
 
 TEST_F(HudTest, RushModeNeverOffersTheNextWave) {
-    Zorvat::ZorMode::rushMode = true;
-    BootInterface();
+    Zorvat::MatchChoice rush;
+    rush.rush = true;
+    BootInterface(rush);
     EXPECT_FALSE(Shown(W("SpawnButton")));
     UIHUD::instance->OnEnableSpawn();
     EXPECT_FALSE(Shown(W("SpawnButton")));

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/content/MatchSceneBuilder.h"
+#include "game/content/MatchSession.h"
 #include "game/map/MapData.h"
 #include "game/ui/match/UIMainControl.h"
 #include "tests/SdlEvents.h"
@@ -20,15 +21,19 @@ class UIFixture : public MatchFixture {
   protected:
     std::vector<SDL_Event> queued;
 
-    void BootInterface(Zorvat::MatchSceneValues values = {}, int map = 0) {
+    // A window match as the program starts one, on `map` with the choice's settings.
+    void BootInterface(Zorvat::MatchChoice choice = {}, int map = 0) {
+        choice.mapIndex = map;
+        choice.withInterface = true;
+        choice.difficulty = static_cast<int>(Zorvat::_Difficulty::VeryHard);
+        choice.seed = 12345;
+        std::string error;
+        ASSERT_TRUE(Zorvat::MatchSession::Start(choice, &error)) << error;
         engine::Engine::pollInput = [this] {
             for (const SDL_Event& e : queued) engine::Input::HandleEvent(e);
             queued.clear();
         };
-        values.withInterface = true;
-        Zorvat::RegisterMatchScenes(values);
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Zorvat::MapSceneName(map)));
-        Frames(2);
+        Frames(1);
         ASSERT_NE(ZORVAT_UI::UIMainControl::instance, nullptr);
     }
     void TearDown() override {
