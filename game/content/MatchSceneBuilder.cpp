@@ -34,12 +34,6 @@
 namespace Zorvat {
 namespace {
 
-constexpr std::array<const char*, kMapCount> kSceneNames = {"Zorvat_level_Original",
-                                                            "Zorvat_level_2", "Zorvat_level_3",
-                                                            "Zorvat_level_4", "Zorvat_level_5"};
-constexpr std::array<const char*, kMapCount> kFileNames = {"grove", "lava", "ruins", "spiral",
-                                                           "ice"};
-
 // The invisible, clickable build surfaces, children of the build manager; each is as large as
 // its tiles so a touch point maps onto the grid.
 void CreatePlatforms(const MapData& map, engine::GameObject& buildManager) {
@@ -75,20 +69,6 @@ void CreateGameControl(const MatchSceneValues& v) {
 }
 
 }  // namespace
-
-std::string MapSceneName(int mapIndex) {
-    return mapIndex >= 0 && mapIndex < kMapCount ? kSceneNames[mapIndex] : "";
-}
-
-std::string MapFileName(int mapIndex) {
-    return mapIndex >= 0 && mapIndex < kMapCount ? kFileNames[mapIndex] : "";
-}
-
-int MapIndexOf(const std::string& name) {
-    for (int i = 0; i < kMapCount; ++i)
-        if (name == kSceneNames[i] || name == kFileNames[i]) return i;
-    return -1;
-}
 
 const engine::ObjectTemplate* RegisterCreepTemplate() {
     return engine::Templates::Register("Creep", [](engine::GameObject& g) {
@@ -144,8 +124,8 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
 
 void RegisterMatchScenes(const MatchSceneValues& values) {
     for (int i = 0; i < kMapCount; ++i) {
-        const std::string file = kFileNames[i];
-        engine::SceneManager::RegisterBuilder(kSceneNames[i], [file, values] {
+        const std::string file = MapFileName(i);
+        engine::SceneManager::RegisterBuilder(MapSceneName(i), [file, values] {
             std::string error;
             const auto map = MapData::Load(file, &error);
             if (!map) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/map/MapData.h"
+#include "game/map/MapList.h"
 #include "game/types/GameModeEnum.h"
 
 namespace engine {
@@ -12,15 +13,6 @@ struct ObjectTemplate;
 }
 
 namespace Zorvat {
-
-inline constexpr int kMapCount = 5;
-
-// "Zorvat_level_Original", "Zorvat_level_2" ... "Zorvat_level_5" for map indices 0..4; "" else.
-std::string MapSceneName(int mapIndex);
-// "grove", "lava", "ruins", "spiral", "ice" for map indices 0..4; "" else.
-std::string MapFileName(int mapIndex);
-// The map index of a map file name or a map scene name, -1 when it is neither.
-int MapIndexOf(const std::string& name);
 
 // The values the editor would set on a map scene's objects.
 struct MatchSceneValues {

@@ -3,9 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
-#include "game/content/MatchSceneBuilder.h"
 #include "game/map/AssetPath.h"
 #include "game/map/JsonInput.h"
+#include "game/map/MapList.h"
 
 namespace Zorvat {
 std::vector<glm::vec3> MapPlatform::TileCenters() const {

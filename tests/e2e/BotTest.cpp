@@ -115,6 +115,27 @@ TEST_F(BotRuns, SameSeedSameChecksumsAndReplaysMatch) {
     EXPECT_EQ(caught.status, 1) << caught.out;
     const std::string expected = "diverged at wave " + std::to_string(wavesBefore + 1) + ",";
     EXPECT_NE(caught.out.find(expected), std::string::npos) << caught.out;
+
+    // A forged argument is refused when the file is read, naming its line, before any frame.
+    for (size_t i = 1; i < lines.size(); ++i) {
+        json j = json::parse(lines[i]);
+        if (j.value("command", "") != "build") continue;
+        j["args"]["id"] = "six";
+        lines[i] = j.dump();
+        const std::string forged = (dir / "forged.zr").string();
+        {
+            std::ofstream out(forged);
+            for (const auto& l : lines) out << l << "\n";
+        }
+        const BinaryRun refused = RunZorvat("--headless --replay " + forged);
+        EXPECT_EQ(refused.status, 2) << refused.out;
+        EXPECT_NE(refused.out.find("line " + std::to_string(i + 1) +
+                                   ": command \"build\": argument \"id\" is not a whole number"),
+                  std::string::npos)
+            << refused.out;
+        EXPECT_TRUE(JsonLines(refused.out).empty()) << "nothing ran: " << refused.out;
+        break;
+    }
 }
 
 TEST_F(BotRuns, BadInputIsRefused) {
