@@ -27,58 +27,81 @@ double Seconds(Uint64 ticks) {
 }
 }  // namespace
 
-int RunWindow(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "zorvat: cannot start video: %s\n", SDL_GetError());
-        return 1;
-    }
-    std::string error;
-    auto renderer =
-        engine::SdlRenderer::Create(options.title, options.width, options.height, &error);
-    if (!renderer) {
-        std::fprintf(stderr, "zorvat: %s\n", error.c_str());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return 1;
-    }
-    int status = 0;
-    {
-        HookGuard guard;
-        engine::Renderer::SetCurrent(renderer.get());
-        Zorvat::_CreepSpriteManager::drawSprites = true;
-        engine::Engine::pollInput = [] { engine::Input::PumpSdlEvents(); };
-        engine::Engine::render = [r = renderer.get()] { engine::RenderPass::Render(*r); };
+WindowSession::WindowSession() = default;
 
-        // A screenshot run steps fixed frames, so the same build gives the same picture.
-        const bool shooting = !options.screenshotPath.empty();
-        int frame = 0;
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (!engine::Input::quitRequested) {
-            const Uint64 start = SDL_GetPerformanceCounter();
-            const double dt = shooting || options.fixedFrames ? engine::Engine::kHeadlessFrame
-                                                              : Seconds(start - last);
-            last = start;
-            engine::Engine::Step(dt);
-            if (options.frames > 0 && ++frame >= options.frames) break;
-            if (!shooting && engine::Time::targetFrameRate > 0) {
-                const double spare = 1.0 / engine::Time::targetFrameRate -
-                                     Seconds(SDL_GetPerformanceCounter() - start);
-                if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
-            }
-        }
-        if (shooting) {
-            if (frame < options.frames) {
-                std::fprintf(stderr, "zorvat: the window closed before frame %d\n", options.frames);
-                status = 1;
-            } else if (!renderer->SaveScreenshot(options.screenshotPath)) {
-                std::fprintf(stderr, "zorvat: cannot write the screenshot %s: %s\n",
-                             options.screenshotPath.c_str(), SDL_GetError());
-                status = 1;
-            }
-        }
+WindowSession::~WindowSession() {
+    if (renderer_) {
+        engine::Engine::pollInput = nullptr;
+        engine::Engine::render = nullptr;
+        engine::Renderer::SetCurrent(nullptr);
     }
-    renderer.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return status;
+    renderer_.reset();
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowSession::Open(const std::string& title, int width, int height, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    video_ = true;
+    std::string why;
+    renderer_ = engine::SdlRenderer::Create(title, width, height, &why);
+    if (!renderer_) {
+        if (error) *error = why;
+        return false;
+    }
+    engine::Renderer::SetCurrent(renderer_.get());
+    // The creep sprites are drawn by code at each match's first frame, for the window only.
+    Zorvat::_CreepSpriteManager::drawSprites = true;
+    engine::Engine::pollInput = [] { engine::Input::PumpSdlEvents(); };
+    engine::Engine::render = [r = renderer_.get()] { engine::RenderPass::Render(*r); };
+    return true;
+}
+
+void WindowSession::Pace(unsigned long long start, double fps) {
+    const double spare = 1.0 / fps - Seconds(SDL_GetPerformanceCounter() - start);
+    if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
+}
+
+bool WindowSession::SaveScreenshot(const std::string& path, std::string* error) {
+    if (renderer_ && renderer_->SaveScreenshot(path)) return true;
+    if (error) *error = SDL_GetError();
+    return false;
+}
+
+int RunWindow(const WindowOptions& options) {
+    WindowSession window;
+    std::string error;
+    if (!window.Open(options.title, options.width, options.height, &error)) {
+        std::fprintf(stderr, "zorvat: %s\n", error.c_str());
+        return 1;
+    }
+    // A screenshot run steps fixed frames, so the same build gives the same picture.
+    const bool shooting = !options.screenshotPath.empty();
+    int frame = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine::Input::quitRequested) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double dt = shooting || options.fixedFrames ? engine::Engine::kHeadlessFrame
+                                                          : Seconds(start - last);
+        last = start;
+        engine::Engine::Step(dt);
+        if (options.frames > 0 && ++frame >= options.frames) break;
+        if (!shooting && engine::Time::targetFrameRate > 0)
+            WindowSession::Pace(start, engine::Time::targetFrameRate);
+    }
+    if (!shooting) return 0;
+    if (frame < options.frames) {
+        std::fprintf(stderr, "zorvat: the window closed before frame %d\n", options.frames);
+        return 1;
+    }
+    if (!window.SaveScreenshot(options.screenshotPath, &error)) {
+        std::fprintf(stderr, "zorvat: cannot write the screenshot %s: %s\n",
+                     options.screenshotPath.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int RunHeadless(int frames) {

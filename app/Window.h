@@ -1,9 +1,36 @@
 // The two ways the game runs: in a window (SDL video, the SDL renderer, real time) or headless
 // (no window, exactly 1/60 s per frame). The scene to show is loaded by the caller first.
 #pragma once
+#include <memory>
 #include <string>
 
+namespace engine {
+class SdlRenderer;
+}
+
 namespace Zorvat {
+
+// One open window: SDL video, the renderer, and the engine's input and render hooks pointed at
+// them for as long as it lives (the window game, bot and replay matches, window scenarios).
+class WindowSession {
+  public:
+    WindowSession();
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // False with `error` when video or the window cannot start.
+    bool Open(const std::string& title, int width, int height, std::string* error);
+    // Waits out the rest of a frame that began at `start` (SDL_GetPerformanceCounter), so
+    // frames come `fps` a second.
+    static void Pace(unsigned long long start, double fps);
+    // The frame shown, as PNG; false with `error` when it cannot be written.
+    bool SaveScreenshot(const std::string& path, std::string* error);
+
+  private:
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    bool video_ = false;
+};
 
 struct WindowOptions {
     std::string title = "Zorvat";

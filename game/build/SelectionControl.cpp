@@ -45,6 +45,7 @@ void SelectionControl::OnDestroy() {
 void SelectionControl::FollowAnswer(const engine::Command& c, const nlohmann::json& answer) {
     if (!instance) return;
     const auto towers = answer.find("towers");
+    const bool ok = answer.value("ok", false);
     if (c.name == "build") {
         // Refused before building (the button's rule, a bad argument): nothing changed.
         if (!answer.contains("built") || towers == answer.end()) return;
@@ -54,22 +55,24 @@ void SelectionControl::FollowAnswer(const engine::Command& c, const nlohmann::js
         const size_t built = answer.at("built").get<size_t>();
         ClearSelectedTower();
         if (built < points.size()) {
+            // The points the gold did not reach stay picked.
             points.erase(points.begin(), points.begin() + static_cast<long>(built));
             SetBuildPoints(points);
             return;
         }
-        ClearBuildPoint();
     } else if (c.name == "sell") {
-        if (!answer.value("ok", false)) return;
+        if (!ok) return;
         ClearBuildPoint();
         ClearSelectedTower();
         return;
-    } else if (c.name != "upgrade" && c.name != "combine") {
+    } else if (c.name == "upgrade" || c.name == "combine") {
+        if (!ok || towers == answer.end()) return;
+    } else {
         return;
     }
-    if (!answer.value("ok", false) && c.name != "build") return;
     ClearBuildPoint();
-    // The towers by instance id, in order (upgraded and combined towers are never clones).
+    // The towers by instance id, in order (built, upgraded and combined towers are never
+    // clones, so their ids are their own).
     std::vector<UnitTower*> list;
     for (const nlohmann::json& id : *towers)
         for (UnitTower* t : Tessik::BuildManager::GetAllTowerList())
