@@ -2,7 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/match/UIMainControl.h"
+#include "game/ui/kit/UIFade.h"
 
 namespace ZORVAT_UI {
 
@@ -19,10 +19,10 @@ bool UIPanel::IsShown() const {
 }
 
 void UIPanel::FadeIn(float duration) {
-    UIMainControl::FadeIn(canvasGroup, duration, thisObj);
+    UIFade::In(canvasGroup, duration, thisObj);
 }
 void UIPanel::FadeOut(float duration) {
-    UIMainControl::FadeOut(canvasGroup, duration, thisObj);
+    UIFade::Out(canvasGroup, duration, thisObj);
 }
 
 }  // namespace ZORVAT_UI

@@ -12,6 +12,7 @@
 #include "game/scene/CameraRig.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/kit/UI.h"
+#include "game/ui/kit/UIFade.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIGameOverMenu.h"
 #include "game/ui/match/UIHUD.h"
@@ -27,13 +28,14 @@ using Zorvat::UnitTower;
 
 void UIMainControl::Awake() {
     RegisterInstance();
+    UIFade::SetHost(this);  // the panels' fades run as this object's routines
     // A press on a panel does not pan the camera.
     Zorvat::CameraRig::pointerBlocked = [] { return UI::IsCursorOnUI(-1); };
 }
 
 void UIMainControl::OnDestroy() {
     UnregisterInstance();
-    fadeInSerial_.clear();
+    UIFade::ReleaseHost(this);
     Zorvat::CameraRig::pointerBlocked = nullptr;
 }
 
@@ -174,48 +176,14 @@ engine::Routine UIMainControl::WaitForRealSeconds(float time) {
     while (engine::Time::realtime < start + time) co_await engine::NextFrame();
 }
 
-engine::Routine UIMainControl::FadeRoutine(engine::Ref<engine::ui::CanvasGroup> group,
-                                           float duration, engine::Ref<engine::GameObject> obj,
-                                           bool in) {
-    // A fade-in started after this fade-out keeps the object on: a panel shown again while it
-    // is still fading away stays shown.
-    const uint64_t serial = fadeInSerial_[group.Get()];
-    float t = 0.f;
-    while (t < 1.f) {
-        if (!group) co_return;
-        const float k = t < 0.f ? 0.f : std::min(t, 1.f);
-        group->alpha = in ? k : 1.f - k;
-        t += engine::Time::unscaledDeltaTime / std::max(duration, 1e-4f);
-        co_await engine::NextFrame();
-    }
-    if (!group) co_return;
-    group->alpha = in ? 1.f : 0.f;
-    if (!in && obj && fadeInSerial_[group.Get()] == serial) obj->SetActive(false);
-}
-
 void UIMainControl::FadeOut(engine::ui::CanvasGroup* group, float duration,
                             engine::GameObject* obj) {
-    if (!group) return;
-    if (!instance || !instance->gameObject()->activeInHierarchy()) {
-        group->alpha = 0.f;
-        if (obj) obj->SetActive(false);
-        return;
-    }
-    instance->StartRoutine(FadeRoutine(engine::Ref<engine::ui::CanvasGroup>(group), duration,
-                                       engine::Ref<engine::GameObject>(obj), false));
+    UIFade::Out(group, duration, obj);
 }
 
 void UIMainControl::FadeIn(engine::ui::CanvasGroup* group, float duration,
                            engine::GameObject* obj) {
-    if (!group) return;
-    ++fadeInSerial_[group];
-    if (obj) obj->SetActive(true);
-    if (!instance || !instance->gameObject()->activeInHierarchy()) {
-        group->alpha = 1.f;
-        return;
-    }
-    instance->StartRoutine(FadeRoutine(engine::Ref<engine::ui::CanvasGroup>(group), duration,
-                                       engine::Ref<engine::GameObject>(), true));
+    UIFade::In(group, duration, obj);
 }
 
 }  // namespace ZORVAT_UI

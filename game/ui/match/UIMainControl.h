@@ -3,7 +3,6 @@
 // in real time that keep working while the game's time scale is 0.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -65,13 +64,10 @@ class UIMainControl : public engine::Component, public Zorvat::SceneSingleton<UI
     void OnGameOver(bool playerWon);
     engine::Routine _ShowUpgradedTowerInfo(engine::Ref<Zorvat::UnitTower> tower);
     engine::Routine _RestartOrMenu(int action);
-    static engine::Routine FadeRoutine(engine::Ref<engine::ui::CanvasGroup> group, float duration,
-                                       engine::Ref<engine::GameObject> obj, bool in);
 
     engine::Event<bool>::Token gameOverToken_ = 0;
     engine::Event<Zorvat::UnitTower*>::Token upgradedToken_ = 0, constructedToken_ = 0;
     bool loading_ = false;
-    static inline std::unordered_map<const engine::ui::CanvasGroup*, uint64_t> fadeInSerial_;
 };
 
 }  // namespace ZORVAT_UI
