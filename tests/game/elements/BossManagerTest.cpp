@@ -17,9 +17,12 @@ class BossManagerTest : public ElementFixture {
 
     // The match at wave number `wave` (the 1-based number; 0 before the first wave).
     // The mode as the play-setup screen chooses it.
-    static void InMode(Zorvat::_GameMode mode) {
-        Zorvat::ZorMode::enableOverride = false;
-        Zorvat::ZorMode::SetMode(static_cast<int>(mode));
+    // The match's choice: its mode, and the Random modifier.
+    static Zorvat::MatchChoice InMode(Zorvat::_GameMode mode, bool random = false) {
+        Zorvat::MatchChoice c;
+        c.mode = mode;
+        c.random = random;
+        return c;
     }
     void AtWave(int wave) { Spawner().currentWaveID = wave - 1; }
     static std::vector<std::string>& Messages() {
@@ -148,8 +151,7 @@ TEST_F(BossManagerTest, LoadSpawnBossUsesTheBaseHPWithoutChecksOrMana) {
 
 TEST_F(BossManagerTest, ExpressUnlocksAtOnceWithoutABoss) {
     ResetStatics();
-    InMode(Zorvat::_GameMode::Express);
-    BootElements();
+    BootElements(InMode(Zorvat::_GameMode::Express));
     Ctl().mana = 1;
     ZorBossManager::SpawnBoss(kFire);
     EXPECT_EQ(ZorLogic::GetPlayerElementProgress(kFire), 1);
@@ -169,9 +171,7 @@ TEST_F(BossManagerTest, RandomDrawsSummonWithinTheWaveCaps) {
          {Row{Zorvat::_GameMode::Express, 5, 1}, Row{Zorvat::_GameMode::Express, 6, 2},
           Row{Zorvat::_GameMode::Express, 15, 3}}) {
         ResetStatics();
-        InMode(r.mode);
-        Zorvat::ZorMode::randomMode = true;
-        BootElements();
+        BootElements(InMode(r.mode, true));
         Ctl().mana = 0;
         AtWave(r.wave);
         // Each mana gained is spent at once on an element the wave allows.
@@ -187,8 +187,7 @@ TEST_F(BossManagerTest, RandomDrawsSummonWithinTheWaveCaps) {
     }
     // Classic: the draw calls a boss; a second gain while it walks is refused and kept.
     ResetStatics();
-    Zorvat::ZorMode::randomMode = true;
-    BootElements();
+    BootElements(InMode(Zorvat::_GameMode::Classic, true));
     Ctl().mana = 0;
     AtWave(14);
     GameControl::GainMana(1);

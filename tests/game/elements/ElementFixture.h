@@ -1,6 +1,6 @@
-// Creeps standing still on a small looping path, towers with the values a debuff or mechanic
-// reads, and the element managers of a match scene (boss manager, mechanics manager, tower
-// effects). Sounds are counted.
+// Creeps standing still on a small looping path in a real match, towers with the values a
+// debuff or mechanic reads, and the element managers of the match scene (boss manager, mechanics
+// manager, tower effects). Sounds are counted.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "game/catalogue/CatalogueQueries.h"
-#include "game/catalogue/DamageTable.h"
+#include "game/content/MatchSession.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
@@ -24,15 +24,19 @@ class ElementFixture : public CreepFixture {
     // A clip identity for the towers' ability sound; only its address is used.
     static inline const int kClip = 0;
 
-    void BootElements() {
-        Assets::TowerDefinitions::DamageTable::LoadTemplate();
-        BootCreeps();
+    // A Grove match started as the program starts one (its boss manager, mechanics manager,
+    // tower effects and damage-type matrix), with the small looping path for the test's creeps.
+    void BootElements(Zorvat::MatchChoice c = {}) {
+        c.difficulty = static_cast<int>(Zorvat::_Difficulty::VeryHard);
+        c.seed = 12345;
+        ASSERT_TRUE(Zorvat::MatchSession::Start(c));
+        RegisterCreepTemplate();
+        path = PathTD::Create(points, loopPoint, loop);
+        path->Init();
+        PutWaveOnMap();
         Spawner().creepTemplate = creepTpl;
         Spawner().defaultPath = engine::Ref<Zorvat::PathTD>(path);
-        auto* go = engine::GameObject::Create("Managers");
-        go->AddComponent<Zorvat::ZorBossManager>()->creepTemplate = creepTpl;
-        go->AddComponent<Zorvat::ZorTowerMechanicManager>();
-        go->AddComponent<Zorvat::ZorTowerEffect>();
+        Zorvat::ZorBossManager::instance->creepTemplate = creepTpl;
         Assets::TowerDefinitions::CatalogueQueries::playTowerSound =
             [this](const engine::AudioClip*) { ++sounds; };
     }

@@ -1,5 +1,7 @@
 // The tower action panel's rules: what each action costs, how many of the towers it reaches,
 // what it answers changed, and the refusals that change nothing.
+#include <algorithm>
+
 #include "game/build/TowerActions.h"
 #include "game/core/ZorLogic.h"
 #include "tests/game/towers/TowerFixture.h"
@@ -77,9 +79,12 @@ TEST_F(TowerActionsTest, UpgradeReachesWhatTheGoldPaysForAndKeepsTheRestSelected
     // The one the gold did not reach is the one to look at next.
     EXPECT_EQ(r.notDone, std::vector<UnitTower*>{waters[2]});
     EXPECT_EQ(r.Next(), r.notDone);
-    // No gold for the third: the game's message, nothing spent.
+    // No gold for the third: the game's message (once, after the match's own announcements),
+    // nothing spent.
     EXPECT_EQ(TowerActions::Upgrade(r.notDone).refusal, TowerActions::kInsufficient);
-    EXPECT_EQ(messages, std::vector<std::string>{"Insufficient Resource"});
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Insufficient Resource");
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Insufficient Resource"), 1);
     EXPECT_EQ(Gold(), 100);
     EXPECT_EQ(waters[2]->level, 1);
 }

@@ -1,14 +1,14 @@
-// A bare match with the build manager and its tower templates, towers placed where a test puts
-// them (built over time as the build manager builds them) and standing creeps registered as the
-// spawn manager registers them.
+// A Grove match started as the program starts one (its build manager, tower templates and
+// damage-type matrix), towers placed where a test puts them (built over time as the build
+// manager builds them) and standing creeps registered as the spawn manager registers them.
 #pragma once
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/build/BuildManager.h"
-#include "game/catalogue/DamageTable.h"
 #include "game/catalogue/ZorTowerSetup.h"
+#include "game/content/MatchSession.h"
 #include "game/towers/UnitTower.h"
 #include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
@@ -20,8 +20,11 @@ class TowerFixture : public BuildFixture {
 
     void SetUp() override {
         BuildFixture::SetUp();
-        Assets::TowerDefinitions::DamageTable::LoadTemplate();
-        BootBuild({});
+        Zorvat::MatchChoice c;
+        c.difficulty = static_cast<int>(Zorvat::_Difficulty::VeryHard);
+        c.seed = 12345;
+        ASSERT_TRUE(Zorvat::MatchSession::Start(c));
+        manager = Tessik::BuildManager::instance;
         SetGold(100000);
     }
 

@@ -32,19 +32,26 @@ class CreepFixture : public MatchFixture {
     const engine::ObjectTemplate* creepTpl = nullptr;
 
     void BootCreeps() {
-        creepTpl = engine::Templates::Register("TestCreep", [](engine::GameObject& g) {
-            g.AddComponent<UnitCreep>();
-            g.AddComponent<Zorvat::CreepView>();
-            auto* sprite = engine::GameObject::Create("Sprite", &g.transform());
-            sprite->AddComponent<Zorvat::CreepSpriteAnimation>();
-        });
+        RegisterCreepTemplate();
         sceneExtras = [this] {
             path = PathTD::Create(points, loopPoint, loop);
             path->Init();
             engine::GameObject::Create("Camera")->AddComponent<Zorvat::CameraRig>();
         };
         Boot();
-        // One wave on the map, still spawning, so kills never clear it during a test.
+        PutWaveOnMap();
+    }
+
+    void RegisterCreepTemplate() {
+        creepTpl = engine::Templates::Register("TestCreep", [](engine::GameObject& g) {
+            g.AddComponent<UnitCreep>();
+            g.AddComponent<Zorvat::CreepView>();
+            auto* sprite = engine::GameObject::Create("Sprite", &g.transform());
+            sprite->AddComponent<Zorvat::CreepSpriteAnimation>();
+        });
+    }
+    // One wave on the map, still spawning, so kills never clear it during a test.
+    static void PutWaveOnMap() {
         Spawner().currentWaveID = 0;
         Spawner().waveList.push_back(Zorvat::Wave(1, Zorvat::SubWave{}));
     }
