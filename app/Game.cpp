@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/LeaderboardOptions.h"
+#include "app/MatchRecorder.h"
 #include "app/Window.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -17,6 +18,7 @@
 #include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/WaveDump.h"
+#include "game/core/ZorBuildSetting.h"
 #include "game/map/MapData.h"
 #include "game/persistence/ZorSave.h"
 
@@ -60,6 +62,14 @@ bool StartGameMatch(const Options& o, uint64_t seed) {
     c.saveLoad = !o.headless && !ownMap && (o.screenshot.empty() || o.resume);
     MatchHooks hooks;
     hooks.openStore = [&o] { OpenStore(o); };
+    // The player's own matches in the window are recorded for the leaderboard's verification.
+    if (!o.headless && !o.memoryStore && o.screenshot.empty())
+        hooks.beforeLoad = [&o] {
+            if (MatchSession::Resumed()) return;  // its start was recorded, if at all, before
+            const std::string data =
+                o.dataDir.empty() ? engine::Store::DefaultDataDir() : o.dataDir;
+            MatchRecorder::Begin(data + "/replays", MatchSession::Current());
+        };
     std::string error;
     bool started;
     if (c.saveLoad && o.resume) {
@@ -109,6 +119,11 @@ int Dump(const Options& o) {
 int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
+    if (o.buildInfo) {
+        std::cout << "{\"version\":\"" << ZorBuildSetting::GetVersion() << "\",\"build\":\""
+                  << ZorBuildSetting::BuildId() << "\"}\n";
+        return 0;
+    }
     ApplyLeaderboardOptions(o);
     if (!o.scenario.empty())
         return o.headless ? RunScenario(o.scenario, std::cout, std::cerr)
@@ -133,6 +148,9 @@ int Run(const Options& o) {
         } else if (o.frames > 0) {
             w.frames = o.frames;
         }
+        // Every frame the same 1/60 s of game time, as headless: the recording plays back
+        // exactly on the server that verifies it.
+        w.fixedFrames = true;
         status = RunWindow(w);
     }
     engine::Engine::Reset();

@@ -41,6 +41,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                    "Run a scenario script (JSON); headless with --headless, else in the window");
     app.add_option("--autostart", o.autoStart, "Start the first wave by itself after SECONDS")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--build-info", o.buildInfo,
+                 "Print the version and the build id as JSON (replays name both)");
     app.add_flag("-v,--verbose", o.verbose, "Echo the engine log to stderr");
     auto* leaderboardOpt =
         app.add_option("--leaderboard", o.leaderboard,

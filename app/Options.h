@@ -18,6 +18,7 @@ struct Options {
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string dump;  // catalogue | waves | matrix
+    bool buildInfo = false;  // print the version and build id as JSON
     std::string mode = "Classic";
     std::string difficulty = "VeryHard";
     bool chaos = false;

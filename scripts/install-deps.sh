@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth clang-format
   clang libfuzzer-14-dev libclang-rt-14-dev
-  libpq-dev postgresql postgresql-common openssl
+  libpq-dev postgresql postgresql-common openssl zlib1g-dev chromium
 )
 
 missing=()

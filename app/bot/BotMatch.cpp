@@ -18,6 +18,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
+#include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/waves/SpawnManager.h"
 
@@ -125,6 +126,10 @@ class MatchDriver {
                 last["worstRefusalRun"] = bot_->worstRefusalRun;
             }
             if (replay_) last["replay"] = "matched";
+            // The result as the leaderboard would take it, for the server's verification.
+            const Entry e = ZorLeaderBoard::ResultEntry();
+            last["entry"] = {{"score", e.score}, {"wave", e.wave},         {"duration", e.duration},
+                             {"map", e.map},     {"mode", e.mode},         {"difficulty", e.diff}};
             out_ << last.dump() << "\n" << std::flush;
         }
         bot_.reset();

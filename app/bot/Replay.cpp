@@ -7,6 +7,7 @@
 
 #include "game/command/MatchCommands.h"
 #include "game/content/MatchSceneBuilder.h"
+#include "game/core/ZorBuildSetting.h"
 #include "game/core/WaveDump.h"
 
 namespace Zorvat::App {
@@ -180,7 +181,9 @@ bool ReplayWriter::Open(const std::string& path, const MatchChoice& c, const std
                          {"random", c.random},
                          {"rush", c.rush},
                          {"seed", c.seed},
-                         {"bot", bot}};
+                         {"bot", bot},
+                         {"game", ZorBuildSetting::GetVersion()},
+                         {"build", ZorBuildSetting::BuildId()}};
     out_ << header.dump() << "\n";
     return true;
 }

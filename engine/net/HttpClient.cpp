@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 namespace engine {
@@ -14,7 +15,14 @@ struct Transfer {
     std::string postBody;  // curl reads it while the transfer runs
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool tooLarge = false;
+    curl_slist* requestHeaders = nullptr;
 };
+
+void Cleanup(Transfer& t) {
+    curl_easy_cleanup(t.easy);
+    curl_slist_free_all(t.requestHeaders);
+    t.requestHeaders = nullptr;
+}
 
 struct Multi {
     CURLM* handle = nullptr;
@@ -26,7 +34,7 @@ struct Multi {
     ~Multi() {
         for (auto& t : transfers) {
             curl_multi_remove_handle(handle, t->easy);
-            curl_easy_cleanup(t->easy);
+            Cleanup(*t);
         }
         curl_multi_cleanup(handle);
         curl_global_cleanup();
@@ -49,13 +57,31 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    auto& headers = t->request->headers;
+    const std::string line(data, n);
+    const size_t colon = line.find(':');
+    if (line.rfind("HTTP/", 0) == 0) headers.clear();  // a new answer (after a 100 Continue)
+    if (colon == std::string::npos || n > 1024 || headers.size() >= 64) return n;
+    std::string name = line.substr(0, colon), value = line.substr(colon + 1);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())))
+        value.erase(0, 1);
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+        value.pop_back();
+    headers.emplace_back(std::move(name), std::move(value));
+    return n;
+}
+
 void Finish(Transfer& t, const std::string& error) {
     t.request->error = error;
     *t.request->done = true;
 }
 
 std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string& url,
-                                   std::string postBody) {
+                                   std::string postBody, const std::string& contentType = "") {
     auto request = std::make_shared<HttpRequest>();
     request->method = method;
     request->url = url;
@@ -83,14 +109,23 @@ std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string&
     if (!s.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, s.caFile.c_str());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, ReadHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     if (method == "POST") {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->postBody.size()));
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
+        if (!contentType.empty()) {
+            // No "Expect: 100-continue" wait before a larger body.
+            t->requestHeaders =
+                curl_slist_append(t->requestHeaders, ("Content-Type: " + contentType).c_str());
+            t->requestHeaders = curl_slist_append(t->requestHeaders, "Expect:");
+            curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->requestHeaders);
+        }
     }
     if (curl_multi_add_handle(multi.handle, e) != CURLM_OK) {
-        curl_easy_cleanup(e);
+        Cleanup(*t);
         Finish(*t, "the HTTP client could not start");
         return request;
     }
@@ -111,7 +146,7 @@ std::string Outcome(Transfer& t, CURLcode code) {
 
 void Remove(Multi& multi, Transfer* t) {
     curl_multi_remove_handle(multi.handle, t->easy);
-    curl_easy_cleanup(t->easy);
+    Cleanup(*t);
     auto it = std::find_if(multi.transfers.begin(), multi.transfers.end(),
                            [t](const auto& p) { return p.get() == t; });
     if (it != multi.transfers.end()) multi.transfers.erase(it);
@@ -126,6 +161,18 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
 std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url,
                                                   const HttpFields& fields) {
     return Start("POST", url, EncodeForm(fields));
+}
+
+std::shared_ptr<HttpRequest> HttpClient::PostBody(const std::string& url,
+                                                  const std::string& contentType,
+                                                  std::string body) {
+    return Start("POST", url, std::move(body), contentType);
+}
+
+std::string HttpRequest::Header(const std::string& name) const {
+    for (const auto& [key, value] : headers)
+        if (key == name) return value;
+    return "";
 }
 
 std::string HttpClient::EncodeForm(const HttpFields& fields) {

@@ -20,10 +20,14 @@ struct HttpRequest {
     long status = 0;    // HTTP status, 0 when no answer came
     std::string body;   // the answer's body (capped at HttpSettings::maxBodyBytes)
     std::string error;  // empty on success: transport failure, timeout or an HTTP error status
+    // The answer's headers, names in lower case (at most 64, each at most 1 KB).
+    std::vector<std::pair<std::string, std::string>> headers;
 
     bool Done() const { return *done; }
     // Completed with a 2xx answer.
     bool Ok() const { return Done() && error.empty(); }
+    // The value of the answer's header `name` (lower case), or "".
+    std::string Header(const std::string& name) const;
 };
 
 struct HttpSettings {
@@ -43,6 +47,9 @@ class HttpClient {
     static std::shared_ptr<HttpRequest> Get(const std::string& url);
     // Sends the fields as an application/x-www-form-urlencoded body, in the given order.
     static std::shared_ptr<HttpRequest> PostForm(const std::string& url, const HttpFields& fields);
+    // Sends `body` as it is, with the given Content-Type.
+    static std::shared_ptr<HttpRequest> PostBody(const std::string& url,
+                                                 const std::string& contentType, std::string body);
 
     // Moves every transfer on without blocking and completes the finished ones. The frame loop
     // calls it once per frame, before the routines run.

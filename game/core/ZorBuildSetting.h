@@ -23,6 +23,9 @@ class ZorBuildSetting {
     static inline std::string webPageAddress = kWebPageAddress;
 
     static const std::string& GetVersion() { return version; }
+    // What makes the simulation of this build: compiler, its version, the processor family.
+    // A replay names it beside the version.
+    static const char* BuildId();
     static bool IsDevelopmentBuild() { return developmentBuild; }
     static const std::string& GetLeaderboardHost() { return leaderboardHost; }
     static const std::string& GetWebPageAddress() { return webPageAddress; }

@@ -65,6 +65,16 @@ void ZorLeaderBoard::GameOver() {
     Init();
     if (ZorMode::InCampaign() || ZorMode::InDevMode()) return;
 
+    const Entry e = ResultEntry();
+    const std::string replay = finishRecording ? finishRecording() : "";
+    finishRecording = nullptr;
+    engine::Log::Info("new entry: " + std::to_string(e.mode) + "   " + std::to_string(e.wave) +
+                      "   " + std::to_string(e.duration));
+    InsertToLocalList(e);
+    if (enableSubmission && online && instance) instance->StartRoutine(instance->SubmitEntry(e, replay));
+}
+
+Entry ZorLeaderBoard::ResultEntry() {
     Entry e;
     e.name = playerName.empty() ? "(None)" : playerName;
     e.mode = ZorMode::InClassicMode() ? 0 : 1;
@@ -76,11 +86,7 @@ void ZorLeaderBoard::GameOver() {
     e.wave = SpawnManager::GetCurrentWaveID() + 1;
     e.diff = ZorMode::GetBasicDifficulty() - 1;
     e.duration = static_cast<int>(std::trunc(Tessik::GameControl::GetGameDuration()));
-
-    engine::Log::Info("new entry: " + std::to_string(e.mode) + "   " + std::to_string(e.wave) +
-                      "   " + std::to_string(e.duration));
-    InsertToLocalList(e);
-    if (enableSubmission && online && instance) instance->StartRoutine(instance->SubmitEntry(e));
+    return e;
 }
 
 std::string ZorLeaderBoard::ServerUrl() {
@@ -102,6 +108,7 @@ void ZorLeaderBoard::ResetState() {
     playerName.clear();
     online = false;
     onGlobalListE.Clear();
+    finishRecording = nullptr;
 }
 
 }  // namespace Zorvat

@@ -2,6 +2,7 @@
 // player's name, and the online lists, submitted to and fetched from the leaderboard server.
 // All state is static, so the lists are there before the component exists.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ class ZorLeaderBoard : public engine::Component,
     static inline bool online = false;
     // Raised when a fetched list replaced its predecessor (true: redraw from page 1).
     static inline engine::Event<bool> onGlobalListE;
+    // Ends the recording of the match (set by whoever records it) and names its file; the
+    // result is submitted with it when the server verifies replays.
+    static inline std::function<std::string()> finishRecording;
+    // The path a verifying server takes a submission's replay on.
+    static constexpr const char* kReplayPath = "/mobile/v1/replay-post.php?";
+    static constexpr size_t kMaxReplayBytes = 16 << 20;
 
     static void Init();
     static void InitLoad();
@@ -45,6 +52,8 @@ class ZorLeaderBoard : public engine::Component,
     static void LoadLocalList();
     static void SaveLocalList();
     static void GameOver();
+    // The result of the match being played, as the lists keep it.
+    static Entry ResultEntry();
     static void InsertToLocalList(const Entry& entry);
     static int GetNewEntryIndex(int score);
     static int GetLowerstEntryOfType(int type);
@@ -54,7 +63,7 @@ class ZorLeaderBoard : public engine::Component,
     static const std::vector<Entry>& GetGlobalExpressList() { return globalExpressList; }
     static void Refresh();
 
-    engine::Routine SubmitEntry(Entry entry);
+    engine::Routine SubmitEntry(Entry entry, std::string replay = "");
     engine::Routine RetrieveClassic(bool forceUpdate);
     engine::Routine RetrieveExpress(bool forceUpdate);
 
@@ -71,6 +80,7 @@ class ZorLeaderBoard : public engine::Component,
 
   private:
     engine::Routine Retrieve(std::string path, bool classic);
+    engine::Routine SendReplay(std::string path, std::string replay);
 };
 
 }  // namespace Zorvat

@@ -2,8 +2,10 @@
 // parser of the server's list reply.
 #include <cctype>
 #include <climits>
+#include <fstream>
 
 #include "engine/log/Log.h"
+#include "engine/net/Gzip.h"
 #include "engine/net/HttpClient.h"
 #include "game/core/ZorBuildSetting.h"
 #include "game/meta/ZorLeaderBoard.h"
@@ -16,7 +18,7 @@ void LogReason(const engine::HttpRequest& r) {
 }
 }  // namespace
 
-engine::Routine ZorLeaderBoard::SubmitEntry(Entry entry) {
+engine::Routine ZorLeaderBoard::SubmitEntry(Entry entry, std::string replay) {
     const engine::HttpFields form = {
         {"Name", entry.name},
         {"Score", std::to_string(entry.score)},
@@ -31,12 +33,35 @@ engine::Routine ZorLeaderBoard::SubmitEntry(Entry entry) {
     co_await engine::HttpWait(request);
     if (request->Ok()) {
         engine::Log::Info("submitted   " + request->body);
+        // A server that verifies names where the replay goes; older ones never do, and then
+        // nothing more is sent.
+        const std::string next = request->Header("zorvat-replay");
+        if (!replay.empty() && next.rfind(kReplayPath, 0) == 0)
+            StartRoutine(SendReplay(next, replay));
         StartRoutine(RetrieveClassic(false));
         StartRoutine(RetrieveExpress(false));
     } else {
         engine::Log::Info("error");
         LogReason(*request);
     }
+}
+
+engine::Routine ZorLeaderBoard::SendReplay(std::string path, std::string replay) {
+    std::ifstream in(replay, std::ios::binary);
+    std::string text(kMaxReplayBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.empty() || text.size() > kMaxReplayBytes) {
+        engine::Log::Warning("leaderboard: the replay " + replay + " cannot be sent");
+        co_return;
+    }
+    auto request =
+        engine::HttpClient::PostBody(ServerUrl() + path, "application/gzip", engine::Gzip(text));
+    co_await engine::HttpWait(request);
+    if (request->Ok())
+        engine::Log::Info("replay sent for verification");
+    else
+        LogReason(*request);
 }
 
 engine::Routine ZorLeaderBoard::RetrieveClassic(bool) {

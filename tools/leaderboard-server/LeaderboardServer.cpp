@@ -3,9 +3,12 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <ctime>
 #include <iostream>
 
 #include "tools/leaderboard-server/ListReply.h"
+#include "tools/leaderboard-server/ReplayRoutes.h"
+#include "tools/leaderboard-server/WebPage.h"
 
 namespace Leaderboard {
 namespace {
@@ -20,9 +23,10 @@ void Answer(httplib::Response& res, int status, const std::string& text) {
 }
 }  // namespace
 
-LeaderboardServer::LeaderboardServer(ServerConfig config, ScoreStore& store)
+LeaderboardServer::LeaderboardServer(ServerConfig config, ScoreStore& store, VerifyQueue* verify)
     : config_(std::move(config)),
       store_(store),
+      verify_(verify && verify->Enabled() ? verify : nullptr),
       limiter_(config_.ratePerSecond, config_.rateBurst) {
     if (!config_.certFile.empty() && !config_.keyFile.empty())
         http_ =
@@ -31,7 +35,9 @@ LeaderboardServer::LeaderboardServer(ServerConfig config, ScoreStore& store)
         http_ = std::make_unique<httplib::Server>();
     const int threads = config_.threads < 1 ? 1 : config_.threads;
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    http_->set_payload_max_length(config_.maxBodyBytes);
+    // Replay uploads are larger than submissions; the submit path checks its own limit.
+    http_->set_payload_max_length(verify_ ? std::max(config_.maxBodyBytes, kMaxReplayUpload)
+                                          : config_.maxBodyBytes);
     http_->set_keep_alive_max_count(1000);
     http_->set_keep_alive_timeout(2);  // idle connections go soon, so stopping is quick
     http_->set_tcp_nodelay(true);      // small answers go out at once, not after a delayed ACK
@@ -63,6 +69,7 @@ void LeaderboardServer::Routes() {
     });
 
     http_->Post(kSubmitPath, [this](const httplib::Request& req, httplib::Response& res) {
+        if (req.body.size() > config_.maxBodyBytes) return Answer(res, 413, "body too large");
         if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
             return Answer(res, 415, "expected a form (application/x-www-form-urlencoded)");
         std::string error;
@@ -70,16 +77,23 @@ void LeaderboardServer::Routes() {
         if (!fields) return Answer(res, 400, error);
         auto checked = CheckSubmission(*fields, config_.versions);
         if (auto* reason = std::get_if<std::string>(&checked)) return Answer(res, 400, *reason);
-        if (!store_.Insert(std::get<Submission>(checked), &error)) {
+        // A server that verifies hands out a one-time token for the replay, in a header the
+        // game's older builds never read.
+        const std::string token = verify_ ? NewToken() : "";
+        const auto id = store_.Insert(std::get<Submission>(checked), std::time(nullptr), token, &error);
+        if (!id) {
             std::cerr << "leaderboard-server: storing a submission failed: " << error << "\n";
             return Answer(res, 503, "storage unavailable");
         }
+        if (verify_)
+            res.set_header(kReplayHeader, std::string(kReplayPostPath) + "?id=" +
+                                              std::to_string(*id) + "&token=" + token);
         Answer(res, 200, "ok");
     });
     auto list = [this](int mode) {
         return [this, mode](const httplib::Request&, httplib::Response& res) {
             std::string error;
-            const auto rows = store_.Top(mode, kListLength, &error);
+            const auto rows = store_.Top(mode, kListLength, config_.requireVerified, &error);
             if (!rows) {
                 std::cerr << "leaderboard-server: reading a list failed: " << error << "\n";
                 return Answer(res, 503, "storage unavailable");
@@ -95,6 +109,8 @@ void LeaderboardServer::Routes() {
     http_->Get(kSubmitPath, wrongMethod);
     http_->Post(kClassicPath, wrongMethod);
     http_->Post(kExpressPath, wrongMethod);
+    if (verify_) AddReplayRoutes(*http_, store_, *verify_);
+    AddWebRoutes(*http_, store_, config_.requireVerified);
 }
 
 int LeaderboardServer::Bind(std::string* error) {

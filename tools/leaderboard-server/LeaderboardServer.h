@@ -14,6 +14,8 @@ class Server;
 
 namespace Leaderboard {
 
+class VerifyQueue;
+
 struct ServerConfig {
     std::string host = "127.0.0.1";
     int port = 0;                   // 0: any free port
@@ -22,12 +24,14 @@ struct ServerConfig {
     double ratePerSecond = 10;  // per address; 0 turns the limit off
     double rateBurst = 30;
     int threads = 64;
-    size_t maxBodyBytes = 2048;
+    size_t maxBodyBytes = 2048;  // of a submission; replays have their own limit
+    bool requireVerified = false;  // the lists show verified results only
 };
 
 class LeaderboardServer {
   public:
-    LeaderboardServer(ServerConfig config, ScoreStore& store);
+    // With a verification queue, submissions may bring their replays (ReplayRoutes.h).
+    LeaderboardServer(ServerConfig config, ScoreStore& store, VerifyQueue* verify = nullptr);
     ~LeaderboardServer();
     // Binds the address; the port bound (the free one picked for port 0), or -1 with the
     // reason in `error`.
@@ -40,6 +44,7 @@ class LeaderboardServer {
     void Routes();
     ServerConfig config_;
     ScoreStore& store_;
+    VerifyQueue* verify_;
     RateLimiter limiter_;
     std::unique_ptr<httplib::Server> http_;
     int listenSocket_ = -1;

@@ -26,7 +26,10 @@ class SqliteScoreStore : public ScoreStore {
         checkpointWake_.notify_all();
         if (checkpointer_.joinable()) checkpointer_.join();
         if (checkpointDb_) sqlite3_close(checkpointDb_);
-        for (sqlite3_stmt* s : {insert_, top_, count_}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s :
+             {insert_, top_, count_, page_, claim_, putReplay_, getReplay_, verdict_, dropScore_,
+              dropReplay_})
+            sqlite3_finalize(s);
         if (db_) sqlite3_close(db_);
     }
 
@@ -52,40 +55,142 @@ class SqliteScoreStore : public ScoreStore {
             return false;
         checkpointer_ = std::thread([this] { Checkpoints(); });
         return Prepare(Sql::kInsert, &insert_, error) && Prepare(Sql::kTop, &top_, error) &&
-               Prepare(Sql::kCount, &count_, error);
+               Prepare(Sql::kCount, &count_, error) && Prepare(Sql::kTopPage, &page_, error) &&
+               Prepare(Sql::kClaim, &claim_, error) &&
+               Prepare(Sql::kPutReplay, &putReplay_, error) &&
+               Prepare(Sql::kGetReplay, &getReplay_, error) &&
+               Prepare(Sql::kVerdict, &verdict_, error) &&
+               Prepare(Sql::kDropScore, &dropScore_, error) &&
+               Prepare(Sql::kDropReplay, &dropReplay_, error);
     }
 
-    bool Insert(const Submission& s, std::string* error) override {
+    using ScoreStore::Insert;
+    using ScoreStore::Top;
+
+    std::optional<long long> Insert(const Submission& s, long long submitted,
+                                    const std::string& token, std::string* error) override {
         std::lock_guard lock(mutex_);
         sqlite3_reset(insert_);
-        sqlite3_bind_text(insert_, 1, s.name.c_str(), static_cast<int>(s.name.size()),
-                          SQLITE_TRANSIENT);
+        Text(insert_, 1, s.name);
         const int numbers[] = {s.score, s.wave, s.duration, s.difficulty, s.map, s.mode};
         for (int i = 0; i < 6; ++i) sqlite3_bind_int(insert_, i + 2, numbers[i]);
-        sqlite3_bind_text(insert_, 8, s.version.c_str(), static_cast<int>(s.version.size()),
-                          SQLITE_TRANSIENT);
-        const bool ok = sqlite3_step(insert_) == SQLITE_DONE;
-        if (!ok) Fail(error);
+        Text(insert_, 8, s.version);
+        sqlite3_bind_int64(insert_, 9, submitted);
+        Text(insert_, 10, token);
+        std::optional<long long> id;
+        if (sqlite3_step(insert_) == SQLITE_ROW) id = sqlite3_column_int64(insert_, 0);
+        if (!id || sqlite3_step(insert_) != SQLITE_DONE) {
+            Fail(error);
+            id.reset();
+        }
         sqlite3_reset(insert_);
-        return ok;
+        return id;
     }
 
-    std::optional<std::vector<ListRow>> Top(int mode, int limit, std::string* error) override {
+    std::optional<std::vector<PageRow>> Page(const PageQuery& q, std::string* error) override {
+        std::lock_guard lock(mutex_);
+        sqlite3_reset(page_);
+        const int values[] = {q.mode, q.verifiedOnly ? 1 : 0, q.map, q.difficulty, q.limit};
+        for (int i = 0; i < 5; ++i) sqlite3_bind_int(page_, i + 1, values[i]);
+        std::vector<PageRow> rows;
+        int rc;
+        while ((rc = sqlite3_step(page_)) == SQLITE_ROW) {
+            PageRow p;
+            p.id = sqlite3_column_int64(page_, 0);
+            ReadRow(page_, 1, p.row);
+            p.verified = sqlite3_column_int(page_, 7) != 0;
+            p.submitted = sqlite3_column_int64(page_, 8);
+            p.hasReplay = sqlite3_column_int(page_, 9) != 0;
+            rows.push_back(std::move(p));
+        }
+        sqlite3_reset(page_);
+        if (rc != SQLITE_DONE) {
+            Fail(error);
+            return std::nullopt;
+        }
+        return rows;
+    }
+
+    Claim PutReplay(long long id, const std::string& token, const std::string& data,
+                    Submission* claimed, std::string* error) override {
+        std::lock_guard lock(mutex_);
+        if (!Exec("BEGIN IMMEDIATE", error)) return Claim::Failed;
+        sqlite3_reset(claim_);
+        sqlite3_bind_int64(claim_, 1, id);
+        Text(claim_, 2, token);
+        int rc = sqlite3_step(claim_);
+        if (rc == SQLITE_ROW && claimed) {
+            ListRow r;
+            ReadRow(claim_, 0, r);
+            *claimed = {r.name, r.score, r.wave, r.duration, r.difficulty, r.map,
+                        sqlite3_column_int(claim_, 6), ColumnText(claim_, 7)};
+        }
+        const bool found = rc == SQLITE_ROW;
+        if (found) rc = sqlite3_step(claim_);
+        sqlite3_reset(claim_);
+        if (rc != SQLITE_DONE) return Rollback(error);
+        if (!found) {
+            Exec("ROLLBACK", nullptr);
+            return Claim::Unknown;
+        }
+        sqlite3_reset(putReplay_);
+        sqlite3_bind_int64(putReplay_, 1, id);
+        sqlite3_bind_blob(putReplay_, 2, data.data(), static_cast<int>(data.size()),
+                          SQLITE_TRANSIENT);
+        rc = sqlite3_step(putReplay_);
+        sqlite3_reset(putReplay_);
+        if (rc != SQLITE_DONE) return Rollback(error);
+        return Exec("COMMIT", error) ? Claim::Taken : Rollback(error);
+    }
+
+    std::optional<std::string> GetReplay(long long id, std::string* error) override {
+        std::lock_guard lock(mutex_);
+        sqlite3_reset(getReplay_);
+        sqlite3_bind_int64(getReplay_, 1, id);
+        std::optional<std::string> data;
+        const int rc = sqlite3_step(getReplay_);
+        if (rc == SQLITE_ROW) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(getReplay_, 0));
+            data.emplace(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(getReplay_, 0)));
+        } else if (rc != SQLITE_DONE) {
+            Fail(error);
+        }
+        sqlite3_reset(getReplay_);
+        return data;
+    }
+
+    bool Verdict(long long id, bool verified, const std::string& reason, bool drop,
+                 std::string* error) override {
+        std::lock_guard lock(mutex_);
+        auto run = [&](sqlite3_stmt* st) {
+            sqlite3_reset(st);
+            const int rc = sqlite3_step(st);
+            sqlite3_reset(st);
+            return rc == SQLITE_DONE || Fail(error);
+        };
+        if (drop) {
+            sqlite3_bind_int64(dropScore_, 1, id);
+            sqlite3_bind_int64(dropReplay_, 1, id);
+            return run(dropReplay_) && run(dropScore_);
+        }
+        sqlite3_bind_int(verdict_, 1, verified ? 1 : 0);
+        Text(verdict_, 2, reason);
+        sqlite3_bind_int64(verdict_, 3, id);
+        return run(verdict_);
+    }
+
+    std::optional<std::vector<ListRow>> Top(int mode, int limit, bool verifiedOnly,
+                                            std::string* error) override {
         std::lock_guard lock(mutex_);
         sqlite3_reset(top_);
         sqlite3_bind_int(top_, 1, mode);
-        sqlite3_bind_int(top_, 2, limit);
+        sqlite3_bind_int(top_, 2, verifiedOnly ? 1 : 0);
+        sqlite3_bind_int(top_, 3, limit);
         std::vector<ListRow> rows;
         int rc;
         while ((rc = sqlite3_step(top_)) == SQLITE_ROW) {
             ListRow r;
-            const auto* text = sqlite3_column_text(top_, 0);
-            r.name = text ? reinterpret_cast<const char*>(text) : "";
-            r.score = sqlite3_column_int(top_, 1);
-            r.wave = sqlite3_column_int(top_, 2);
-            r.duration = sqlite3_column_int(top_, 3);
-            r.difficulty = sqlite3_column_int(top_, 4);
-            r.map = sqlite3_column_int(top_, 5);
+            ReadRow(top_, 0, r);
             rows.push_back(std::move(r));
         }
         sqlite3_reset(top_);
@@ -106,6 +211,28 @@ class SqliteScoreStore : public ScoreStore {
     }
 
   private:
+    static void Text(sqlite3_stmt* st, int index, const std::string& text) {
+        sqlite3_bind_text(st, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    static std::string ColumnText(sqlite3_stmt* st, int column) {
+        const auto* text = sqlite3_column_text(st, column);
+        return text ? reinterpret_cast<const char*>(text) : "";
+    }
+    // name, score, wave, duration, difficulty, map from `first` on.
+    static void ReadRow(sqlite3_stmt* st, int first, ListRow& r) {
+        r.name = ColumnText(st, first);
+        r.score = sqlite3_column_int(st, first + 1);
+        r.wave = sqlite3_column_int(st, first + 2);
+        r.duration = sqlite3_column_int(st, first + 3);
+        r.difficulty = sqlite3_column_int(st, first + 4);
+        r.map = sqlite3_column_int(st, first + 5);
+    }
+    Claim Rollback(std::string* error) {
+        Fail(error);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return Claim::Failed;
+    }
+
     void Checkpoints() {
         std::unique_lock lock(checkpointMutex_);
         while (!checkpointWake_.wait_for(lock, std::chrono::milliseconds(100),
@@ -152,7 +279,7 @@ class SqliteScoreStore : public ScoreStore {
         const auto& migrations = Sql::Migrations();
         for (int v = current + 1; v <= static_cast<int>(migrations.size()); ++v) {
             for (const std::string& sql : migrations[static_cast<size_t>(v - 1)])
-                if (!Exec(Sql::WithIdType(sql, "INTEGER PRIMARY KEY AUTOINCREMENT"), error))
+                if (!Exec(Sql::WithTypes(sql, "INTEGER PRIMARY KEY AUTOINCREMENT", "BLOB"), error))
                     return rollback();
             sqlite3_stmt* rec = nullptr;
             if (!Prepare(Sql::kRecordVersion, &rec, error)) return rollback();
@@ -176,6 +303,9 @@ class SqliteScoreStore : public ScoreStore {
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* top_ = nullptr;
     sqlite3_stmt* count_ = nullptr;
+    sqlite3_stmt *page_ = nullptr, *claim_ = nullptr, *putReplay_ = nullptr,
+                 *getReplay_ = nullptr, *verdict_ = nullptr, *dropScore_ = nullptr,
+                 *dropReplay_ = nullptr;
     std::mutex mutex_;
 };
 

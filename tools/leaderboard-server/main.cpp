@@ -9,6 +9,7 @@
 
 #include "game/core/ZorBuildSetting.h"
 #include "tools/leaderboard-server/LeaderboardServer.h"
+#include "tools/leaderboard-server/VerifyQueue.h"
 
 int main(int argc, char** argv) {
     Leaderboard::ServerConfig config;
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> versions = {Zorvat::ZorBuildSetting::kVersion};
     int pool = 8;
     double rate = config.ratePerSecond;
+    std::vector<std::string> verifiers;
+    Leaderboard::VerifyConfig verify;
+    verify.workers = std::max(1u, std::thread::hardware_concurrency() / 2);
 
     CLI::App app{"Zorvat leaderboard server", "leaderboard-server"};
     app.add_option("--port", config.port, "Port to listen on; 0 picks a free one (printed)")
@@ -39,7 +43,28 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--threads", config.threads, "Request threads (default 64)")
         ->check(CLI::Range(1, 1024));
+    app.add_option("--verify", verifiers,
+                   "Game binary that verifies the replays of its version (repeatable: one per "
+                   "version)")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--require-verified", config.requireVerified,
+                 "List verified results only; a refused result is dropped");
+    app.add_option("--verify-workers", verify.workers,
+                   "Replays verified at once (default half the cores)")
+        ->check(CLI::Range(1, 256));
+    app.add_option("--verify-queue", verify.capacity, "Replays waiting at most (default 256)")
+        ->check(CLI::Range(1, 100000));
+    app.add_option("--verify-cpu", verify.limits.cpuSeconds,
+                   "CPU seconds one verification may take (default 120)")
+        ->check(CLI::Range(1, 86400));
+    app.add_option("--verify-wall", verify.limits.wallSeconds,
+                   "Wall seconds one verification may take (default 180)")
+        ->check(CLI::Range(1, 86400));
+    app.add_option("--verify-memory", verify.limits.memoryBytes,
+                   "Address space one verification may use, bytes (default 2 GiB)")
+        ->check(CLI::Range(64ll << 20, 1ll << 40));
     CLI11_PARSE(app, argc, argv);
+    verify.requireVerified = config.requireVerified;
     config.versions = {versions.begin(), versions.end()};
     config.ratePerSecond = rate;
     config.rateBurst = rate * 3;
@@ -62,7 +87,28 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Leaderboard::LeaderboardServer server(config, *store);
+    for (const std::string& path : verifiers) {
+        auto game = Leaderboard::ProbeGameBinary(path, verify.limits, &error);
+        if (!game) {
+            std::cerr << "leaderboard-server: --verify: " << error << "\n";
+            return 1;
+        }
+        for (const auto& other : verify.games)
+            if (other.version == game->version) {
+                std::cerr << "leaderboard-server: --verify: two binaries of version "
+                          << game->version << "\n";
+                return 1;
+            }
+        std::cerr << "leaderboard-server: verifying version " << game->version << " (build "
+                  << game->build << ") with " << game->path << "\n";
+        verify.games.push_back(std::move(*game));
+    }
+    if (config.requireVerified && verify.games.empty()) {
+        std::cerr << "leaderboard-server: --require-verified needs a --verify binary\n";
+        return 1;
+    }
+    Leaderboard::VerifyQueue queue(verify, *store);
+    Leaderboard::LeaderboardServer server(config, *store, &queue);
     const int port = server.Bind(&error);
     if (port < 0) {
         std::cerr << "leaderboard-server: " << error << "\n";

@@ -1,0 +1,223 @@
+#include "tools/leaderboard-server/WebPage.h"
+
+#include <httplib.h>
+
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "tools/leaderboard-server/ReplayRoutes.h"
+
+namespace Leaderboard {
+namespace {
+constexpr const char* kMaps[] = {"grove", "lava", "ruins", "spiral", "ice"};
+constexpr const char* kMapTitles[] = {"Grove", "Lava", "Ruins", "Spiral", "Ice"};
+// Difficulty -1 ... 3 as stored.
+constexpr const char* kDifficulties[] = {"Easy", "Normal", "Hard", "VeryHard", "Insane"};
+constexpr const char* kDifficultyTitles[] = {"Easy", "Normal", "Hard", "Very hard", "Insane"};
+constexpr const char* kModes[] = {"classic", "express"};
+
+const char* Pick(const char* const* names, int count, int index) {
+    return index >= 0 && index < count ? names[index] : "?";
+}
+
+std::string Date(long long seconds) {
+    if (seconds <= 0) return "";
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char out[16];
+    std::strftime(out, sizeof out, "%Y-%m-%d", &tm);
+    return out;
+}
+
+std::string Clock(int seconds) {
+    const int h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+    char out[32];
+    if (h > 0)
+        std::snprintf(out, sizeof out, "%d:%02d:%02d", h, m, s);
+    else
+        std::snprintf(out, sizeof out, "%d:%02d", m, s);
+    return out;
+}
+
+std::string Option(const std::string& value, const std::string& title, bool selected) {
+    return "<option value=\"" + value + "\"" + (selected ? " selected" : "") + ">" + title +
+           "</option>";
+}
+
+constexpr const char* kStyle =
+    "body{font-family:sans-serif;margin:0 auto;max-width:60em;padding:0.5em;color:#222;"
+    "background:#fafaf5}"
+    "h1{font-size:1.4em;margin:0.3em 0}nav a{margin-right:1em}nav a.on{font-weight:bold;"
+    "text-decoration:none;color:#222}"
+    "form{margin:0.6em 0}select,button{font-size:1em;margin:0.2em 0.4em 0.2em 0}"
+    ".wrap{overflow-x:auto}table{border-collapse:collapse;width:100%}"
+    "th,td{padding:0.35em 0.5em;text-align:left;border-bottom:1px solid #ddd;white-space:nowrap}"
+    "td.num,th.num{text-align:right}td.name{white-space:normal;word-break:break-word}"
+    ".ok{color:#176b2c;font-weight:bold}.no{color:#888}"
+    "@media (max-width:40em){.wide{display:none}th,td{padding:0.3em}}";
+}  // namespace
+
+std::string EscapeHtml(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<PageQuery> ParsePageQuery(int mode, const std::string& map,
+                                        const std::string& difficulty, std::string* error) {
+    PageQuery q;
+    q.mode = mode;
+    if (!map.empty() && map != "all") {
+        q.map = -1;
+        for (int i = 0; i < 5; ++i)
+            if (map == kMaps[i]) q.map = i;
+        if (q.map < 0) {
+            if (error) *error = "unknown map (grove, lava, ruins, spiral, ice or all)";
+            return std::nullopt;
+        }
+    }
+    if (!difficulty.empty() && difficulty != "all") {
+        q.difficulty = -2;
+        for (int i = 0; i < 5; ++i)
+            if (difficulty == kDifficulties[i]) q.difficulty = i - 1;
+        if (q.difficulty < -1) {
+            if (error) *error = "unknown difficulty (Easy, Normal, Hard, VeryHard, Insane or all)";
+            return std::nullopt;
+        }
+    }
+    return q;
+}
+
+std::string RenderPage(const PageQuery& q, const std::vector<PageRow>& rows) {
+    const bool classic = q.mode == 0;
+    const std::string title = classic ? "Classic" : "Express";
+    std::string h =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+        "<title>Zorvat leaderboard: " +
+        title + "</title><style>" + kStyle + "</style></head><body>\n";
+    h += "<h1>Zorvat leaderboard: " + title + "</h1>\n<nav><a href=\"/classic\"" +
+         std::string(classic ? " class=\"on\"" : "") + ">Classic</a><a href=\"/express\"" +
+         std::string(classic ? "" : " class=\"on\"") + ">Express</a></nav>\n";
+    h += "<form method=\"get\" action=\"/" + std::string(kModes[q.mode]) +
+         "\"><label>Map <select name=\"map\">" + Option("all", "All maps", q.map < 0);
+    for (int i = 0; i < 5; ++i) h += Option(kMaps[i], kMapTitles[i], q.map == i);
+    h += "</select></label> <label>Difficulty <select name=\"difficulty\">" +
+         Option("all", "All", q.difficulty < -1);
+    for (int i = 0; i < 5; ++i)
+        h += Option(kDifficulties[i], kDifficultyTitles[i], q.difficulty == i - 1);
+    h += "</select></label> <button type=\"submit\">Show</button></form>\n";
+    if (rows.empty()) {
+        h += "<p>No results yet.</p>\n";
+    } else {
+        h += "<div class=\"wrap\"><table><thead><tr><th class=\"num\">#</th><th>Name</th>"
+             "<th class=\"num\">Score</th><th class=\"num\">" +
+             std::string(classic ? "Wave" : "Time") +
+             "</th><th>Map</th><th>Difficulty</th><th class=\"wide\">Date</th>"
+             "<th>Verified</th><th>Replay</th></tr></thead>\n<tbody>\n";
+        int rank = 0;
+        for (const PageRow& p : rows) {
+            const ListRow& r = p.row;
+            h += "<tr><td class=\"num\">" + std::to_string(++rank) +
+                 "</td><td class=\"name\"><bdi>" + EscapeHtml(r.name) +
+                 "</bdi></td><td class=\"num\">" + std::to_string(r.score) +
+                 "</td><td class=\"num\">" +
+                 (classic ? std::to_string(r.wave) : Clock(r.duration)) + "</td><td>" +
+                 Pick(kMapTitles, 5, r.map) + "</td><td>" +
+                 Pick(kDifficultyTitles, 5, r.difficulty + 1) + "</td><td class=\"wide\">" +
+                 Date(p.submitted) + "</td><td>" +
+                 (p.verified ? "<span class=\"ok\" title=\"verified by playing its replay\">"
+                               "&#10003; verified</span>"
+                             : "<span class=\"no\">unverified</span>") +
+                 "</td><td>" +
+                 (p.hasReplay ? "<a href=\"/replays/" + std::to_string(p.id) + ".zr\">replay</a>"
+                              : std::string()) +
+                 "</td></tr>\n";
+        }
+        h += "</tbody></table></div>\n";
+    }
+    h += "<p class=\"no\">A verified result was played again on this server from its replay and "
+         "matched what was submitted.</p>\n</body></html>\n";
+    return h;
+}
+
+std::string RenderJson(const PageQuery& q, const std::vector<PageRow>& rows) {
+    using Json = nlohmann::json;
+    Json entries = Json::array();
+    int rank = 0;
+    for (const PageRow& p : rows) {
+        const ListRow& r = p.row;
+        entries.push_back({{"rank", ++rank},
+                           {"name", r.name},
+                           {"score", r.score},
+                           {"wave", r.wave},
+                           {"duration", r.duration},
+                           {"map", Pick(kMaps, 5, r.map)},
+                           {"difficulty", Pick(kDifficulties, 5, r.difficulty + 1)},
+                           {"submitted", Date(p.submitted)},
+                           {"verified", p.verified},
+                           {"replay", p.hasReplay ? Json("/replays/" + std::to_string(p.id) + ".zr")
+                                                  : Json()}});
+    }
+    Json out = {{"mode", kModes[q.mode]},
+                {"map", q.map < 0 ? "all" : kMaps[q.map]},
+                {"difficulty", q.difficulty < -1 ? "all" : kDifficulties[q.difficulty + 1]},
+                {"entries", entries}};
+    return out.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+void AddWebRoutes(httplib::Server& http, ScoreStore& store, bool verifiedOnly) {
+    auto serve = [&store, verifiedOnly](int mode, bool json, const httplib::Request& req,
+                                        httplib::Response& res) {
+        std::string error;
+        auto q = ParsePageQuery(mode, req.get_param_value("map"),
+                                req.get_param_value("difficulty"), &error);
+        if (!q) {
+            res.status = 400;
+            return res.set_content(error + "\n", "text/plain; charset=utf-8");
+        }
+        q->verifiedOnly = verifiedOnly;
+        const auto rows = store.Page(*q, &error);
+        if (!rows) {
+            res.status = 503;
+            return res.set_content("storage unavailable\n", "text/plain; charset=utf-8");
+        }
+        if (json) return res.set_content(RenderJson(*q, *rows), "application/json");
+        // Nothing but this page's own inline style may load.
+        res.set_header("Content-Security-Policy",
+                       "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'");
+        res.set_header("X-Content-Type-Options", "nosniff");
+        res.set_content(RenderPage(*q, *rows), "text/html; charset=utf-8");
+    };
+    http.Get("/", [serve](const httplib::Request& req, httplib::Response& res) {
+        serve(0, false, req, res);
+    });
+    http.Get("/classic", [serve](const httplib::Request& req, httplib::Response& res) {
+        serve(0, false, req, res);
+    });
+    http.Get("/express", [serve](const httplib::Request& req, httplib::Response& res) {
+        serve(1, false, req, res);
+    });
+    http.Get("/api/top", [serve](const httplib::Request& req, httplib::Response& res) {
+        const std::string mode = req.get_param_value("mode");
+        if (mode != "classic" && mode != "express") {
+            res.status = 400;
+            return res.set_content("expected mode=classic or mode=express\n",
+                                   "text/plain; charset=utf-8");
+        }
+        serve(mode == "classic" ? 0 : 1, true, req, res);
+    });
+}
+
+}  // namespace Leaderboard
