@@ -60,7 +60,7 @@ std::string FirstLine(const std::string& text, size_t limit) {
                        static_cast<rlim_t>(limits.outputBytes)};
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CPU, &cpu);
-    setrlimit(RLIMIT_AS, &memory);
+    if (limits.memoryBytes > 0) setrlimit(RLIMIT_AS, &memory);
     setrlimit(RLIMIT_FSIZE, &files);
     setrlimit(RLIMIT_CORE, &noCore);
     if (chdir(dir.c_str()) != 0) _exit(126);
@@ -75,8 +75,9 @@ std::string FirstLine(const std::string& text, size_t limit) {
     // A clean environment: the private folder is home, data folder and temporary folder.
     const std::string home = "HOME=" + dir.string(), tmp = "TMPDIR=" + dir.string(),
                       data = "XDG_DATA_HOME=" + dir.string();
-    const char* env[] = {home.c_str(), tmp.c_str(), data.c_str(), "SDL_VIDEODRIVER=dummy",
-                         "SDL_AUDIODRIVER=dummy", "LC_ALL=C", nullptr};
+    const char* env[] = {
+        home.c_str(), tmp.c_str(), data.c_str(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+        "LC_ALL=C",   nullptr};
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -147,9 +148,8 @@ std::optional<GameBinary> ProbeGameBinary(const std::string& path, const VerifyL
     quick.wallSeconds = std::min(limits.wallSeconds, 30);
     const ChildRun run = RunLimited({absolute.string(), "--build-info"}, "", quick);
     const Json info = Json::parse(LastLine(run.out), nullptr, false);
-    if (!run.failure.empty() || run.status != 0 || !info.is_object() ||
-        !info.contains("version") || !info["version"].is_string() || !info.contains("build") ||
-        !info["build"].is_string()) {
+    if (!run.failure.empty() || run.status != 0 || !info.is_object() || !info.contains("version") ||
+        !info["version"].is_string() || !info.contains("build") || !info["build"].is_string()) {
         if (error)
             *error = path + " does not report its build (zorvat --build-info)" +
                      (run.failure.empty() ? "" : ": " + run.failure);
@@ -182,9 +182,8 @@ Verdict VerifyReplay(const GameBinary& game, const std::string& replay, const Su
     if (!named("difficulty", kDifficulties, -1, 5, claimed.difficulty))
         return refuse("the replay plays another difficulty");
 
-    const ChildRun run =
-        RunLimited({game.path, "--headless", "--memory-store", "--replay", kReplayName}, replay,
-                   limits);
+    const ChildRun run = RunLimited(
+        {game.path, "--headless", "--memory-store", "--replay", kReplayName}, replay, limits);
     if (!run.failure.empty()) return refuse("the verifier could not run: " + run.failure);
     if (run.timedOut)
         return refuse("the replay did not end within " + std::to_string(limits.wallSeconds) +
@@ -192,14 +191,15 @@ Verdict VerifyReplay(const GameBinary& game, const std::string& replay, const Su
     if (run.signal == SIGXCPU || run.signal == SIGKILL)
         return refuse("the replay did not end within " + std::to_string(limits.cpuSeconds) +
                       " CPU seconds");
-    if (run.signal != 0) return refuse("the verifier stopped (signal " + std::to_string(run.signal) + ")");
+    if (run.signal != 0)
+        return refuse("the verifier stopped (signal " + std::to_string(run.signal) + ")");
     if (run.status != 0) {
         std::string why = LastLine(run.err);
         if (why.rfind("zorvat: ", 0) == 0) why = why.substr(8);
         if (why.size() > 300) why = why.substr(0, 297) + "...";
-        return refuse(why.empty() ? "the replay did not play (status " +
-                                        std::to_string(run.status) + ")"
-                                  : why);
+        return refuse(why.empty()
+                          ? "the replay did not play (status " + std::to_string(run.status) + ")"
+                          : why);
     }
     const Json last = Json::parse(LastLine(run.out), nullptr, false);
     if (!last.is_object() || !last.contains("entry") || !last["entry"].is_object())

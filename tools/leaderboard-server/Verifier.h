@@ -12,7 +12,8 @@ namespace Leaderboard {
 
 struct VerifyLimits {
     int cpuSeconds = 120;
-    long long memoryBytes = 2ll << 30;  // address space
+    long long memoryBytes =
+        2ll << 30;  // address space; 0: none (sanitizer builds reserve terabytes)
     int wallSeconds = 180;
     long long outputBytes = 64ll << 20;  // what the child may write (its stdout and stderr)
 };

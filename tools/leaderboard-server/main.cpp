@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
                    "Wall seconds one verification may take (default 180)")
         ->check(CLI::Range(1, 86400));
     app.add_option("--verify-memory", verify.limits.memoryBytes,
-                   "Address space one verification may use, bytes (default 2 GiB)")
-        ->check(CLI::Range(64ll << 20, 1ll << 40));
+                   "Address space one verification may use, bytes (default 2 GiB; 0: no limit, "
+                   "for sanitizer builds)")
+        ->check(CLI::Range(0ll, 1ll << 40));
     CLI11_PARSE(app, argc, argv);
     verify.requireVerified = config.requireVerified;
     config.versions = {versions.begin(), versions.end()};
