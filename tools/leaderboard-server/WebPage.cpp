@@ -55,7 +55,8 @@ constexpr const char* kStyle =
     "th,td{padding:0.35em 0.5em;text-align:left;border-bottom:1px solid #ddd;white-space:nowrap}"
     "td.num,th.num{text-align:right}td.name{white-space:normal;word-break:break-word}"
     ".ok{color:#176b2c;font-weight:bold}.no{color:#888}"
-    "@media (max-width:40em){.wide{display:none}th,td{padding:0.3em}}";
+    "@media (max-width:40em){body{font-size:0.85em}.wide,.word{display:none}"
+    "th,td{padding:0.3em 0.25em}}";
 }  // namespace
 
 std::string EscapeHtml(const std::string& text) {
@@ -63,12 +64,23 @@ std::string EscapeHtml(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -125,7 +137,8 @@ std::string RenderPage(const PageQuery& q, const std::vector<PageRow>& rows) {
              "<th class=\"num\">Score</th><th class=\"num\">" +
              std::string(classic ? "Wave" : "Time") +
              "</th><th>Map</th><th>Difficulty</th><th class=\"wide\">Date</th>"
-             "<th>Verified</th><th>Replay</th></tr></thead>\n<tbody>\n";
+             "<th>&#10003;<span class=\"word\"> Verified</span></th><th>Replay</th></tr>"
+             "</thead>\n<tbody>\n";
         int rank = 0;
         for (const PageRow& p : rows) {
             const ListRow& r = p.row;
@@ -138,8 +151,9 @@ std::string RenderPage(const PageQuery& q, const std::vector<PageRow>& rows) {
                  Pick(kDifficultyTitles, 5, r.difficulty + 1) + "</td><td class=\"wide\">" +
                  Date(p.submitted) + "</td><td>" +
                  (p.verified ? "<span class=\"ok\" title=\"verified by playing its replay\">"
-                               "&#10003; verified</span>"
-                             : "<span class=\"no\">unverified</span>") +
+                               "&#10003;<span class=\"word\"> verified</span></span>"
+                             : "<span class=\"no\">&ndash;<span class=\"word\"> "
+                               "unverified</span></span>") +
                  "</td><td>" +
                  (p.hasReplay ? "<a href=\"/replays/" + std::to_string(p.id) + ".zr\">replay</a>"
                               : std::string()) +
@@ -158,17 +172,17 @@ std::string RenderJson(const PageQuery& q, const std::vector<PageRow>& rows) {
     int rank = 0;
     for (const PageRow& p : rows) {
         const ListRow& r = p.row;
-        entries.push_back({{"rank", ++rank},
-                           {"name", r.name},
-                           {"score", r.score},
-                           {"wave", r.wave},
-                           {"duration", r.duration},
-                           {"map", Pick(kMaps, 5, r.map)},
-                           {"difficulty", Pick(kDifficulties, 5, r.difficulty + 1)},
-                           {"submitted", Date(p.submitted)},
-                           {"verified", p.verified},
-                           {"replay", p.hasReplay ? Json("/replays/" + std::to_string(p.id) + ".zr")
-                                                  : Json()}});
+        entries.push_back(
+            {{"rank", ++rank},
+             {"name", r.name},
+             {"score", r.score},
+             {"wave", r.wave},
+             {"duration", r.duration},
+             {"map", Pick(kMaps, 5, r.map)},
+             {"difficulty", Pick(kDifficulties, 5, r.difficulty + 1)},
+             {"submitted", Date(p.submitted)},
+             {"verified", p.verified},
+             {"replay", p.hasReplay ? Json("/replays/" + std::to_string(p.id) + ".zr") : Json()}});
     }
     Json out = {{"mode", kModes[q.mode]},
                 {"map", q.map < 0 ? "all" : kMaps[q.map]},
@@ -181,8 +195,8 @@ void AddWebRoutes(httplib::Server& http, ScoreStore& store, bool verifiedOnly) {
     auto serve = [&store, verifiedOnly](int mode, bool json, const httplib::Request& req,
                                         httplib::Response& res) {
         std::string error;
-        auto q = ParsePageQuery(mode, req.get_param_value("map"),
-                                req.get_param_value("difficulty"), &error);
+        auto q = ParsePageQuery(mode, req.get_param_value("map"), req.get_param_value("difficulty"),
+                                &error);
         if (!q) {
             res.status = 400;
             return res.set_content(error + "\n", "text/plain; charset=utf-8");
