@@ -21,13 +21,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory fuzz-test
 
-# The map loader and the script parser under libFuzzer (clang, ASan, UBSan), each for
-# FUZZ_SECONDS, seeded with the shipped maps and scripts.
+# The map loader, the script parser and the server's replay uploads under libFuzzer (clang,
+# ASan, UBSan), each for FUZZ_SECONDS, seeded with the shipped maps, scripts and replays.
 fuzz-test: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DZORVAT_FUZZ=ON -DZORVAT_SANITIZE=ON -DZORVAT_WERROR=OFF \
 		-DZORVAT_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target zorvat_fuzz_map zorvat_fuzz_script
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target zorvat_fuzz_map zorvat_fuzz_script zorvat_fuzz_upload
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz -j2
 
 asan-test: deps
@@ -38,6 +38,7 @@ asan-test: deps
 bench: build
 	./$(BUILD)/zorvat_bench
 	bash scripts/leaderboard-bench.sh $(BUILD)
+	bash scripts/verify-bench.sh $(BUILD)
 
 # The bot over every map, mode and difficulty: build/balance/balance.md, .csv and lives.svg
 balance: build
