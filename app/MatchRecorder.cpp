@@ -50,7 +50,11 @@ void MatchRecorder::Begin(const std::string& folder, const MatchChoice& choice) 
     Recording& r = Current();
     r = Recording{};
     ZorLeaderBoard::finishRecording = nullptr;
-    if (choice.campaign != 0 || choice.devMode || !choice.mapFile.empty()) return;
+    // The campaign and development mode are not listed; a map of the player's own and the
+    // first wave started by a timer (--autostart) cannot be told in a replay.
+    if (choice.campaign != 0 || choice.devMode || !choice.mapFile.empty() ||
+        choice.autoStartSeconds >= 0)
+        return;
     std::error_code ec;
     fs::create_directories(folder, ec);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
