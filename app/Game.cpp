@@ -52,6 +52,7 @@ bool StartGameMatch(const Options& o, uint64_t seed) {
     c.difficulty = static_cast<int>(_Difficulty::VeryHard);
     c.seed = seed;
     c.withInterface = !o.headless;  // the window plays through the interface
+    c.tutorials = !o.noTutorials;   // a person plays: the tips show while the settings say so
     c.stepFirstFrame = false;       // the window's first frame, or the headless run's
     c.autoStartSeconds = o.autoStart;
     const bool ownMap = !o.mapFile.empty();

@@ -20,6 +20,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         ->excludes(mapOpt);
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data (default: XDG data dir)");
     app.add_flag("--memory-store", o.memoryStore, "Keep saved data in memory only");
+    app.add_flag("--no-tutorials", o.noTutorials,
+                 "No tutorial pop-ups this run, whatever the settings say");
     app.add_flag("--resume", o.resume, "Play the saved match on (saved after every cleared wave)");
     auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--dump", o.dump, "Print game data as JSON: catalogue, waves or matrix")

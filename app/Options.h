@@ -14,7 +14,8 @@ struct Options {
     std::string mapFile;        // a map file of the player's own (a mod); wins over `map`
     std::string dataDir;
     bool memoryStore = false;
-    bool resume = false;  // play the saved match on (the window)
+    bool noTutorials = false;  // no tips tutorial this run
+    bool resume = false;       // play the saved match on (the window)
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string dump;  // catalogue | waves | matrix
