@@ -68,6 +68,8 @@ Json Build(const engine::Command& c) {
     std::vector<glm::vec3> points;
     for (const Json& p : c.args.at("points"))
         points.emplace_back(p[0].get<float>(), 0.f, p[1].get<float>());
+    // Only what a player could tap: free tiles of the build platforms, each once.
+    if (std::string why = BuildRules::SnapBuildPoints(points); !why.empty()) return Refused(why);
     const auto result = Tessik::BuildManager::BuildTower(id, points);
     const int built = static_cast<int>(result.built.size());
     Json answer = {{"ok", built > 0}, {"built", built}, {"towers", Ids(result.built)}};
