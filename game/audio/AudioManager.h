@@ -22,17 +22,15 @@ class UnitTower;
 namespace Tessik {
 
 // The tower types' clip names, in type order: <name>Hit and <name>AB.
-#define ZORVAT_TOWER_SOUNDS(X)                                                                  \
-    X(arrow)                                                                                    \
-    X(water)                                                                                    \
-    X(fire)                                                                                     \
-    X(nature)                                                                                   \
-    X(earth) X(light) X(darkness) X(cannon) X(periodic) X(vapor) X(well) X(geyser) X(ice)       \
-        X(poison) X(flame) X(blacksmith) X(electricity) X(magic) X(mushroom) X(life) X(disease) \
-            X(atom) X(gunpowder) X(trickery) X(impulse) X(haste) X(windstorm) X(corrosion)      \
-                X(ephemeral) X(tidal) X(flooding) X(polar) X(muck) X(hail) X(quake) X(nova)     \
-                    X(jinx) X(money) X(flamethrower) X(runic) X(incantation) X(roots)           \
-                        X(obliteration) X(laser)
+// clang-format off
+#define ZORVAT_TOWER_SOUNDS(X) \
+    X(arrow) X(water) X(fire) X(nature) X(earth) X(light) X(darkness) X(cannon) X(periodic) \
+    X(vapor) X(well) X(geyser) X(ice) X(poison) X(flame) X(blacksmith) X(electricity) \
+    X(magic) X(mushroom) X(life) X(disease) X(atom) X(gunpowder) X(trickery) X(impulse) \
+    X(haste) X(windstorm) X(corrosion) X(ephemeral) X(tidal) X(flooding) X(polar) X(muck) \
+    X(hail) X(quake) X(nova) X(jinx) X(money) X(flamethrower) X(runic) X(incantation) \
+    X(roots) X(obliteration) X(laser)
+// clang-format on
 
 // The one instance lasts the whole run, across scene changes.
 class AudioManager : public engine::Component,
