@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core xvfb xauth clang-format
   clang libfuzzer-14-dev libclang-rt-14-dev
   libpq-dev postgresql postgresql-common openssl
+  help2man lintian desktop-file-utils appstream curl
 )
 
 # ZORVAT_DEPS_EXTRA adds names to the list (the script's own test asks for one that does not
