@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core xvfb xauth clang-format
   clang libfuzzer-14-dev libclang-rt-14-dev
   libpq-dev postgresql postgresql-common openssl
+  libmicrohttpd-dev nginx
   help2man lintian desktop-file-utils appstream curl
 )
 
