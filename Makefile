@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 
-.PHONY: deps build play test asan-test fuzz-test bench balance format clean
+.PHONY: deps build play test asan-test fuzz-test package package-test bench balance format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,7 @@ test: build
 	@echo "== running the tests (ctest: about a minute on 2 cores)"
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory fuzz-test
+	@$(MAKE) --no-print-directory package-test
 
 # The map loader, the script parser, the replay reader and the command layer under libFuzzer
 # (clang, ASan, UBSan), each for FUZZ_SECONDS, seeded with the shipped maps and scripts and the
@@ -35,6 +36,14 @@ fuzz-test: deps
 		zorvat_fuzz_replay zorvat_fuzz_command
 	@echo "== fuzzing the readers and the command layer, $(FUZZ_SECONDS) s each, two at a time"
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz -j2
+
+# The Debian packages of the game and the server: $(BUILD)/packages/*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+package-test: build
+	@echo "== building the Debian packages, installing them into a throw-away root, lintian (about a minute)"
+	@bash scripts/package-test.sh $(BUILD)
 
 asan-test: deps
 	@echo "== building and running the tests under AddressSanitizer and UBSan in $(ASAN_BUILD)/ (several minutes the first time)"
