@@ -9,6 +9,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     Options o;
     CLI::App app{"Zorvat: an elemental tower-defence game", "zorvat"};
     app.add_flag("--headless", o.headless, "Run without a window (no display needed)");
+    app.add_flag("--mute", o.mute, "No sound this run (the sound settings are left as they are)");
     app.add_option("--frames", o.frames, "Number of frames to run, then exit")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", o.screenshot,

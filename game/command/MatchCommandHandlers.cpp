@@ -137,18 +137,26 @@ Json NextWave(const engine::Command&) {
     return {{"ok", true}, {"wave", after + 1}};
 }
 
+// Once the match is over its screen holds the clock at 0: a pause, resume or speed change still
+// queued from the last frame of play must not set it running again behind that screen.
 Json Pause(const engine::Command&) {
+    if (GameControl::IsGameOver()) return Refused("the match is over");
     GameControl::PauseGame();
     return {{"ok", true}};
 }
 
 Json Resume(const engine::Command&) {
+    if (GameControl::IsGameOver()) return Refused("the match is over");
     GameControl::ResumeGame();
     return {{"ok", true}};
 }
 
 Json TimeScale(const engine::Command& c) {
     const double v = c.args.at("value").get<double>();
+    if (GameControl::IsGameOver()) return Refused("the match is over");
+    // A speed change queued in the frame a pause began does not run the paused game.
+    if (GameControl::GetGameState() == Tessik::_GameState::Pause && v != 0.0)
+        return Refused("the game is paused");
     engine::Time::timeScale = static_cast<float>(v);
     return {{"ok", true}, {"timeScale", v}};
 }
