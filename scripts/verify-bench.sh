@@ -27,7 +27,7 @@ for kind in "Express Insane" "Classic Easy"; do
   form+="&Difficulty=$(field difficulty)&Map=$(field map)&Mode=$(field mode)&Version=1.9.8.1"
 
   rm -f "$work"/lb.db*
-  "$build/leaderboard-server" --port 0 --rate-limit 0 --db "$work/lb.db" --verify "$zorvat" \
+  "$build/leaderboard-server" --port 0 --rate-limit 0 --max-connections-per-address 0 --db "$work/lb.db" --verify "$zorvat" \
     --verify-workers "$workers" --verify-queue $((n + 10)) > "$work/out" 2> "$work/err" &
   pid=$!
   for _ in $(seq 300); do

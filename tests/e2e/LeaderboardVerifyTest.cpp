@@ -124,7 +124,7 @@ TEST(LeaderboardVerify, FiftyUploadsAtOnceAllFinishAndRequireVerifiedListsOnlyTh
     ASSERT_TRUE(match.entry.is_object());
     ServerProcess server(
         With({"--db", dir / "scores.db", "--verify", ZORVAT_BINARY, "--require-verified",
-              "--verify-workers", "4", "--rate-limit", "0"}));
+              "--verify-workers", "4", "--rate-limit", "0", "--max-connections-per-address", "0"}));
     ASSERT_TRUE(server.Running()) << server.firstLine;
     std::vector<std::future<std::string>> all;
     for (int i = 0; i < 50; ++i)

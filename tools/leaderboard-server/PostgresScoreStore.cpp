@@ -93,12 +93,14 @@ class PostgresScoreStore : public ScoreStore {
         Release(c);
         std::vector<PageRow> rows;
         for (int i = 0; i < PQntuples(r.r); ++i) {
-            auto number = [&](int col) { return std::strtoll(PQgetvalue(r.r, i, col), nullptr, 10); };
+            auto number = [&](int col) {
+                return std::strtoll(PQgetvalue(r.r, i, col), nullptr, 10);
+            };
             PageRow p;
             p.id = number(0);
-            p.row = {PQgetvalue(r.r, i, 1),         static_cast<int>(number(2)),
-                     static_cast<int>(number(3)),   static_cast<int>(number(4)),
-                     static_cast<int>(number(5)),   static_cast<int>(number(6))};
+            p.row = {PQgetvalue(r.r, i, 1),       static_cast<int>(number(2)),
+                     static_cast<int>(number(3)), static_cast<int>(number(4)),
+                     static_cast<int>(number(5)), static_cast<int>(number(6))};
             p.verified = number(7) != 0;
             p.submitted = number(8);
             p.hasReplay = number(9) != 0;
@@ -133,8 +135,14 @@ class PostgresScoreStore : public ScoreStore {
             auto number = [&](int col) {
                 return static_cast<int>(std::strtol(PQgetvalue(r.r, 0, col), nullptr, 10));
             };
-            *claimed = {PQgetvalue(r.r, 0, 0), number(1), number(2), number(3), number(4),
-                        number(5), number(6), PQgetvalue(r.r, 0, 7)};
+            *claimed = {PQgetvalue(r.r, 0, 0),
+                        number(1),
+                        number(2),
+                        number(3),
+                        number(4),
+                        number(5),
+                        number(6),
+                        PQgetvalue(r.r, 0, 7)};
         }
         // The replay goes as binary bytes, the key as text.
         const char* putValues[2] = {key.c_str(), data.data()};

@@ -1,19 +1,11 @@
 #include "tools/leaderboard-server/ReplayRoutes.h"
 
-#include <httplib.h>
 #include <zlib.h>
 
 #include <random>
 
 namespace Leaderboard {
 namespace {
-constexpr const char* kText = "text/plain; charset=utf-8";
-
-void Answer(httplib::Response& res, int status, const std::string& text) {
-    res.status = status;
-    res.set_content(text, kText);
-}
-
 // A positive decimal id of at most 18 digits, or 0.
 long long ParseId(const std::string& s) {
     if (s.empty() || s.size() > 18) return 0;
@@ -78,47 +70,73 @@ std::optional<std::string> Gunzip(const std::string& body, size_t limit, std::st
     return out;
 }
 
-void AddReplayRoutes(httplib::Server& http, ScoreStore& store, VerifyQueue& queue) {
-    http.Post(kReplayPostPath, [&](const httplib::Request& req, httplib::Response& res) {
-        if (!queue.Enabled()) return Answer(res, 404, "this server verifies no replays");
-        if (req.get_header_value("Content-Type") != "application/gzip")
-            return Answer(res, 415, "expected a gzip-compressed replay (application/gzip)");
-        const long long id = ParseId(req.get_param_value("id"));
-        const std::string token = req.get_param_value("token");
-        if (id == 0 || !IsToken(token)) return Answer(res, 400, "expected id and token");
-        if (req.body.size() > kMaxReplayUpload)
-            return Answer(res, 413, "replay larger than 1 MiB compressed");
-        std::string error;
-        auto replay = Gunzip(req.body, kMaxReplayText, &error);
-        if (!replay) return Answer(res, 400, error);
-        if (!ReplayBuildOf(*replay))
-            return Answer(res, 400, "not a replay of a known build (no version in its header)");
-        if (!queue.HasRoom()) return Answer(res, 503, "verification queue full: send it again later");
-        Submission claimed;
-        switch (store.PutReplay(id, token, req.body, &claimed, &error)) {
-            case Claim::Unknown: return Answer(res, 404, "no submission waits for this replay");
-            case Claim::Failed: return Answer(res, 503, "storage unavailable");
-            case Claim::Taken: break;
-        }
-        queue.Push(id, std::move(*replay), std::move(claimed));
-        Answer(res, 202, "queued");
-    });
-    http.Get(kVerdictPath, [&](const httplib::Request& req, httplib::Response& res) {
-        const long long id = ParseId(req.get_param_value("id"));
-        if (id == 0) return Answer(res, 400, "expected id");
+std::optional<size_t> PagePath(const std::string& method, const std::string& path, bool verifying) {
+    if (method == "GET" &&
+        (path == "/" || path == "/classic" || path == "/express" || path == "/api/top"))
+        return 0;
+    if (!verifying) return std::nullopt;
+    if (method == "POST" && path == kReplayPostPath) return kMaxReplayUpload;
+    if (method == "GET" && path == kVerdictPath) return 0;
+    if (method == "GET" && path.rfind("/replays/", 0) == 0) return 0;
+    return std::nullopt;
+}
+
+PageAnswer AnswerReplayPath(const PageRequest& req, ScoreStore& store, VerifyQueue& queue) {
+    auto answer = [](int status, std::string text) {
+        PageAnswer a;
+        a.status = status;
+        a.body = std::move(text);
+        return a;
+    };
+    if (req.path == kVerdictPath) {
+        const long long id = ParseId(req.Param("id"));
+        if (id == 0) return answer(400, "expected id");
         const std::string status = queue.Status(id);
-        if (status.empty()) return Answer(res, 404, "unknown");
-        Answer(res, 200, status);
-    });
-    http.Get(R"(/replays/(\d{1,18})\.zr)", [&](const httplib::Request& req, httplib::Response& res) {
+        if (status.empty()) return answer(404, "unknown");
+        return answer(200, status);
+    }
+    if (req.path.rfind("/replays/", 0) == 0) {
+        std::string name = req.path.substr(9);
+        const bool named = name.size() > 3 && name.compare(name.size() - 3, 3, ".zr") == 0;
+        const long long id = named ? ParseId(name.substr(0, name.size() - 3)) : 0;
+        if (id == 0) return answer(404, "not found");
         std::string error;
-        const auto data = store.GetReplay(ParseId(req.matches[1]), &error);
-        if (!data) return Answer(res, error.empty() ? 404 : 503, error.empty() ? "no such replay" : "storage unavailable");
+        const auto data = store.GetReplay(id, &error);
+        if (!data)
+            return error.empty() ? answer(404, "no such replay")
+                                 : answer(503, "storage unavailable");
         auto text = Gunzip(*data, kMaxReplayText, &error);
-        if (!text) return Answer(res, 500, "the stored replay is damaged");
-        res.set_header("Content-Disposition", "attachment; filename=\"zorvat-" + std::string(req.matches[1]) + ".zr\"");
-        res.set_content(std::move(*text), "text/plain; charset=utf-8");
-    });
+        if (!text) return answer(500, "the stored replay is damaged");
+        PageAnswer a = answer(200, std::move(*text));
+        a.headers.emplace_back("Content-Disposition",
+                               "attachment; filename=\"zorvat-" + std::to_string(id) + ".zr\"");
+        return a;
+    }
+    // The upload.
+    if (req.contentType != "application/gzip")
+        return answer(415, "expected a gzip-compressed replay (application/gzip)");
+    const long long id = ParseId(req.Param("id"));
+    const std::string token = req.Param("token");
+    if (id == 0 || !IsToken(token)) return answer(400, "expected id and token");
+    if (req.body.size() > kMaxReplayUpload)
+        return answer(413, "replay larger than 1 MiB compressed");
+    std::string error;
+    auto replay = Gunzip(req.body, kMaxReplayText, &error);
+    if (!replay) return answer(400, error);
+    if (!ReplayBuildOf(*replay))
+        return answer(400, "not a replay of a known build (no version in its header)");
+    if (!queue.HasRoom()) return answer(503, "verification queue full: send it again later");
+    Submission claimed;
+    switch (store.PutReplay(id, token, req.body, &claimed, &error)) {
+        case Claim::Unknown:
+            return answer(404, "no submission waits for this replay");
+        case Claim::Failed:
+            return answer(503, "storage unavailable");
+        case Claim::Taken:
+            break;
+    }
+    queue.Push(id, std::move(*replay), std::move(claimed));
+    return answer(202, "queued");
 }
 
 }  // namespace Leaderboard

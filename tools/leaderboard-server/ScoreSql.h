@@ -52,7 +52,8 @@ inline constexpr const char* kClaim =
     "RETURNING name, score, wave, duration, difficulty, map, mode, version";
 inline constexpr const char* kPutReplay = "INSERT INTO replays (score_id, data) VALUES ($1, $2)";
 inline constexpr const char* kGetReplay = "SELECT data FROM replays WHERE score_id = $1";
-inline constexpr const char* kVerdict = "UPDATE scores SET verified = $1, verdict = $2 WHERE id = $3";
+inline constexpr const char* kVerdict =
+    "UPDATE scores SET verified = $1, verdict = $2 WHERE id = $3";
 inline constexpr const char* kDropScore = "DELETE FROM scores WHERE id = $1";
 inline constexpr const char* kDropReplay = "DELETE FROM replays WHERE score_id = $1";
 inline constexpr const char* kCount = "SELECT COUNT(*) FROM scores";

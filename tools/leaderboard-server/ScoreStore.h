@@ -27,8 +27,8 @@ struct PageRow {
 
 struct PageQuery {
     int mode = 0;
-    int map = -1;          // -1: every map
-    int difficulty = -2;   // -2: every difficulty
+    int map = -1;         // -1: every map
+    int difficulty = -2;  // -2: every difficulty
     bool verifiedOnly = false;
     int limit = 100;
 };

@@ -26,9 +26,8 @@ class SqliteScoreStore : public ScoreStore {
         checkpointWake_.notify_all();
         if (checkpointer_.joinable()) checkpointer_.join();
         if (checkpointDb_) sqlite3_close(checkpointDb_);
-        for (sqlite3_stmt* s :
-             {insert_, top_, count_, page_, claim_, putReplay_, getReplay_, verdict_, dropScore_,
-              dropReplay_})
+        for (sqlite3_stmt* s : {insert_, top_, count_, page_, claim_, putReplay_, getReplay_,
+                                verdict_, dropScore_, dropReplay_})
             sqlite3_finalize(s);
         if (db_) sqlite3_close(db_);
     }
@@ -122,8 +121,14 @@ class SqliteScoreStore : public ScoreStore {
         if (rc == SQLITE_ROW && claimed) {
             ListRow r;
             ReadRow(claim_, 0, r);
-            *claimed = {r.name, r.score, r.wave, r.duration, r.difficulty, r.map,
-                        sqlite3_column_int(claim_, 6), ColumnText(claim_, 7)};
+            *claimed = {r.name,
+                        r.score,
+                        r.wave,
+                        r.duration,
+                        r.difficulty,
+                        r.map,
+                        sqlite3_column_int(claim_, 6),
+                        ColumnText(claim_, 7)};
         }
         const bool found = rc == SQLITE_ROW;
         if (found) rc = sqlite3_step(claim_);
@@ -151,7 +156,8 @@ class SqliteScoreStore : public ScoreStore {
         const int rc = sqlite3_step(getReplay_);
         if (rc == SQLITE_ROW) {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(getReplay_, 0));
-            data.emplace(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(getReplay_, 0)));
+            data.emplace(bytes ? bytes : "",
+                         static_cast<size_t>(sqlite3_column_bytes(getReplay_, 0)));
         } else if (rc != SQLITE_DONE) {
             Fail(error);
         }
@@ -303,9 +309,8 @@ class SqliteScoreStore : public ScoreStore {
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* top_ = nullptr;
     sqlite3_stmt* count_ = nullptr;
-    sqlite3_stmt *page_ = nullptr, *claim_ = nullptr, *putReplay_ = nullptr,
-                 *getReplay_ = nullptr, *verdict_ = nullptr, *dropScore_ = nullptr,
-                 *dropReplay_ = nullptr;
+    sqlite3_stmt *page_ = nullptr, *claim_ = nullptr, *putReplay_ = nullptr, *getReplay_ = nullptr,
+                 *verdict_ = nullptr, *dropScore_ = nullptr, *dropReplay_ = nullptr;
     std::mutex mutex_;
 };
 

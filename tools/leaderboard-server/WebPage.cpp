@@ -1,7 +1,5 @@
 #include "tools/leaderboard-server/WebPage.h"
 
-#include <httplib.h>
-
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -191,47 +189,55 @@ std::string RenderJson(const PageQuery& q, const std::vector<PageRow>& rows) {
     return out.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-void AddWebRoutes(httplib::Server& http, ScoreStore& store, bool verifiedOnly) {
-    auto serve = [&store, verifiedOnly](int mode, bool json, const httplib::Request& req,
-                                        httplib::Response& res) {
-        std::string error;
-        auto q = ParsePageQuery(mode, req.get_param_value("map"), req.get_param_value("difficulty"),
-                                &error);
-        if (!q) {
-            res.status = 400;
-            return res.set_content(error + "\n", "text/plain; charset=utf-8");
+PageAnswer AnswerReplayPath(const PageRequest& req, ScoreStore& store, VerifyQueue& queue);
+
+PageAnswer AnswerPage(const PageRequest& req, ScoreStore& store, VerifyQueue* queue,
+                      bool verifiedOnly) {
+    PageAnswer a;
+    if (req.path != "/" && req.path != "/classic" && req.path != "/express" &&
+        req.path != "/api/top") {
+        if (queue) return AnswerReplayPath(req, store, *queue);
+        a.status = 404;
+        a.body = "not found";
+        return a;
+    }
+    const bool json = req.path == "/api/top";
+    int mode = req.path == "/express" ? 1 : 0;
+    if (json) {
+        const std::string m = req.Param("mode");
+        if (m != "classic" && m != "express") {
+            a.status = 400;
+            a.body = "expected mode=classic or mode=express\n";
+            return a;
         }
-        q->verifiedOnly = verifiedOnly;
-        const auto rows = store.Page(*q, &error);
-        if (!rows) {
-            res.status = 503;
-            return res.set_content("storage unavailable\n", "text/plain; charset=utf-8");
-        }
-        if (json) return res.set_content(RenderJson(*q, *rows), "application/json");
-        // Nothing but this page's own inline style may load.
-        res.set_header("Content-Security-Policy",
-                       "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'");
-        res.set_header("X-Content-Type-Options", "nosniff");
-        res.set_content(RenderPage(*q, *rows), "text/html; charset=utf-8");
-    };
-    http.Get("/", [serve](const httplib::Request& req, httplib::Response& res) {
-        serve(0, false, req, res);
-    });
-    http.Get("/classic", [serve](const httplib::Request& req, httplib::Response& res) {
-        serve(0, false, req, res);
-    });
-    http.Get("/express", [serve](const httplib::Request& req, httplib::Response& res) {
-        serve(1, false, req, res);
-    });
-    http.Get("/api/top", [serve](const httplib::Request& req, httplib::Response& res) {
-        const std::string mode = req.get_param_value("mode");
-        if (mode != "classic" && mode != "express") {
-            res.status = 400;
-            return res.set_content("expected mode=classic or mode=express\n",
-                                   "text/plain; charset=utf-8");
-        }
-        serve(mode == "classic" ? 0 : 1, true, req, res);
-    });
+        mode = m == "classic" ? 0 : 1;
+    }
+    std::string error;
+    auto q = ParsePageQuery(mode, req.Param("map"), req.Param("difficulty"), &error);
+    if (!q) {
+        a.status = 400;
+        a.body = error + "\n";
+        return a;
+    }
+    q->verifiedOnly = verifiedOnly;
+    const auto rows = store.Page(*q, &error);
+    if (!rows) {
+        a.status = 503;
+        a.body = "storage unavailable\n";
+        return a;
+    }
+    if (json) {
+        a.contentType = "application/json";
+        a.body = RenderJson(*q, *rows);
+        return a;
+    }
+    // Nothing but this page's own inline style may load.
+    a.headers.emplace_back("Content-Security-Policy",
+                           "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'");
+    a.headers.emplace_back("X-Content-Type-Options", "nosniff");
+    a.contentType = "text/html; charset=utf-8";
+    a.body = RenderPage(*q, *rows);
+    return a;
 }
 
 }  // namespace Leaderboard
