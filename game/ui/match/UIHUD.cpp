@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/command/MatchCommands.h"
+#include "game/core/DifficultyTable.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Rounding.h"
@@ -82,6 +83,8 @@ void UIHUD::Start() {
     else
         lbGameMode->text =
             std::string("GameMode: ") + (ZorMode::InClassicMode() ? "Classic" : "Express");
+    if (const auto* d = Zorvat::FindDifficultyInfo(ZorMode::GetBasicDifficulty()))
+        lbDifficulty->text = "Difficulty: " + std::string(d->label);
     if (!ZorMode::InCampaign()) StartRoutine(ScoreRoutine());
     scoreObj->SetActive(!ZorMode::InCampaign());
     if (ZorMode::InDevMode() && ZorMode::InClassicMode()) UpdateWaveButton(56, 7);
@@ -193,6 +196,12 @@ void UIHUD::Update() {
     if (bg->activeSelf() != (t > 0)) bg->SetActive(t > 0);
     const float dur = GameControl::GetInterestDuration();
     interestSlider->value = dur > 0 ? 1.f - GameControl::GetInterestTimer() / dur : 0.f;
+    // A paused or finished match keeps showing the speed it was played at.
+    if (engine::Time::timeScale > 0.f) {
+        char speed[16];
+        std::snprintf(speed, sizeof speed, "x%g", static_cast<double>(engine::Time::timeScale));
+        lbSpeed->text = speed;
+    }
     lbScore->text = (useScoreIcon ? "" : "Score: ") + std::to_string(static_cast<int>(score));
 }
 

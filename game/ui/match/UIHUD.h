@@ -36,6 +36,8 @@ class UIHUD : public UIPanel, public Zorvat::SceneSingleton<UIHUD> {
     UIButton butWaveList;  // opens the overview of every wave
     UIButton butPause;
     engine::ui::Text* lbGameMode = nullptr;
+    engine::ui::Text* lbDifficulty = nullptr;
+    engine::ui::Text* lbSpeed = nullptr;  // "x1", "x2.5": what fast-forward runs at
     float score = 0.f;
 
     // Builds the HUD's widgets under the canvas.

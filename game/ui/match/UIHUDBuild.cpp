@@ -89,12 +89,18 @@ UIHUD* UIHUD::Create(engine::GameObject* canvas) {
     };
     hud->butSpawn = button("SpawnButton", 112.f, "next", "Next wave now (Space)");
     hud->butFF = button("FFButton", 158.f, "fast", "Fast-forward (F)");
+    // The speed the match runs at, under the fast-forward button.
+    hud->lbSpeed =
+        UIStyle::Label("SpeedText", right, {158.f, 49.f}, {42.f, 13.f}, "x1", 11.f, UIStyle::kDim);
+    hud->lbSpeed->hAlign = engine::ui::HAlign::Center;
     hud->butWaveList = button("WaveListButton", 204.f, "waves", "All waves (L)");
     hud->butPause = button("PauseButton", 250.f, "pause", "Pause (P, Esc)");
     hud->butSpawnInfo = UIButton(info);
 
     hud->lbGameMode = engine::ui::CreateText("GameModeText", root, "", 13.f, UIStyle::kDim);
     RectOf(hud->lbGameMode->gameObject())->SetAnchor({0.f, 1.f}, {10.f, -6.f}, {260.f, 18.f});
+    hud->lbDifficulty = engine::ui::CreateText("DifficultyText", root, "", 13.f, UIStyle::kDim);
+    RectOf(hud->lbDifficulty->gameObject())->SetAnchor({0.f, 1.f}, {10.f, -24.f}, {260.f, 18.f});
     return hud;
 }
 

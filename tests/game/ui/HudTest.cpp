@@ -59,6 +59,21 @@ TEST_F(HudTest, FastForwardTogglesAndPauseSwitchesItOff) {
     EXPECT_FALSE(UIHUD::IsFastForward());
 }
 
+TEST_F(HudTest, TheHudNamesTheDifficultyAndTheSpeed) {
+    BootInterface();  // a match started without the menu: Very Hard
+    EXPECT_EQ(Read(W("DifficultyText")), "Difficulty: Very Hard");
+    EXPECT_EQ(Read(W("MatchButtons", "SpeedText")), "x1");
+    Click(W("FFButton"));
+    Frames(1);
+    EXPECT_EQ(Read(W("MatchButtons", "SpeedText")), "x2.5");
+    Key(SDLK_p);  // paused: the label keeps the speed
+    Frames(2);
+    EXPECT_EQ(Read(W("MatchButtons", "SpeedText")), "x2.5");
+    Key(SDLK_p);
+    Frames(2);
+    EXPECT_EQ(Read(W("MatchButtons", "SpeedText")), "x1");
+}
+
 TEST_F(HudTest, WaveButtonShowsTheAbilityOnlyWhenThereIsOne) {
     BootInterface();
     UIHUD& hud = *UIHUD::instance;
