@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSprite.h"
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
@@ -13,6 +15,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/art/UIIconArt.h"
+#include "game/ui/kit/UIStyle.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIGameMessage.h"
 #include "tests/game/ui/UIFixture.h"
@@ -57,6 +60,32 @@ TEST_F(BuildPanelTest, EveryIconCarriesItsTowersElementColour) {
             EXPECT_EQ(DominantElement(*sprite), entry->DamageType());
         }
     }
+}
+
+TEST_F(BuildPanelTest, LockedButtonsSayWhatIsMissingAndDearPricesAreRed) {
+    BootInterface();
+    TapAt(ScreenOf(Tile(5)));
+    Frames(15);
+    const auto towers = BuildManager::GetTowerList();
+    auto tip = [](size_t i) { return UIBuildButton::instance->buttonList[i].button->tooltip; };
+    EXPECT_EQ(tip(0), "Build Arrow (1)");
+    for (size_t i = 0; i < towers.size(); ++i) {
+        if (towers[i]->type == Assets::TowerDefinitions::_TowerType::Earth) {
+            EXPECT_EQ(tip(i), "Earth: Needs Earth level 1: summon it with mana");
+        }
+        if (towers[i]->type == Assets::TowerDefinitions::_TowerType::Periodic) {
+            EXPECT_NE(tip(i).find("Needs every element"), std::string::npos);
+        }
+    }
+    auto* cost = W("BuildPanel", "Cost")->GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(cost, nullptr);
+    Tessik::ResourceManager::SetResourceVal({1000, 0});
+    UIBuildButton::instance->OnTowerButton(0);
+    EXPECT_EQ(cost->color, ZORVAT_UI::UIStyle::kAccent);
+    UIBuildButton::instance->OnTowerButton(1);  // another preview between
+    Tessik::ResourceManager::SetResourceVal({1, 0});
+    UIBuildButton::instance->OnTowerButton(0);
+    EXPECT_EQ(cost->color, ZORVAT_UI::UIStyle::kBad);
 }
 
 TEST_F(BuildPanelTest, BasicTowerCardsShowTheirTip) {
