@@ -8,8 +8,10 @@
 #include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameLog.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/catalogue/CatalogueDump.h"
@@ -109,6 +111,14 @@ int Dump(const Options& o) {
 int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
+    engine::SdlRenderer::useVsync = !o.noVsync;
+    if (!o.frameLog.empty()) {
+        std::string error;
+        if (!engine::FrameLog::Open(o.frameLog, &error)) {
+            std::cerr << "zorvat: " << error << "\n";
+            return 2;
+        }
+    }
     ApplyLeaderboardOptions(o);
     if (!o.scenario.empty())
         return o.headless ? RunScenario(o.scenario, std::cout, std::cerr)
