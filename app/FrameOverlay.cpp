@@ -60,7 +60,7 @@ FrameOverlay* FrameOverlay::Install() {
 }
 
 void FrameOverlay::Update() {
-    if (engine::Input::GetKeyDown(SDLK_F3)) shown = !shown;
+    if (engine::Input::GetKeyDown(SDLK_F7)) shown = !shown;
     // The frame before this one has just ended: its times are the engine's last ones.
     const double now = engine::Time::realtime;
     if (lastRealtime_ >= 0) {
