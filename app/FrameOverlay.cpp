@@ -103,7 +103,8 @@ void FrameOverlay::Summarise() {
 
 void FrameOverlay::Draw(engine::Renderer& r, const engine::Camera&) {
     if (!shown) return;
-    const glm::vec2 origin{kMargin, static_cast<float>(r.height()) - kGraph.y - 62.f};
+    // Above the match's labels at the bottom left.
+    const glm::vec2 origin{kMargin, static_cast<float>(r.height()) - kGraph.y - 110.f};
     r.FillRect(origin - glm::vec2(6.f, 6.f), kGraph + glm::vec2(12.f, 62.f), Color{0, 0, 0, 170});
     // Oldest frame on the left, one bar a frame: simulation at the bottom, then the interface,
     // then the rest of the drawing.
