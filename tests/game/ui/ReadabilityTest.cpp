@@ -38,9 +38,8 @@ TEST_F(ReadabilityTest, CreepsAreLargeAndOnlyHurtOnesShowABar) {
             ++inView;
             const float width = 36.f * o.rootObj->transform().localScale.x /
                                 ZORVAT_UI::UIMainControl::GetScaleFactor();
-            EXPECT_LE(width,
-                      hurt->gameObject()->GetComponent<Zorvat::CreepView>()->ScreenSize(
-                          *engine::Camera::main));
+            EXPECT_LE(width, hurt->gameObject()->GetComponent<Zorvat::CreepView>()->ScreenSize(
+                                 *engine::Camera::main));
         }
         EXPECT_EQ(inView, 1);
         TearDown();
