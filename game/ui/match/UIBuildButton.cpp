@@ -222,10 +222,19 @@ void UIBuildButton::OnTowerButton(int i) {
     // whether the panel says why or closes.
     std::vector<std::pair<float, float>> points;
     for (const glm::vec3& p : SelectionControl::GetBuildPointList()) points.emplace_back(p.x, p.z);
+    const int price =
+        BuildManager::GetSampleTower(i) ? BuildManager::GetSampleTower(i)->GetCost().front() : 0;
+    const int asked = static_cast<int>(points.size());
     Zorvat::MatchCommands::Submit(
-        Zorvat::MatchCommands::Build(i, points), [](const nlohmann::json& answer) {
+        Zorvat::MatchCommands::Build(i, points), [price, asked](const nlohmann::json& answer) {
             if (const std::string why = answer.value("reason", ""); !why.empty()) {
                 UIGameMessage::DisplayMessage(why);
+                // What was short, for the points the gold did not reach.
+                if (why == "Insufficient Resource" && price > 0)
+                    UIGameMessage::DisplayMessage(
+                        "Need " + std::to_string(price * (asked - answer.value("built", 0))) +
+                        " gold, you have " +
+                        std::to_string(Tessik::ResourceManager::GetResourceValue(0)));
                 if (!answer.value("ok", false)) return;
                 // A partial build leaves the points the gold did not reach picked: the panel
                 // stays open on them, priced for what is left.

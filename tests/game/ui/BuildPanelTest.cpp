@@ -119,6 +119,9 @@ TEST_F(BuildPanelTest, APartialBuildKeepsThePanelOpenOnThePointsLeft) {
     EXPECT_EQ(BuildManager::GetAllTowerList().size(), 2u);
     const auto messages = ZORVAT_UI::UIGameMessage::Messages();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "Insufficient Resource"), 1);
+    // What was short: one tower's price against the half left.
+    EXPECT_EQ(messages.back(),
+              "Need " + std::to_string(cost) + " gold, you have " + std::to_string(cost / 2));
     EXPECT_EQ(SelectionControl::GetBuildPointCount(), 1);
     EXPECT_TRUE(Shown(W("BuildPanel")));
     EXPECT_TRUE(UIBuildButton::isOn);
