@@ -6,12 +6,13 @@ FUZZ_BUILD ?= build-fuzz
 CLANG_BUILD ?= build-clang
 FUZZ_SECONDS ?= 20
 
-.PHONY: deps build play test asan-test fuzz-test clang-golden bench balance format clean
+.PHONY: deps build play test asan-test fuzz-test clang-golden package package-test bench balance format clean
 
 deps:
 	@bash scripts/install-deps.sh
 
 build: deps
+	@echo "== building the game, the tests and the tools in $(BUILD)/ ($(JOBS) jobs: several minutes the first time, seconds after)"
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
@@ -19,8 +20,10 @@ play: build
 	./$(BUILD)/zorvat
 
 test: build
+	@echo "== running the tests (ctest: about a minute on 2 cores)"
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory fuzz-test
+	@$(MAKE) --no-print-directory package-test
 	@$(MAKE) --no-print-directory clang-golden
 
 # The kept bot matches (tests/golden) played by a clang build: the same checksums, wave by
@@ -31,16 +34,29 @@ clang-golden: deps
 	@cmake --build $(CLANG_BUILD) -j$(JOBS) --target zorvat
 	bash scripts/golden-checksums.sh --check $(CLANG_BUILD)/zorvat
 
-# The map loader and the script parser under libFuzzer (clang, ASan, UBSan), each for
-# FUZZ_SECONDS, seeded with the shipped maps and scripts.
+# The map loader, the script parser, the replay reader and the command layer under libFuzzer
+# (clang, ASan, UBSan), each for FUZZ_SECONDS, seeded with the shipped maps and scripts and the
+# seeds of fuzz/seeds.
 fuzz-test: deps
+	@echo "== building the fuzzers with clang and sanitizers in $(FUZZ_BUILD)/ (about 3 minutes the first time)"
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DZORVAT_FUZZ=ON -DZORVAT_SANITIZE=ON -DZORVAT_WERROR=OFF \
 		-DZORVAT_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target zorvat_fuzz_map zorvat_fuzz_script
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target zorvat_fuzz_map zorvat_fuzz_script \
+		zorvat_fuzz_replay zorvat_fuzz_command
+	@echo "== fuzzing the readers and the command layer, $(FUZZ_SECONDS) s each, two at a time"
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz -j2
 
+# The Debian packages of the game and the server: $(BUILD)/packages/*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+package-test: build
+	@echo "== building the Debian packages, installing them into a throw-away root, lintian (about a minute)"
+	@bash scripts/package-test.sh $(BUILD)
+
 asan-test: deps
+	@echo "== building and running the tests under AddressSanitizer and UBSan in $(ASAN_BUILD)/ (several minutes the first time)"
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVAT_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)

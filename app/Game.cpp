@@ -9,11 +9,13 @@
 #include "app/Window.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/catalogue/CatalogueDump.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/content/MatchSession.h"
@@ -90,6 +92,20 @@ void PrintSummary(const Options& o) {
               << " objects, seed " << o.seed << "\n";
 }
 
+// The window's sound device for the run, closed at its end after the scenes that play on it.
+// Headless runs and --mute never open one.
+struct SoundDevice {
+    explicit SoundDevice(const Options& o) {
+        if (o.headless || o.mute || o.bot == "list") return;
+        engine::Audio::Install(
+            engine::OpenAudio({.headless = false, .channels = Tessik::AudioManager::kSourceCount}));
+    }
+    ~SoundDevice() {
+        engine::Engine::Reset();
+        engine::Audio::Install(nullptr);
+    }
+};
+
 }  // namespace
 
 int Dump(const Options& o) {
@@ -133,6 +149,7 @@ int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
     ApplyLeaderboardOptions(o);
+    const SoundDevice sound(o);
     if (!o.scenario.empty())
         return o.headless ? RunScenario(o.scenario, std::cout, std::cerr)
                           : RunScenarioWindow(o.scenario, std::cout, std::cerr);
@@ -142,6 +159,7 @@ int Run(const Options& o) {
     if (!o.seedGiven && !o.headless && o.screenshot.empty())
         seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     if (!StartGameMatch(o, seed)) return 2;
+    if (!o.headless) Tessik::AudioManager::OnGameStart();
     if (!engine::Store::Problem().empty()) Tessik::GameControl::DisplayMessage(kNotSaved);
 
     int status = 0;

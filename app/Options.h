@@ -8,7 +8,8 @@ namespace Zorvat::App {
 
 struct Options {
     bool headless = false;
-    int frames = -1;  // -1: run until quit (window) / a default length (headless)
+    bool mute = false;  // no sound this run; the stored sound settings stay as they are
+    int frames = -1;    // -1: run until quit (window) / a default length (headless)
     std::string screenshot;
     std::string map = "grove";  // one of the game's own maps
     std::string mapFile;        // a map file of the player's own (a mod); wins over `map`

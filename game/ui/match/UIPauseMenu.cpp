@@ -1,11 +1,11 @@
 #include "game/ui/match/UIPauseMenu.h"
 
 #include "engine/input/Input.h"
-#include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/ui/match/UIMainControl.h"
@@ -34,11 +34,11 @@ void UIPauseMenu::Start() {
     buttonCancelMenu.OnClick([this] { OnCancelMenuButton(); });
     buttonMusic.OnClick([this] { OnMusicButton(); });
     buttonSFX.OnClick([this] { OnSFXButton(); });
-    auto& store = engine::Store::Get();
-    sliderMusic->value = store.GetFloat("volumeMusic", 1.f);
-    sliderSFX->value = store.GetFloat("volumeSFX", 1.f);
-    sliderMusic->onValueChanged = [](float v) { engine::Store::Get().SetFloat("volumeMusic", v); };
-    sliderSFX->onValueChanged = [](float v) { engine::Store::Get().SetFloat("volumeSFX", v); };
+    // The audio manager keeps the volumes and switches; a change acts at once and is stored.
+    sliderMusic->value = Tessik::AudioManager::GetMusicVolume();
+    sliderSFX->value = Tessik::AudioManager::GetSFXVolume();
+    sliderMusic->onValueChanged = [](float v) { Tessik::AudioManager::SetMusicVolume(v); };
+    sliderSFX->onValueChanged = [](float v) { Tessik::AudioManager::SetSFXVolume(v); };
     ShowSwitch(buttonMusic, sliderMusic, cgMusic, MusicOn());
     ShowSwitch(buttonSFX, sliderSFX, cgSFX, SFXOn());
     popUpCanvas->alpha = 0.f;
@@ -47,10 +47,10 @@ void UIPauseMenu::Start() {
 }
 
 bool UIPauseMenu::MusicOn() {
-    return engine::Store::Get().GetInt("modMusic", 1) != 0;
+    return Tessik::AudioManager::GetMusic();
 }
 bool UIPauseMenu::SFXOn() {
-    return engine::Store::Get().GetInt("modSFX", 1) != 0;
+    return Tessik::AudioManager::GetSFX();
 }
 
 void UIPauseMenu::Show() {
@@ -143,15 +143,13 @@ void UIPauseMenu::ShowSwitch(UIButton& b, engine::ui::Slider* s, engine::ui::Can
 }
 
 void UIPauseMenu::OnMusicButton() {
-    const bool on = !MusicOn();
-    engine::Store::Get().SetInt("modMusic", on ? 1 : 0);
-    ShowSwitch(buttonMusic, sliderMusic, cgMusic, on);
+    Tessik::AudioManager::SetMusic(!MusicOn());
+    ShowSwitch(buttonMusic, sliderMusic, cgMusic, MusicOn());
 }
 
 void UIPauseMenu::OnSFXButton() {
-    const bool on = !SFXOn();
-    engine::Store::Get().SetInt("modSFX", on ? 1 : 0);
-    ShowSwitch(buttonSFX, sliderSFX, cgSFX, on);
+    Tessik::AudioManager::SetSFX(!SFXOn());
+    ShowSwitch(buttonSFX, sliderSFX, cgSFX, SFXOn());
 }
 
 }  // namespace ZORVAT_UI

@@ -48,7 +48,7 @@ class UIPauseMenu : public UIPanel, public Zorvat::SceneSingleton<UIPauseMenu> {
     void OnMusicButton();
     void OnSFXButton();
 
-    // The switches and volumes, kept in the settings of the store until the audio manager exists.
+    // The switches, as the audio manager has them.
     static bool MusicOn();
     static bool SFXOn();
 
