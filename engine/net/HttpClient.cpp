@@ -1,10 +1,10 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 namespace {
@@ -18,26 +18,33 @@ struct Transfer {
     curl_slist* requestHeaders = nullptr;
 };
 
-void Cleanup(Transfer& t) {
-    curl_easy_cleanup(t.easy);
-    curl_slist_free_all(t.requestHeaders);
+void Cleanup(const CurlLibrary& curl, Transfer& t) {
+    curl.easy_cleanup(t.easy);
+    if (t.requestHeaders) curl.slist_free_all(t.requestHeaders);
     t.requestHeaders = nullptr;
 }
 
+// The transfers in flight. libcurl is opened by the first request, not before.
 struct Multi {
+    const CurlLibrary* curl = nullptr;
     CURLM* handle = nullptr;
+    std::string problem;  // why there is no handle
     std::vector<std::unique_ptr<Transfer>> transfers;
-    Multi() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        handle = curl_multi_init();
+    bool Ready() {
+        if (handle) return true;
+        if (!problem.empty()) return false;
+        curl = CurlLibrary::Get(&problem);
+        if (curl) handle = curl->multi_init();
+        if (!handle && problem.empty()) problem = "libcurl gives no transfer handle";
+        return handle != nullptr;
     }
     ~Multi() {
+        if (!handle) return;
         for (auto& t : transfers) {
-            curl_multi_remove_handle(handle, t->easy);
-            Cleanup(*t);
+            curl->multi_remove_handle(handle, t->easy);
+            Cleanup(*curl, *t);
         }
-        curl_multi_cleanup(handle);
-        curl_global_cleanup();
+        curl->multi_cleanup(handle);
     }
 };
 
@@ -55,6 +62,11 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     }
     t->request->body.append(data, n);
     return n;
+}
+
+void Finish(Transfer& t, const std::string& error) {
+    t.request->error = error;
+    *t.request->done = true;
 }
 
 size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
@@ -75,11 +87,6 @@ size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-void Finish(Transfer& t, const std::string& error) {
-    t.request->error = error;
-    *t.request->done = true;
-}
-
 std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string& url,
                                    std::string postBody, const std::string& contentType = "") {
     auto request = std::make_shared<HttpRequest>();
@@ -89,43 +96,47 @@ std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string&
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->postBody = std::move(postBody);
-    t->easy = curl_easy_init();
-    if (!multi.handle || !t->easy) {
-        if (t->easy) curl_easy_cleanup(t->easy);
+    if (!multi.Ready()) {
+        Finish(*t, "the HTTP client could not start: " + multi.problem);
+        return request;
+    }
+    const CurlLibrary& curl = *multi.curl;
+    t->easy = curl.easy_init();
+    if (!t->easy) {
         Finish(*t, "the HTTP client could not start");
         return request;
     }
     CURL* e = t->easy;
     const auto& s = HttpClient::settings;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
     // Only web addresses; no redirects, so the request goes where it was sent.
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, s.connectTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, s.totalTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!s.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, s.caFile.c_str());
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, ReadHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, s.connectTimeoutMs);
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, s.totalTimeoutMs);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!s.caFile.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, s.caFile.c_str());
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_HEADERFUNCTION, ReadHeader);
+    curl.easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl.easy_setopt(e, CURLOPT_PRIVATE, t.get());
     if (method == "POST") {
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->postBody.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
+        curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->postBody.size()));
+        curl.easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
         if (!contentType.empty()) {
             // No "Expect: 100-continue" wait before a larger body.
             t->requestHeaders =
-                curl_slist_append(t->requestHeaders, ("Content-Type: " + contentType).c_str());
-            t->requestHeaders = curl_slist_append(t->requestHeaders, "Expect:");
-            curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->requestHeaders);
+                curl.slist_append(t->requestHeaders, ("Content-Type: " + contentType).c_str());
+            t->requestHeaders = curl.slist_append(t->requestHeaders, "Expect:");
+            curl.easy_setopt(e, CURLOPT_HTTPHEADER, t->requestHeaders);
         }
     }
-    if (curl_multi_add_handle(multi.handle, e) != CURLM_OK) {
-        Cleanup(*t);
+    if (curl.multi_add_handle(multi.handle, e) != CURLM_OK) {
+        Cleanup(curl, *t);
         Finish(*t, "the HTTP client could not start");
         return request;
     }
@@ -133,20 +144,20 @@ std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string&
     return request;
 }
 
-std::string Outcome(Transfer& t, CURLcode code) {
+std::string Outcome(const CurlLibrary& curl, Transfer& t, CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     t.request->status = status;
     if (t.tooLarge) return "the answer is too large";
     if (code != CURLE_OK)
-        return t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(code);
+        return t.errorBuffer[0] ? std::string(t.errorBuffer) : curl.easy_strerror(code);
     if (status < 200 || status > 299) return "HTTP status " + std::to_string(status);
     return "";
 }
 
 void Remove(Multi& multi, Transfer* t) {
-    curl_multi_remove_handle(multi.handle, t->easy);
-    Cleanup(*t);
+    multi.curl->multi_remove_handle(multi.handle, t->easy);
+    Cleanup(*multi.curl, *t);
     auto it = std::find_if(multi.transfers.begin(), multi.transfers.end(),
                            [t](const auto& p) { return p.get() == t; });
     if (it != multi.transfers.end()) multi.transfers.erase(it);
@@ -177,10 +188,21 @@ std::string HttpRequest::Header(const std::string& name) const {
 
 std::string HttpClient::EncodeForm(const HttpFields& fields) {
     std::string out;
+    // Every byte but the unreserved letters, digits and -._~ as %XX, as curl escapes.
     auto escape = [](const std::string& s) {
-        char* e = curl_easy_escape(nullptr, s.c_str(), static_cast<int>(s.size()));
-        std::string r = e ? e : "";
-        curl_free(e);
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        std::string r;
+        for (const char ch : s) {
+            const auto b = static_cast<unsigned char>(ch);
+            if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+                b == '-' || b == '.' || b == '_' || b == '~') {
+                r += ch;
+            } else {
+                r += '%';
+                r += kHex[b >> 4];
+                r += kHex[b & 15];
+            }
+        }
         return r;
     };
     for (const auto& [key, value] : fields) {
@@ -193,16 +215,17 @@ std::string HttpClient::EncodeForm(const HttpFields& fields) {
 void HttpClient::Poll() {
     Multi& multi = TheMulti();
     if (multi.transfers.empty()) return;
+    const CurlLibrary& curl = *multi.curl;
     int running = 0;
-    curl_multi_perform(multi.handle, &running);
+    curl.multi_perform(multi.handle, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi.handle, &left)) {
+    while (CURLMsg* msg = curl.multi_info_read(multi.handle, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (!t) continue;
         const CURLcode code = msg->data.result;  // read before the handle goes
-        Finish(*t, Outcome(*t, code));
+        Finish(*t, Outcome(curl, *t, code));
         Remove(multi, t);
     }
 }
@@ -220,8 +243,8 @@ bool HttpClient::WaitIdle(double maxSeconds) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0) return false;
-        curl_multi_poll(multi.handle, nullptr, 0, static_cast<int>(std::min<long long>(left, 50)),
-                        nullptr);
+        multi.curl->multi_poll(multi.handle, nullptr, 0,
+                               static_cast<int>(std::min<long long>(left, 50)), nullptr);
         Poll();
     }
     return true;
