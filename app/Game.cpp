@@ -9,8 +9,10 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameLog.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
@@ -54,6 +56,7 @@ bool StartGameMatch(const Options& o, uint64_t seed) {
     c.difficulty = static_cast<int>(_Difficulty::VeryHard);
     c.seed = seed;
     c.withInterface = !o.headless;  // the window plays through the interface
+    c.tutorials = !o.noTutorials;   // a person plays: the tips show while the settings say so
     c.stepFirstFrame = false;       // the window's first frame, or the headless run's
     c.autoStartSeconds = o.autoStart;
     const bool ownMap = !o.mapFile.empty();
@@ -125,6 +128,14 @@ int Dump(const Options& o) {
 int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
+    engine::SdlRenderer::useVsync = !o.noVsync;
+    if (!o.frameLog.empty()) {
+        std::string error;
+        if (!engine::FrameLog::Open(o.frameLog, &error)) {
+            std::cerr << "zorvat: " << error << "\n";
+            return 2;
+        }
+    }
     ApplyLeaderboardOptions(o);
     const SoundDevice sound(o);
     if (!o.scenario.empty())

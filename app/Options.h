@@ -15,7 +15,8 @@ struct Options {
     std::string mapFile;        // a map file of the player's own (a mod); wins over `map`
     std::string dataDir;
     bool memoryStore = false;
-    bool resume = false;  // play the saved match on (the window)
+    bool noTutorials = false;  // no tips tutorial this run
+    bool resume = false;       // play the saved match on (the window)
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string dump;  // catalogue | waves | matrix
@@ -33,6 +34,8 @@ struct Options {
     int untilWave = 0;        // a bot match stops after this many cleared waves (0: at its end)
     std::string leaderboard;  // base address of the leaderboard server (default: the build's)
     bool offline = false;     // no leaderboard traffic at all this run
+    bool noVsync = false;     // the window draws as fast as it can (measurements)
+    std::string frameLog;     // file of one line per frame: frame, sim, ui and draw microseconds
 };
 
 // Parses argv. On --help prints usage and returns exit code 0 in `exitCode`; on a bad option

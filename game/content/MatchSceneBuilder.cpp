@@ -116,6 +116,8 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     achievements->AddComponent<AchievementManager>();
     achievements->AddComponent<AchievementAnnouncer>();
 
+    // The controller creates the tips tutorial from these resources when it is wanted.
+    ZORVAT_UI::RegisterTutorialResources(values.tutorials);
     CreateGameControl(values);
     // After the controller, which creates the object pool the catalogue warms.
     engine::GameObject::Create("ShootObjectManager")->AddComponent<ZorShootObjectManager>();

@@ -9,6 +9,7 @@
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UITutorial.h"
 
 namespace ZORVAT_UI {
 
@@ -30,6 +31,7 @@ void UIPauseMenu::Start() {
     buttonResume.OnClick([] { UIMainControl::ResumeGame(); });
     buttonRestart.OnClick([this] { OnRestartButton(); });
     buttonMenu.OnClick([this] { OnMenuButton(); });
+    buttonHelp.OnClick([] { UITutorial::Show(); });
     buttonConfirmMenu.OnClick([this] { OnConfirmMenuButton(); });
     buttonCancelMenu.OnClick([this] { OnCancelMenuButton(); });
     buttonMusic.OnClick([this] { OnMusicButton(); });
@@ -80,6 +82,7 @@ bool UIPauseMenu::IsActive() {
 
 void UIPauseMenu::Update() {
     if (!isActive) return;
+    if (UITutorial::IsActive()) return;  // the help pages are over the menu
     // Desktop: the key pressed this frame counts, except the press that opened the menu.
     if (engine::Input::GetBackKeyDown() && engine::Time::frameCount != openedFrame_) {
         if (showingPopUp)

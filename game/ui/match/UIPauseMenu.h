@@ -18,6 +18,7 @@ class UIPauseMenu : public UIPanel, public Zorvat::SceneSingleton<UIPauseMenu> {
   public:
     engine::ui::CanvasGroup* baseCanvas = nullptr;
     UIButton buttonResume, buttonRestart, buttonMenu, buttonMusic, buttonSFX;
+    UIButton buttonHelp;  // the help pages, over the menu
     engine::ui::Slider* sliderMusic = nullptr;
     engine::ui::Slider* sliderSFX = nullptr;
     engine::ui::CanvasGroup* cgMusic = nullptr;
