@@ -103,6 +103,7 @@ void MatchReportRecorder::Awake() {
     buildToken_ = UnitTower::onConstructionStartE.Subscribe([this](UnitTower* t) {
         // An upgrade is a construction too; only a new tower counts as built.
         if (t && t->level == 1) {
+            builtAt_.push_back({engine::Ref<UnitTower>(t), engine::Time::time});
             report_.towersBuilt += 1;
             TypeRow(soldTypes_, *t).built += 1;
         }
@@ -116,6 +117,12 @@ void MatchReportRecorder::Awake() {
 }
 
 void MatchReportRecorder::Start() {
+    newWaveToken_ = SpawnManager::onNewWaveE.Subscribe([this](int) {
+        waveStartTime_ = engine::Time::time;
+        damageAtWave_.clear();
+        for (UnitTower* t : Tessik::BuildManager::GetAllTowerList())
+            if (t) damageAtWave_.push_back({engine::Ref<UnitTower>(t), t->stats.damageDealt});
+    });
     lastLives_ = Tessik::GameControl::GetPlayerLife();
 }
 
@@ -124,6 +131,7 @@ void MatchReportRecorder::OnDestroy() {
     UnitTower::onSoldE.Unsubscribe(soldToken_);
     UnitTower::onConstructionStartE.Unsubscribe(buildToken_);
     ZorLogic::onGainElementE.Unsubscribe(elementToken_);
+    SpawnManager::onNewWaveE.Unsubscribe(newWaveToken_);
     UnregisterInstance();
 }
 
@@ -198,6 +206,27 @@ void MatchReportRecorder::Finish() {
     store.Begin();
     store.SetString(kStoreKey, nlohmann::json(kept).dump());
     store.Commit();
+}
+
+TowerInPlay MatchReportRecorder::ForTower(const UnitTower& t) {
+    TowerInPlay p{
+        .kills = t.stats.kills, .shots = t.stats.shotsFired, .damage = t.stats.damageDealt};
+    const MatchReportRecorder* r = instance;
+    if (!r) return p;
+    const double now = engine::Time::time;
+    double built = 0, atWave = 0;
+    for (const auto& [ref, time] : r->builtAt_)
+        if (ref.Get() == &t) built = time;
+    for (const auto& [ref, damage] : r->damageAtWave_)
+        if (ref.Get() == &t) atWave = damage;
+    if (now - built > 0.5) p.dpsLife = p.damage / (now - built);
+    // A tower built during the wave counts from its construction.
+    const double since = std::max(r->waveStartTime_, built);
+    if (r->waveStartTime_ >= 0 && now - since > 0.5)
+        p.dpsLastWave = (p.damage - atWave) / (now - since);
+    const double total = r->Current().TotalDamage();
+    if (total > 0) p.share = p.damage / total;
+    return p;
 }
 
 std::vector<nlohmann::json> MatchReportRecorder::StoredReports() {

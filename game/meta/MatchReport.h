@@ -3,9 +3,11 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/types/SceneSingleton.h"
 
 namespace Zorvat {
@@ -51,6 +53,15 @@ struct MatchReport {
     double TotalDamage() const;
 };
 
+// A tower's part in the match so far, for its statistics panel.
+struct TowerInPlay {
+    int kills = 0, shots = 0;
+    double damage = 0;
+    double dpsLastWave = 0;  // damage per second since the newest wave started
+    double dpsLife = 0;      // damage per second since the tower was built
+    double share = 0;        // of all the damage the player's towers dealt, 0..1
+};
+
 // Records the running match; one per match scene. Cheap: it listens to the match's own events
 // and takes its numbers when a wave is cleared and when the match ends.
 class MatchReportRecorder : public engine::Component, public SceneSingleton<MatchReportRecorder> {
@@ -65,6 +76,8 @@ class MatchReportRecorder : public engine::Component, public SceneSingleton<Matc
 
     // The report so far (the live towers' numbers included).
     MatchReport Current() const;
+    // What this tower has done; zeros when no match is recording.
+    static TowerInPlay ForTower(const UnitTower& tower);
     // The reports of the last finished matches in the store, newest first.
     static std::vector<nlohmann::json> StoredReports();
 
@@ -75,6 +88,10 @@ class MatchReportRecorder : public engine::Component, public SceneSingleton<Matc
     MatchReport report_;
     std::vector<MatchReportTowerType> soldTypes_;  // numbers of towers no longer on the map
     int lastLives_ = 0, leaksThisWave_ = 0;
+    std::vector<std::pair<engine::Ref<UnitTower>, double>> builtAt_;       // game time
+    std::vector<std::pair<engine::Ref<UnitTower>, double>> damageAtWave_;  // at the wave's start
+    double waveStartTime_ = -1;
+    int newWaveToken_ = 0;
     int waveToken_ = 0, soldToken_ = 0, buildToken_ = 0, elementToken_ = 0;
     bool stored_ = false;
 };
