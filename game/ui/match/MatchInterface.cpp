@@ -20,6 +20,7 @@
 #include "game/ui/match/UIScoreDisplay.h"
 #include "game/ui/match/UITowerButton.h"
 #include "game/ui/match/UITowerInfo.h"
+#include "game/ui/match/UITowerInfoView.h"
 #include "game/ui/match/UITutorial.h"
 #include "game/ui/match/UITutorialControl.h"
 #include "game/ui/match/UIWaveDisplay.h"
@@ -64,6 +65,7 @@ engine::GameObject* BuildMatchInterface() {
     UIWaveDisplayLegend::Create(canvas);
     UIPauseMenu::Create(canvas);
     UITutorial::Create(canvas);
+    UITowerInfoView::Create(canvas);  // its button joins the help button
     UIGameOverMenu::Create(canvas);
     UILoading::Create(canvas);
     UILog::Create(canvas);
