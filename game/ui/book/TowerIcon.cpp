@@ -12,11 +12,15 @@ namespace ZORVAT_UI {
 using engine::ui::RectOf;
 
 void TowerIcon::Awake() {
-    instance = this;
+    RegisterInstance();
     if (engine::GameObject* g = engine::ui::Find(gameObject(), "Image"))
         Icon = g->GetComponent<engine::ui::Image>();
     if (engine::GameObject* g = engine::ui::Find(gameObject(), "Block"))
         Block = g->GetComponent<engine::ui::Image>();
+}
+
+void TowerIcon::OnDestroy() {
+    UnregisterInstance();
 }
 
 void TowerIcon::SetBuildable() {

@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
+#include "game/types/SceneSingleton.h"
 
 namespace engine::ui {
 class Image;
@@ -10,15 +11,16 @@ class Image;
 
 namespace ZORVAT_UI {
 
-class TowerIcon : public engine::Component {
+class TowerIcon : public engine::Component, public Zorvat::SceneSingleton<TowerIcon> {
   public:
     engine::ui::Image* Icon = nullptr;   // the child "Image"
     engine::Color IconColor{};           // the colour last given to Icon
     engine::ui::Image* Block = nullptr;  // the child "Block"
     int Number = 0;
-    static inline TowerIcon* instance = nullptr;  // the cell created last
+    // `instance`: the cell created last.
 
     void Awake() override;
+    void OnDestroy() override;
     void SetBuildable();
     void SetUnbuildable();
     void SetAlpha(float alpha);
