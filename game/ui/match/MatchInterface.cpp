@@ -8,6 +8,7 @@
 #include "game/ui/art/UITowerIconControl.h"
 #include "game/ui/kit/ZorLog.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UICampaignTutorial.h"
 #include "game/ui/match/UIGameMessage.h"
 #include "game/ui/match/UIGameOverMenu.h"
 #include "game/ui/match/UIHUD.h"
@@ -64,6 +65,7 @@ engine::GameObject* BuildMatchInterface() {
     UIWaveDisplay::Create(canvas);
     UIWaveDisplayLegend::Create(canvas);
     UIPauseMenu::Create(canvas);
+    UICampaignTutorial::Create(canvas);
     UITutorial::Create(canvas);
     UITowerInfoView::Create(canvas);  // its button joins the help button
     UIGameOverMenu::Create(canvas);
