@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "app/LeaderboardOptions.h"
 #include "app/Window.h"
@@ -9,8 +11,10 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameLog.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
@@ -19,6 +23,7 @@
 #include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/WaveDump.h"
+#include "game/map/MapCoverage.h"
 #include "game/map/MapData.h"
 #include "game/persistence/ZorSave.h"
 
@@ -119,6 +124,26 @@ int Dump(const Options& o) {
             return 2;
         }
         std::cout << DumpWaves(*mode, *difficulty, o.chaos, o.seed);
+    } else if (o.dump == "coverage") {
+        // The map given (--map or --map-file): how much of its lap its build tiles see.
+        std::string error;
+        auto map =
+            o.mapFile.empty() ? MapData::Load(o.map, &error) : MapData::LoadFile(o.mapFile, &error);
+        if (!map) {
+            std::cerr << "zorvat: " << error << "\n";
+            return 2;
+        }
+        const MapCoverage coverage(*map);
+        for (float range : MapCoverage::kRanges) {
+            const MapCoverage::Figures f = coverage.OfTiles(*map, range);
+            std::cout
+                << nlohmann::json{{"map", map->name},
+                                  {"range", static_cast<int>(range)},
+                                  {"best", std::round(static_cast<double>(f.best) * 10.0) / 10.0},
+                                  {"mean", std::round(static_cast<double>(f.mean) * 10.0) / 10.0}}
+                       .dump()
+                << "\n";
+        }
     }
     return 0;
 }
@@ -126,6 +151,14 @@ int Dump(const Options& o) {
 int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
+    engine::SdlRenderer::useVsync = !o.noVsync;
+    if (!o.frameLog.empty()) {
+        std::string error;
+        if (!engine::FrameLog::Open(o.frameLog, &error)) {
+            std::cerr << "zorvat: " << error << "\n";
+            return 2;
+        }
+    }
     ApplyLeaderboardOptions(o);
     const SoundDevice sound(o);
     if (!o.scenario.empty())

@@ -13,6 +13,8 @@ class Engine {
     // Back-end hooks: the window fills input and draws; headless leaves them empty.
     static inline std::function<void()> pollInput;
     static inline std::function<void()> render;
+    // Called at the very end of every frame (the frame log).
+    static inline std::function<void()> frameDone;
 
     // One frame of `realSeconds` real time.
     static void Step(double realSeconds);
@@ -21,6 +23,10 @@ class Engine {
     // unless the time scale is 0, in which case exactly one frame is stepped).
     static void AdvanceGameSeconds(double gameSeconds);
     static bool InFrame() { return inFrame_; }
+    // Wall microseconds of the last frame: its simulation (everything before drawing) and its
+    // drawing (the render hook, presenting included).
+    static double LastSimMicros() { return simMicros_; }
+    static double LastRenderMicros() { return renderMicros_; }
 
     // Destroys every scene, routine and timer: a clean slate for the next test or run.
     static void Reset();
@@ -28,6 +34,7 @@ class Engine {
   private:
     static inline double accumulator_ = 0.0;
     static inline bool inFrame_ = false;
+    static inline double simMicros_ = 0.0, renderMicros_ = 0.0;
 };
 
 }  // namespace engine
