@@ -19,7 +19,7 @@ struct Options {
     bool resume = false;       // play the saved match on (the window)
     uint64_t seed = 1;
     bool seedGiven = false;
-    std::string dump;  // catalogue | waves | matrix
+    std::string dump;        // catalogue | waves | matrix
     bool buildInfo = false;  // print the version and build id as JSON
     std::string mode = "Classic";
     std::string difficulty = "VeryHard";

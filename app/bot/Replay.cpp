@@ -8,8 +8,8 @@
 
 #include "game/command/MatchCommands.h"
 #include "game/content/MatchSceneBuilder.h"
-#include "game/core/ZorBuildSetting.h"
 #include "game/core/WaveDump.h"
+#include "game/core/ZorBuildSetting.h"
 
 namespace Zorvat::App {
 namespace {

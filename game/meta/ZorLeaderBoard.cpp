@@ -71,7 +71,8 @@ void ZorLeaderBoard::GameOver() {
     engine::Log::Info("new entry: " + std::to_string(e.mode) + "   " + std::to_string(e.wave) +
                       "   " + std::to_string(e.duration));
     InsertToLocalList(e);
-    if (enableSubmission && online && instance) instance->StartRoutine(instance->SubmitEntry(e, replay));
+    if (enableSubmission && online && instance)
+        instance->StartRoutine(instance->SubmitEntry(e, replay));
 }
 
 Entry ZorLeaderBoard::ResultEntry() {
