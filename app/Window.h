@@ -1,8 +1,11 @@
 // The two ways the game runs: in a window (SDL video, the SDL renderer, real time) or headless
 // (no window, exactly 1/60 s per frame). The scene to show is loaded by the caller first.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+
+struct SDL_Window;
 
 namespace engine {
 class SdlRenderer;
@@ -26,6 +29,8 @@ class WindowSession {
     static void Pace(unsigned long long start, double fps);
     // The frame shown, as PNG; false with `error` when it cannot be written.
     bool SaveScreenshot(const std::string& path, std::string* error);
+    // The SDL window, once open.
+    SDL_Window* window() const;
 
   private:
     std::unique_ptr<engine::SdlRenderer> renderer_;
@@ -39,7 +44,14 @@ struct WindowOptions {
     int frames = 0;              // above 0: stop after this many frames
     std::string screenshotPath;  // with `frames`: save the last frame there as PNG
     bool fixedFrames = false;    // every frame 1/60 s of game time, as headless (replays)
+    // The player's window: its size, position and fullscreen kept in the store across runs
+    // (screenshots keep the size they ask for).
+    bool keepPlacement = false;
 };
+
+// Called after every frame of RunWindow (end-to-end tests drive the game through it); false
+// closes the window.
+inline std::function<bool()> windowFrameHook;
 
 // Runs until the window closes (or `frames` frames). Returns 0, or 1 with a message on stderr
 // when the window or the screenshot fails.

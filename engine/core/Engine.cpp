@@ -87,6 +87,20 @@ void Engine::Step(double realSeconds) {
     SceneManager::ProcessPending();
     if (render) render();
     inFrame_ = false;
+    if (!afterFrame_.empty()) {
+        auto due = std::move(afterFrame_);
+        afterFrame_.clear();
+        for (auto& f : due) f();
+    }
+}
+
+void Engine::AfterFrame(std::function<void()> f) {
+    if (!f) return;
+    if (!inFrame_) {
+        f();
+        return;
+    }
+    afterFrame_.push_back(std::move(f));
 }
 
 void Engine::StepHeadless(int frames) {
@@ -112,6 +126,7 @@ void Engine::Reset() {
     Input::Reset();
     CommandQueue::Clear();
     accumulator_ = 0.0;
+    afterFrame_.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/scene/ColourBlindMarks.h"
 #include "game/types/ZorCreepSpecial.h"
 #include "game/waves/CreepDebuffMarks.h"
 #include "game/waves/CreepSpriteAnimation.h"
@@ -147,6 +148,9 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     }
 
     if (creep->dead) return;  // the bar and the badge go with the creep's life
+    if (ColourBlindMarks::on)
+        ColourBlindMarks::Draw(r, sc + glm::vec2(0.f, px * 0.55f), px * 0.32f,
+                               ColourBlindMarks::Letter(creep->damageType), tint.a);
     const float barWidth = std::max(12.f, px * 0.8f);
     const glm::vec2 barPos = sc + glm::vec2(-barWidth * 0.5f, -px * 0.5f - 6.f);
     const float fraction = creep->fullHP > 0 ? creep->HP / creep->fullHP : 0.f;

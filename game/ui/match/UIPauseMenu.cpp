@@ -1,13 +1,13 @@
 #include "game/ui/match/UIPauseMenu.h"
 
 #include "engine/input/Input.h"
-#include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
+#include "game/ui/kit/SoundSettings.h"
 #include "game/ui/match/UIMainControl.h"
 
 namespace ZORVAT_UI {
@@ -34,11 +34,11 @@ void UIPauseMenu::Start() {
     buttonCancelMenu.OnClick([this] { OnCancelMenuButton(); });
     buttonMusic.OnClick([this] { OnMusicButton(); });
     buttonSFX.OnClick([this] { OnSFXButton(); });
-    auto& store = engine::Store::Get();
-    sliderMusic->value = store.GetFloat("volumeMusic", 1.f);
-    sliderSFX->value = store.GetFloat("volumeSFX", 1.f);
-    sliderMusic->onValueChanged = [](float v) { engine::Store::Get().SetFloat("volumeMusic", v); };
-    sliderSFX->onValueChanged = [](float v) { engine::Store::Get().SetFloat("volumeSFX", v); };
+    // The same keys and defaults as the settings panel of the main menu.
+    sliderMusic->value = SoundSettings::MusicVolume();
+    sliderSFX->value = SoundSettings::SFXVolume();
+    sliderMusic->onValueChanged = [](float v) { SoundSettings::SetMusicVolume(v); };
+    sliderSFX->onValueChanged = [](float v) { SoundSettings::SetSFXVolume(v); };
     ShowSwitch(buttonMusic, sliderMusic, cgMusic, MusicOn());
     ShowSwitch(buttonSFX, sliderSFX, cgSFX, SFXOn());
     popUpCanvas->alpha = 0.f;
@@ -47,10 +47,10 @@ void UIPauseMenu::Start() {
 }
 
 bool UIPauseMenu::MusicOn() {
-    return engine::Store::Get().GetInt("modMusic", 1) != 0;
+    return SoundSettings::MusicOn();
 }
 bool UIPauseMenu::SFXOn() {
-    return engine::Store::Get().GetInt("modSFX", 1) != 0;
+    return SoundSettings::SFXOn();
 }
 
 void UIPauseMenu::Show() {
@@ -144,13 +144,13 @@ void UIPauseMenu::ShowSwitch(UIButton& b, engine::ui::Slider* s, engine::ui::Can
 
 void UIPauseMenu::OnMusicButton() {
     const bool on = !MusicOn();
-    engine::Store::Get().SetInt("modMusic", on ? 1 : 0);
+    SoundSettings::SetMusicOn(on);
     ShowSwitch(buttonMusic, sliderMusic, cgMusic, on);
 }
 
 void UIPauseMenu::OnSFXButton() {
     const bool on = !SFXOn();
-    engine::Store::Get().SetInt("modSFX", on ? 1 : 0);
+    SoundSettings::SetSFXOn(on);
     ShowSwitch(buttonSFX, sliderSFX, cgSFX, on);
 }
 
