@@ -11,6 +11,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
+	@echo "== building the game, the tests and the tools in $(BUILD)/ ($(JOBS) jobs: several minutes the first time, seconds after)"
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
@@ -18,19 +19,23 @@ play: build
 	./$(BUILD)/zorvat
 
 test: build
+	@echo "== running the tests (ctest: about a minute on 2 cores)"
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory fuzz-test
 
 # The map loader and the script parser under libFuzzer (clang, ASan, UBSan), each for
 # FUZZ_SECONDS, seeded with the shipped maps and scripts.
 fuzz-test: deps
+	@echo "== building the fuzzers with clang and sanitizers in $(FUZZ_BUILD)/ (about 3 minutes the first time)"
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DZORVAT_FUZZ=ON -DZORVAT_SANITIZE=ON -DZORVAT_WERROR=OFF \
 		-DZORVAT_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target zorvat_fuzz_map zorvat_fuzz_script
+	@echo "== fuzzing the readers, $(FUZZ_SECONDS) s each, two at a time"
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz -j2
 
 asan-test: deps
+	@echo "== building and running the tests under AddressSanitizer and UBSan in $(ASAN_BUILD)/ (several minutes the first time)"
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVAT_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)

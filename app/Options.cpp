@@ -11,7 +11,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_flag("--headless", o.headless, "Run without a window (no display needed)");
     app.add_option("--frames", o.frames, "Number of frames to run, then exit")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--screenshot", o.screenshot, "Render, write the last frame as a PNG, exit");
+    app.add_option("--screenshot", o.screenshot,
+                   "Render in the window, write the last frame as a PNG, exit (needs the "
+                   "window: not with --headless)");
     auto* mapOpt = app.add_option("--map", o.map, "Map to open: grove, lava, ruins, spiral, ice")
                        ->check(CLI::IsMember({"grove", "lava", "ruins", "spiral", "ice"}));
     app.add_option("--map-file", o.mapFile, "Open a map file of your own (docs/maps.md)")
@@ -60,6 +62,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         std::cerr << "zorvat: " << e.what() << "\n\n" << app.help();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    // A headless run draws nothing, so it would have no picture to write.
+    if (o.headless && !o.screenshot.empty()) {
+        std::cerr << "zorvat: --screenshot needs the window (a headless run draws nothing): "
+                     "drop --headless, or use Xvfb where there is no screen\n";
         exitCode = 2;
         return std::nullopt;
     }

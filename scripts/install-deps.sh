@@ -11,7 +11,13 @@ packages=(
   fonts-dejavu-core xvfb xauth clang-format
   clang libfuzzer-14-dev libclang-rt-14-dev
   libpq-dev postgresql postgresql-common openssl
+  libmicrohttpd-dev nginx
 )
+
+# ZORVAT_DEPS_EXTRA adds names to the list (the script's own test asks for one that does not
+# exist, to see what a user without root is told).
+read -r -a extra <<< "${ZORVAT_DEPS_EXTRA:-}"
+packages+=("${extra[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,17 +27,21 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "install-deps: installing ${missing[*]}"
 cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
 if [ "$(id -u)" -eq 0 ]; then
+  echo "install-deps: installing ${missing[*]} (a few minutes on a fresh machine)"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   "${cmd[@]}"
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  echo "install-deps: installing ${missing[*]} (a few minutes on a fresh machine)"
   sudo DEBIAN_FRONTEND=noninteractive apt-get update -q
   sudo DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
 else
-  echo "install-deps: cannot install packages without root. Run:" >&2
+  # No root and no usable sudo (a Debian installed with a root password has no sudo).
+  echo "install-deps: missing: ${missing[*]}" >&2
+  echo "install-deps: cannot install them without root. As root, run one of:" >&2
+  echo "  su -c 'apt-get update && ${cmd[*]}'" >&2
   echo "  sudo apt-get update && sudo ${cmd[*]}" >&2
   exit 1
 fi

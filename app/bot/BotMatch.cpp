@@ -99,6 +99,8 @@ class MatchDriver {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
         writer_.Close(static_cast<int64_t>(engine::Time::frameCount));
         Unsubscribe();
+        const bool untilWave = o_.untilWave > 0 && waves_ >= o_.untilWave;  // asked to stop there
+        if (replay_ && !diverged_ && Done() && !untilWave) CheckEveryWaveWasReached();
         int status = 0;
         if (diverged_) {
             err_ << "zorvat: " << divergence_ << "\n";
@@ -178,6 +180,19 @@ class MatchDriver {
                     .dump()
              << "\n"
              << std::flush;
+    }
+
+    // A playback that ended (at the recorded end, a quit, the match's end) before clearing a
+    // wave the file records did not play the recorded match.
+    void CheckEveryWaveWasReached() {
+        const auto& recorded = replay_->waves;
+        if (static_cast<size_t>(waves_) >= recorded.size()) return;
+        const WaveCheck& missed = recorded[static_cast<size_t>(waves_)];
+        diverged_ = true;
+        divergence_ = "replay " + o_.replay + " diverged at wave " + std::to_string(missed.wave) +
+                      ": recorded cleared at frame " + std::to_string(missed.frame) +
+                      ", the playback ended at frame " + std::to_string(engine::Time::frameCount) +
+                      " without clearing it";
     }
 
     void CheckAgainstRecording(const WaveCheck& check) {

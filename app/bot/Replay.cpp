@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "game/command/MatchCommands.h"
 #include "game/content/MatchSceneBuilder.h"
@@ -88,6 +89,11 @@ bool ParseRecord(const Json& j, ReplayFile& r, int64_t& lastFrame, bool& ended, 
                          std::to_string(r.commands.size()) + " and " +
                          std::to_string(r.waves.size()),
                    false;
+        // The match ran at least to the last thing recorded of it.
+        if (frame < lastFrame)
+            return why = "the end record's frames " + std::to_string(frame) +
+                         " come before the last record's frame " + std::to_string(lastFrame),
+                   false;
         r.frames = frame;
         ended = true;
         return true;
@@ -101,6 +107,12 @@ bool ParseRecord(const Json& j, ReplayFile& r, int64_t& lastFrame, bool& ended, 
         if (!Field(j, "wave", w.wave, why) || !Field(j, "checksum", w.checksum, why)) return false;
         if (!IsChecksum(w.checksum))
             return why = "the checksum \"" + Cut(w.checksum) + "\" is not sixteen hex digits",
+                   false;
+        // Waves are cleared one after another: the k-th record is wave k.
+        const int next = static_cast<int>(r.waves.size()) + 1;
+        if (w.wave != next)
+            return why = "wave " + std::to_string(w.wave) + " where wave " + std::to_string(next) +
+                         " comes next",
                    false;
         r.waves.push_back(w);
         return true;
@@ -142,8 +154,20 @@ std::optional<ReplayFile> ReadReplay(const std::string& path, std::string* error
     if (stat(path.c_str(), &st) != 0) return fail("cannot be read");
     if (!S_ISREG(st.st_mode)) return fail("is not a regular file");
     if (st.st_size > kMaxFileBytes) return fail("is larger than 64 MiB");
-    std::ifstream in(path);
-    if (!in) return fail("cannot be read");
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) return fail("cannot be read");
+    return ParseReplay(text.str(), path, error);
+}
+
+std::optional<ReplayFile> ParseReplay(const std::string& text, const std::string& name,
+                                      std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<ReplayFile> {
+        if (error) *error = "replay " + name + ": " + why;
+        return std::nullopt;
+    };
+    std::istringstream in(text);
     ReplayFile r;
     std::string line;
     int number = 0;

@@ -30,6 +30,9 @@ struct ReplayFile {
 // Reads and checks a whole replay; on a bad file returns none with a message naming the file
 // and the line.
 std::optional<ReplayFile> ReadReplay(const std::string& path, std::string* error);
+// The same for a replay's text; `name` stands for the file in the messages.
+std::optional<ReplayFile> ParseReplay(const std::string& text, const std::string& name,
+                                      std::string* error);
 
 // Writes a replay as the match goes: the header at once, then a line per command and per wave.
 class ReplayWriter {

@@ -7,11 +7,17 @@ namespace Zorvat::App {
 namespace {
 constexpr size_t kMaxScriptBytes = 8u << 20;
 
+// A line of output. Texts from outside (a server's reply in the log, a name in the store) may
+// not be valid UTF-8; their broken bytes are shown as U+FFFD rather than ending the run.
+std::string Dump(const Scenario::Json& j) {
+    return j.dump(-1, ' ', false, Scenario::Json::error_handler_t::replace);
+}
+
 // One output line: the step number first, then what the step reports.
 std::string Line(int step, const Scenario::Json& body) {
     Scenario::Json line = {{"step", step}};
     line.update(body);
-    return line.dump();
+    return Dump(line);
 }
 }  // namespace
 
@@ -46,7 +52,7 @@ int RunChecked(const Scenario::Script& script, const std::string& label, std::os
             stepNumber = step.number;
             out << Line(step.number, match.Perform(step)) << std::endl;
         }
-        out << match.Summary().dump() << std::endl;
+        out << Dump(match.Summary()) << std::endl;
     } catch (const std::exception& e) {
         const std::string where = stepNumber ? "step " + std::to_string(stepNumber) : "setup";
         err << "scenario " << label << ": " << where << ": " << e.what() << "\n";

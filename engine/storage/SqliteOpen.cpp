@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -54,6 +55,33 @@ OpenResult Fail(sqlite3* db, int rc, const std::string& what) {
     return Fail(db, rc, what, StatusOf(rc));
 }
 
+// Below this much free room an I/O failure is put down to the full disk.
+constexpr unsigned long long kLowRoomBytes = 1 << 20;
+
+fs::path FolderOf(const std::string& path) {
+    fs::path dir = fs::path(path).parent_path();
+    return dir.empty() ? fs::path(".") : dir;
+}
+
+// An I/O failure on a disk with (almost) no room left: the cause is the room, and the player
+// can do something about that, so the reason says so first.
+OpenResult NameFullDisk(OpenResult r, const std::string& path, int rc) {
+    const int primary = rc & 0xff;
+    if (primary != SQLITE_IOERR && primary != SQLITE_FULL) return r;
+    struct statvfs room {};
+    const fs::path dir = FolderOf(path);
+    if (statvfs(dir.c_str(), &room) != 0) return r;
+    const unsigned long long free = static_cast<unsigned long long>(room.f_bavail) *
+                                    static_cast<unsigned long long>(room.f_frsize);
+    if (free >= kLowRoomBytes) return r;
+    const size_t colon = r.reason.find(": ");
+    const std::string what = colon == std::string::npos ? r.reason : r.reason.substr(0, colon);
+    r.reason = what + ": no room left on the disk (" + std::to_string(free / 1024) +
+               " KB free in '" + dir.string() + "'; " +
+               (colon == std::string::npos ? r.reason : r.reason.substr(colon + 2)) + ")";
+    return r;
+}
+
 OpenResult Refuse(OpenStatus status, const std::string& reason) {
     OpenResult r;
     r.status = status;
@@ -94,8 +122,7 @@ std::optional<OpenResult> CheckRights(const std::string& path) {
             !MayAccess(path + suffix, R_OK | W_OK))
             return Refuse(OpenStatus::ReadOnly,
                           std::string("its ") + suffix + " file is read-only");
-    fs::path dir = fs::path(path).parent_path();
-    if (dir.empty()) dir = ".";
+    const fs::path dir = FolderOf(path);
     // WAL mode keeps its -wal and -shm files beside the store, so the folder must be writable.
     if (!MayAccess(dir.string(), W_OK | X_OK))
         return Refuse(exists ? OpenStatus::ReadOnly : OpenStatus::Denied,
@@ -173,7 +200,7 @@ OpenResult TryOpen(const std::string& path, int busyTimeoutMs) {
     int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // A file that cannot even be opened says nothing about its contents.
-    if (rc != SQLITE_OK) return Fail(db, rc, "open", OpenStatus::Failed);
+    if (rc != SQLITE_OK) return NameFullDisk(Fail(db, rc, "open", OpenStatus::Failed), path, rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, busyTimeoutMs);
@@ -182,7 +209,7 @@ OpenResult TryOpen(const std::string& path, int busyTimeoutMs) {
 
     std::vector<std::string> check;
     rc = ExecColumn(db, "PRAGMA quick_check", &check);
-    if (rc != SQLITE_OK) return Fail(db, rc, "integrity check");
+    if (rc != SQLITE_OK) return NameFullDisk(Fail(db, rc, "integrity check"), path, rc);
     if (check.empty() || check.front() != "ok") {
         OpenResult r = Fail(db, SQLITE_CORRUPT, "integrity check", OpenStatus::Corrupt);
         r.reason = "integrity check: " + (check.empty() ? std::string("no answer") : check.front());
@@ -192,7 +219,7 @@ OpenResult TryOpen(const std::string& path, int busyTimeoutMs) {
 
     std::vector<std::string> mode;
     rc = ExecColumn(db, "PRAGMA journal_mode=WAL", &mode);
-    if (rc != SQLITE_OK) return Fail(db, rc, "journal mode");
+    if (rc != SQLITE_OK) return NameFullDisk(Fail(db, rc, "journal mode"), path, rc);
     if (mode.empty() || mode.front() != "wal") {
         Log::Warning("storage: '" + path + "' could not be put in WAL mode (mode is '" +
                      (mode.empty() ? std::string() : mode.front()) + "')");
@@ -201,7 +228,7 @@ OpenResult TryOpen(const std::string& path, int busyTimeoutMs) {
                     "CREATE TABLE IF NOT EXISTS kv ("
                     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
                     nullptr);
-    if (rc != SQLITE_OK) return Fail(db, rc, "create table");
+    if (rc != SQLITE_OK) return NameFullDisk(Fail(db, rc, "create table"), path, rc);
 
     OpenResult r;
     r.db = db;

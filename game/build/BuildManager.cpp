@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -172,18 +173,23 @@ void BuildManager::PreBuildTower(UnitTower* tower) {
     const auto near = engine::Physics::OverlapSphere(
         pos, _gridSize, engine::LayerMask::Of(GameControl::kLayerPlatform));
     if (!near.empty()) tower->transform()->SetPosition(GetTilePos(near.front()->transform(), pos));
-    instance->towerCount += 1;
-    instance->RegisterTower(tower, instance->towerCount);
+    instance->RegisterTower(tower, NextTowerID());
 }
 
 void BuildManager::PlaceTower_ZorSave(UnitTower* tower, int ID) {
     if (!instance || !tower) return;
-    instance->towerCount += 1;
+    NextTowerID();
     instance->RegisterTower(tower, ID);
 }
 
 int BuildManager::GetTowerCount() {
     return instance ? instance->towerCount : 0;
+}
+
+int BuildManager::NextTowerID() {
+    if (!instance) return 0;
+    if (instance->towerCount < std::numeric_limits<int>::max()) instance->towerCount += 1;
+    return instance->towerCount;
 }
 
 float BuildManager::GetGridSize() {

@@ -53,6 +53,7 @@ class BuildManager : public engine::Component, public Zorvat::SceneSingleton<Bui
     bool autoSearchForPlatform = false;
     // Every tower on the map, in the order they appeared; clones included.
     std::vector<engine::Ref<UnitTower>> allTowerList;
+    // The last instance id given out: ids run from 1, one per tower placed (NextTowerID).
     int towerCount = 0;
     std::vector<engine::Ref<UnitTower>> towerListDB;
     uint32_t maskPlatformTower = 0;
@@ -114,6 +115,11 @@ class BuildManager : public engine::Component, public Zorvat::SceneSingleton<Bui
     static void ShowSampleTower(int ID, const std::vector<glm::vec3>& points);
     static void ClearSampleTower();
     static int GetTowerCount();
+    // A match places a few thousand towers at most, so a saved id above this one is not an id
+    // the game gave out (a resume bounds them to it).
+    static constexpr int kMaxTowerID = 1000000;
+    // The next tower instance id: the counter moves on by one, and never past INT_MAX.
+    static int NextTowerID();
     static float GetGridSize();
 
     // The previews of build ID `ID`, or nothing for an ID outside 0..8.

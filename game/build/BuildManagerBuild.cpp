@@ -133,8 +133,7 @@ BuildManager::BuildResult BuildManager::BuildTower(int ID, const std::vector<glm
         bool basicBuilt = false;
         for (int i = 0; i < n; ++i) {
             UnitTower* tower = InstantiateTower(tpl, points[static_cast<size_t>(i)], TowerTurn());
-            instance->towerCount += 1;
-            instance->RegisterTower(tower, instance->towerCount);
+            instance->RegisterTower(tower, NextTowerID());
             tower->Build();
             built.push_back(tower);
             if (static_cast<int>(tpl->type) <= kLastBasicType) {

@@ -1,7 +1,9 @@
 // Which build buttons the player may use: the one rule the build panel, the build command and
 // the bot all read, so a button the panel offers is a build the command takes.
 #pragma once
+#include <glm/vec3.hpp>
 #include <string>
+#include <vector>
 
 namespace Zorvat {
 
@@ -32,6 +34,15 @@ class BuildRules {
     static bool Offered(int id);
     static std::string Refusal(int id);
     static bool Usable(int id) { return Refusal(id).empty(); }
+
+    static constexpr const char* kOffPlatform = "a build point is not on a build platform";
+    static constexpr const char* kTileTaken = "a build point's tile is taken";
+    static constexpr const char* kTileTwice = "the same tile is given twice";
+    static constexpr const char* kTooManyPoints = "more build points than a player can select";
+    // The build points of a build command, each snapped to its tile as a tap there snaps it:
+    // "" when every one is a free tile of a build platform, no tile comes twice and there are
+    // no more than a player can select at once; else why not (and nothing may be built).
+    static std::string SnapBuildPoints(std::vector<glm::vec3>& points);
 };
 
 }  // namespace Zorvat

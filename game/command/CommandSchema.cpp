@@ -42,8 +42,16 @@ std::string Misfit(const ArgSpec& a, const Json& v, bool& range) {
         }
         case ArgKind::Points:
             if (!v.is_array()) return arg + " is not a list of [x, z]";
-            for (const Json& p : v)
+            for (const Json& p : v) {
                 if (!IsPoint(p)) return arg + " holds " + p.dump().substr(0, 40) + ", not [x, z]";
+                for (const Json& c : p)
+                    if (!std::isfinite(c.get<double>()) ||
+                        std::abs(c.get<double>()) > kMaxPointCoordinate) {
+                        range = true;
+                        return arg + " holds " + p.dump().substr(0, 40) + ", outside " +
+                               Bound(-kMaxPointCoordinate) + ".." + Bound(kMaxPointCoordinate);
+                    }
+            }
             return "";
         case ArgKind::Ids:
             if (!v.is_array()) return arg + " is not a list of ids";

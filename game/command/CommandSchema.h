@@ -12,6 +12,9 @@
 
 namespace Zorvat {
 
+// Points lie on the map: far inside this on every axis (a map is a few hundred units across).
+inline constexpr double kMaxPointCoordinate = 10000;
+
 enum class ArgKind {
     Int,     // a whole number in [min, max]
     Number,  // a number in [min, max]

@@ -68,6 +68,8 @@ Json Build(const engine::Command& c) {
     std::vector<glm::vec3> points;
     for (const Json& p : c.args.at("points"))
         points.emplace_back(p[0].get<float>(), 0.f, p[1].get<float>());
+    // Only what a player could tap: free tiles of the build platforms, each once.
+    if (std::string why = BuildRules::SnapBuildPoints(points); !why.empty()) return Refused(why);
     const auto result = Tessik::BuildManager::BuildTower(id, points);
     const int built = static_cast<int>(result.built.size());
     Json answer = {{"ok", built > 0}, {"built", built}, {"towers", Ids(result.built)}};
@@ -135,18 +137,26 @@ Json NextWave(const engine::Command&) {
     return {{"ok", true}, {"wave", after + 1}};
 }
 
+// Once the match is over its screen holds the clock at 0: a pause, resume or speed change still
+// queued from the last frame of play must not set it running again behind that screen.
 Json Pause(const engine::Command&) {
+    if (GameControl::IsGameOver()) return Refused("the match is over");
     GameControl::PauseGame();
     return {{"ok", true}};
 }
 
 Json Resume(const engine::Command&) {
+    if (GameControl::IsGameOver()) return Refused("the match is over");
     GameControl::ResumeGame();
     return {{"ok", true}};
 }
 
 Json TimeScale(const engine::Command& c) {
     const double v = c.args.at("value").get<double>();
+    if (GameControl::IsGameOver()) return Refused("the match is over");
+    // A speed change queued in the frame a pause began does not run the paused game.
+    if (GameControl::GetGameState() == Tessik::_GameState::Pause && v != 0.0)
+        return Refused("the game is paused");
     engine::Time::timeScale = static_cast<float>(v);
     return {{"ok", true}, {"timeScale", v}};
 }

@@ -274,7 +274,8 @@ engine::Routine GameControl::InterestRoutine() {
             interestTimer = interestDuration;
             interestGained += gain;
             if (onInterestE.HasSubscribers()) onInterestE.Raise();
-            DisplayMessage("Interest gained - $" + std::to_string(gain));
+            // Nothing gained is nothing to tell.
+            if (gain > 0) DisplayMessage("Interest gained - $" + std::to_string(gain));
         }
         co_await engine::NextFrame();
     }

@@ -2,6 +2,7 @@
 // player's name, and the online lists, submitted to and fetched from the leaderboard server.
 // All state is static, so the lists are there before the component exists.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ class ZorLeaderBoard : public engine::Component,
   public:
     static constexpr int kLocalCapPerMode = 7;
     static constexpr int kMaxStoredCount = 1000;  // far above any list the game writes
+    // What a fetched list may hold: the server's hundred per mode, its names of at most 24
+    // characters, the five maps (Grove 0 to Ice 4).
+    static constexpr size_t kMaxFetchedPerMode = 100;
+    static constexpr size_t kMaxFetchedNameLength = 24;
+    static constexpr int kLastMap = 4;
     static constexpr const char* kSubmitPath = "/mobile/data-post.php";
     static constexpr const char* kClassicPath = "/mobile/classic-get-new.php";
     static constexpr const char* kExpressPath = "/mobile/express-get-new.php";
@@ -58,7 +64,13 @@ class ZorLeaderBoard : public engine::Component,
     engine::Routine RetrieveClassic(bool forceUpdate);
     engine::Routine RetrieveExpress(bool forceUpdate);
 
+    // The list reply: one record a line, six ":"-separated fields (name, score, wave,
+    // duration, difficulty, map). A line that is not such a record, or whose fields are out of
+    // what the server accepts, is left out and the others kept; at most kMaxFetchedPerMode.
     static std::vector<Entry> GetEntryListFromString(const std::string& text, bool debug);
+    // One line of the reply; nothing when it is malformed or out of range. Names keep only
+    // valid UTF-8 (each byte of a broken sequence becomes U+FFFD) without control characters.
+    static std::optional<Entry> ParseListRecord(const std::string& line);
     static int GetCount(const std::vector<std::string>& tokens, size_t index);
 
     // Base address of the server: the build setting, or the address it was overridden with.

@@ -2,6 +2,8 @@
 // parser of the server's list reply.
 #include <cctype>
 #include <climits>
+#include <cstdint>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
@@ -13,6 +15,47 @@ namespace {
 // The reason a request failed, for whoever reads the log after the fixed line.
 void LogReason(const engine::HttpRequest& r) {
     engine::Log::Warning("leaderboard: " + r.method + " " + r.url + ": " + r.error);
+}
+
+// A name as the screens show it: valid UTF-8 only (each byte of a broken sequence becomes
+// U+FFFD, so nothing else is lost) and no control characters; nothing when it is longer than
+// any name the server keeps.
+std::optional<std::string> ShownName(const std::string& raw) {
+    constexpr const char* kReplacement = "\xEF\xBF\xBD";
+    std::string out;
+    size_t characters = 0;
+    for (size_t i = 0; i < raw.size();) {
+        const auto b = static_cast<unsigned char>(raw[i]);
+        size_t n = b < 0x80             ? 1
+                   : (b & 0xE0) == 0xC0 ? 2
+                   : (b & 0xF0) == 0xE0 ? 3
+                   : (b & 0xF8) == 0xF0 ? 4
+                                        : 0;
+        uint32_t cp = n == 1 ? b : n == 2 ? b & 0x1Fu : n == 3 ? b & 0x0Fu : b & 0x07u;
+        bool valid = n > 0 && i + n <= raw.size();
+        for (size_t k = 1; valid && k < n; ++k) {
+            const auto c = static_cast<unsigned char>(raw[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && cp >= least[n] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        if (!valid) {
+            out += kReplacement;
+            ++characters;
+            ++i;
+            continue;
+        }
+        const bool control =
+            cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
+        if (!control) {
+            out.append(raw, i, n);
+            ++characters;
+        }
+        i += n;
+    }
+    if (characters > ZorLeaderBoard::kMaxFetchedNameLength) return std::nullopt;
+    return out;
 }
 }  // namespace
 
@@ -89,25 +132,56 @@ int ZorLeaderBoard::GetCount(const std::vector<std::string>& tokens, size_t inde
 
 std::vector<Entry> ZorLeaderBoard::GetEntryListFromString(const std::string& text, bool) {
     engine::Log::Info(text);
+    std::vector<Entry> list;
+    size_t refused = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        if (list.size() >= kMaxFetchedPerMode) {
+            ++refused;
+            continue;
+        }
+        if (auto e = ParseListRecord(line))
+            list.push_back(std::move(*e));
+        else
+            ++refused;
+    }
+    if (refused > 0)
+        engine::Log::Warning("leaderboard: " + std::to_string(refused) +
+                             (refused == 1 ? " record" : " records") +
+                             " of the reply left out (malformed, out of range or past " +
+                             std::to_string(kMaxFetchedPerMode) + ")");
+    return list;
+}
+
+std::optional<Entry> ZorLeaderBoard::ParseListRecord(const std::string& line) {
     std::vector<std::string> tokens(1);
-    for (char c : text) {
-        if (c == ':' || c == '\n')
+    for (char c : line) {
+        if (c == ':')
             tokens.emplace_back();
         else
             tokens.back() += c;
     }
-    std::vector<Entry> list;
-    for (size_t i = 0; i + 6 <= tokens.size(); i += 6) {
-        Entry e;
-        e.name = tokens[i];
-        e.score = GetCount(tokens, i + 1);
-        e.wave = GetCount(tokens, i + 2);
-        e.duration = GetCount(tokens, i + 3);
-        e.diff = GetCount(tokens, i + 4);
-        e.map = GetCount(tokens, i + 5);
-        list.push_back(std::move(e));
-    }
-    return list;
+    if (tokens.size() != 6) return std::nullopt;
+    auto name = ShownName(tokens[0]);
+    if (!name) return std::nullopt;
+    Entry e;
+    e.name = std::move(*name);
+    e.score = GetCount(tokens, 1);
+    e.wave = GetCount(tokens, 2);
+    e.duration = GetCount(tokens, 3);
+    e.diff = GetCount(tokens, 4);
+    e.map = GetCount(tokens, 5);
+    // What the server accepts, so what the screens can show.
+    const bool inRange = e.score >= 0 && e.score <= 1000000000 && e.wave >= 1 && e.wave <= 10000 &&
+                         e.duration >= 0 && e.duration <= 10000000 && e.diff >= -1 && e.diff <= 3 &&
+                         e.map >= 0 && e.map <= kLastMap;
+    if (!inRange) return std::nullopt;
+    return e;
 }
 
 }  // namespace Zorvat

@@ -65,20 +65,27 @@ void ZorSave::LoadMode() {
 int ZorSave::LoadMap() {
     return engine::Store::Get().GetInt(SaveKeys::kMap, 0);
 }
+// What the resume screen shows is what a resume restores: the same bounds as Load's.
 int ZorSave::LoadGameMode() {
-    return engine::Store::Get().GetInt(SaveKeys::kMode, 0);
+    SaveReader in(engine::Store::Get());
+    return in.Int(SaveKeys::kMode, 0, 0, 1);
 }
 int ZorSave::LoadDifficulty() {
-    return engine::Store::Get().GetInt(SaveKeys::kDifficulty, 0);
+    SaveReader in(engine::Store::Get());
+    return in.Int(SaveKeys::kDifficulty, 0, 0, 4);
 }
 int ZorSave::LoadGold() {
-    return engine::Store::Get().GetInt(SaveKeys::kGold, 0);
+    SaveReader in(engine::Store::Get());
+    return in.Int(SaveKeys::kGold, 0, 0, kMaxAmount);
 }
 int ZorSave::LoadLife() {
-    return engine::Store::Get().GetInt(SaveKeys::kLife, 0);
+    // A resume never starts with no lives; a missing count (0 here) keeps the scene's.
+    SaveReader in(engine::Store::Get());
+    return in.Int(SaveKeys::kLife, 0, 1, kMaxAmount);
 }
 int ZorSave::LoadWave() {
-    return engine::Store::Get().GetInt(SaveKeys::kWaveIdx, 0);
+    SaveReader in(engine::Store::Get());
+    return in.Int(SaveKeys::kWaveIdx, 0, 0, SaveParts::LastWaveIndex());
 }
 
 bool ZorSave::IsSaveExist() {

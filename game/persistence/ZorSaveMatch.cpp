@@ -24,13 +24,13 @@ namespace K = SaveKeys;
 namespace {
 constexpr float kMaxClock = 1.0e7f;  // seconds; about four months of play
 constexpr float kDefaultInterestTimer = 15.f;
+}  // namespace
 
 int LastWaveIndex() {
     // A save is written only while waves remain: Express stops after its last scripted wave.
     return ZorMode::InExpressMode() ? Assets::GameModes::ModeTemplate::LastScriptedWave(true) - 1
                                     : ZorSave::kMaxClassicWaveIndex;
 }
-}  // namespace
 
 void WriteMatch(engine::KeyValueStore& s) {
     s.SetInt(K::kMap, GameControl::selectedMap);

@@ -11,6 +11,8 @@ void WriteChaos(engine::KeyValueStore& store);
 void WriteBoss(engine::KeyValueStore& store);
 
 void LoadMatch(SaveReader& in);
+// The highest wave index a save of the current mode can hold.
+int LastWaveIndex();
 void LoadTowers(SaveReader& in);
 void LoadChaos(SaveReader& in);
 void LoadBoss(SaveReader& in);

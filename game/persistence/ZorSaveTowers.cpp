@@ -1,7 +1,6 @@
 // The tower keys of the save: every tower of the build manager's list in order, clones with
 // their parent's instance id, and on resume the towers rebuilt from their templates.
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
@@ -65,10 +64,10 @@ std::optional<SavedTower> ReadTower(SaveReader& in, int i, int templateCount) {
         return std::nullopt;
     }
     t.pos = {*x, *y, *z};
-    t.instanceID = in.Int(K::Tower(i, K::kInstanceID), 0, 0, INT_MAX);
+    t.instanceID = in.Int(K::Tower(i, K::kInstanceID), 0, 0, BuildManager::kMaxTowerID);
     t.isClone = in.Int(K::Tower(i, K::kIsClone), 0, 0, 1) == 1;
     if (t.isClone) {
-        t.cloneParentID = in.Int(K::Tower(i, K::kCloneParentID), 0, 0, INT_MAX);
+        t.cloneParentID = in.Int(K::Tower(i, K::kCloneParentID), 0, 0, BuildManager::kMaxTowerID);
         t.cloneTimer = in.Float(K::Tower(i, K::kCloneTimer), 0.f, 0.f, kMaxTimer);
     }
     // The cooldown keeps falling below 0 once it has run out.

@@ -129,6 +129,20 @@ TEST_F(ReplayFiles, BadFilesAreRefusedWithTheirLine) {
              "\n" +
              end + "\n",
          "the end record counts 0 commands and 0 waves, the file holds 1 and 0"},
+        {"an end before its last record",
+         kHeader + "\n" +
+             R"({"frame":30,"command":"pause"})"
+             "\n" +
+             R"({"end":true,"frames":10,"commands":1,"waves":0})"
+             "\n",
+         "line 3: the end record's frames 10 come before the last record's frame 30"},
+        {"waves out of order",
+         kHeader + "\n" +
+             R"({"frame":3,"wave":2,"checksum":"0011223344556677"})"
+             "\n" +
+             R"({"end":true,"frames":10,"commands":0,"waves":1})"
+             "\n",
+         "line 2: wave 2 where wave 1 comes next"},
         {"after the end",
          kHeader + "\n" + end + "\n" +
              R"({"frame":30,"command":"pause"})"

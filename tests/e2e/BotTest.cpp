@@ -138,6 +138,50 @@ TEST_F(BotRuns, SameSeedSameChecksumsAndReplaysMatch) {
     }
 }
 
+// A recording that claims more than its playback does: a quit slipped in after the first
+// cleared wave stops the match there, and the waves recorded after it were never reached,
+// which is a divergence, not a match. An end record before the last record is refused at load.
+TEST_F(BotRuns, AReplayThatClearsFewerWavesThanItRecordsDiverges) {
+    const std::string rec = (dir / "match.zr").string();
+    ASSERT_EQ(RunZorvat(kMatch + " --until-wave 3 --record " + rec).status, 0);
+    std::ifstream in(rec);
+    std::vector<json> records;
+    for (std::string l; std::getline(in, l);) records.push_back(json::parse(l));
+    auto write = [&](const std::string& name, const std::vector<json>& rs) {
+        const std::string path = (dir / name).string();
+        std::ofstream out(path);
+        for (const json& r : rs) out << r.dump() << "\n";
+        return path;
+    };
+    // The quit, right after the first cleared wave.
+    std::vector<json> quit;
+    int64_t firstWaveFrame = -1;
+    for (const json& r : records) {
+        quit.push_back(r);
+        if (r.contains("wave") && firstWaveFrame < 0) {
+            firstWaveFrame = r["frame"];
+            quit.push_back(
+                {{"frame", firstWaveFrame}, {"command", "quit"}, {"args", json::object()}});
+        }
+    }
+    ASSERT_GT(firstWaveFrame, 0);
+    quit.back()["commands"] = quit.back()["commands"].get<int>() + 1;
+    const BinaryRun stopped = RunZorvat("--headless --replay " + write("quit.zr", quit));
+    EXPECT_EQ(stopped.status, 1) << stopped.out;
+    EXPECT_NE(stopped.out.find("diverged at wave 2"), std::string::npos) << stopped.out;
+    EXPECT_EQ(stopped.out.find("\"matched\""), std::string::npos) << stopped.out;
+
+    // Every checksum zeroed and the end moved to frame 100: refused before anything runs.
+    std::vector<json> forged = records;
+    for (json& r : forged)
+        if (r.contains("checksum")) r["checksum"] = "0000000000000000";
+    forged.back()["frames"] = 100;
+    const BinaryRun refused = RunZorvat("--headless --replay " + write("forged.zr", forged));
+    EXPECT_EQ(refused.status, 2) << refused.out;
+    EXPECT_NE(refused.out.find("the end record's frames 100 come before"), std::string::npos)
+        << refused.out;
+}
+
 TEST_F(BotRuns, BadInputIsRefused) {
     const std::string damaged = (dir / "damaged.zr").string();
     std::ofstream(damaged) << R"({"format":"zorvat-replay","version":1})"

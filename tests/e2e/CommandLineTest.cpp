@@ -34,6 +34,8 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwo) {
         {"--headless --frames 5 --map grove --map-file " + dir + "/far.json", "excludes"},
         {"--dump waves --mode Classic --difficulty Impossible", "Usage"},
         {"--dump everything", "Usage"},
+        {"--headless --frames 60 --screenshot " + dir + "/out.png",
+         "--screenshot needs the window"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -41,6 +43,7 @@ TEST(CommandLineTest, BadInputExitsWithStatusTwo) {
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir + "/out.png"));
     std::filesystem::remove_all(dir);
 }
 

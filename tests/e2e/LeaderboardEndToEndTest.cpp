@@ -136,4 +136,27 @@ TEST(LeaderboardEndToEnd, TheCommandLineChoosesTheServerOrNone) {
         EXPECT_EQ(RunZorvat(std::string("--headless --frames 1 ") + bad).status, 2) << bad;
 }
 
+// A server whose list is hostile: names that are not UTF-8, a record broken by a colon, a map
+// that does not exist and more entries than any list holds. The run keeps the sound records
+// (names made valid), drops the rest and goes on.
+TEST(LeaderboardEndToEnd, AHostileListKeepsItsSoundRecordsAndTheRunGoesOn) {
+    std::string reply =
+        "Ana:900:55:3600:3:0\nB\xFFo:800:40:2000:-1:4\nA:na:1:2:3:4:5\nCy:700:30:100:0:9\n";
+    for (int i = 0; i < 200; ++i) reply += "P" + std::to_string(i) + ":10:1:1:0:0\n";
+    CannedServer lying(reply);
+    const auto r = LeaderboardRun::RunInProcess(FinishMatch(lying.Url()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json* after = r.Labelled("after");
+    ASSERT_NE(after, nullptr);
+    for (const char* list : {"globalClassic", "globalExpress"}) {
+        SCOPED_TRACE(list);
+        const std::vector<std::string> names = Names(*after, list);
+        ASSERT_EQ(names.size(), 100u);
+        EXPECT_EQ(names[0], "Ana");
+        EXPECT_EQ(names[1], "B\xEF\xBF\xBDo");
+        EXPECT_EQ(names[2], "P0");
+        EXPECT_EQ(names[99], "P97");
+    }
+}
+
 }  // namespace

@@ -70,6 +70,8 @@ TEST(LeaderboardServer, RefusedSubmissionsGetAReasonAndChangeNothing) {
         {Body("%C3%28"), 400, "UTF-8"},
         {Body("Ana%G0"), 400, "malformed"},
         {Body(), 415, "form", "text/plain"},
+        {Body(), 415, "form", "multipart/form-data; boundary=x"},
+        {Body(), 415, "form", "application/x-www-form-urlencodedXYZ"},
         {Body("Ana", "5", "&Pad=" + std::string(4000, 'x')), 413, "too large"},
     };
     for (const Case& k : cases) {
@@ -79,13 +81,18 @@ TEST(LeaderboardServer, RefusedSubmissionsGetAReasonAndChangeNothing) {
         EXPECT_EQ(res->status, k.status);
         EXPECT_NE(res->body.find(k.reasonHas), std::string::npos) << res->body;
     }
+    // The media type with a parameter is a form all the same.
+    auto charset =
+        c.Post(kSubmit, Body("Cy", "400"), "application/x-www-form-urlencoded; charset=UTF-8");
+    ASSERT_TRUE(charset);
+    EXPECT_EQ(charset->status, 200);
     auto get = c.Get(kSubmit);
     ASSERT_TRUE(get);
     EXPECT_EQ(get->status, 405);
     auto other = c.Get("/mobile/other.php");
     ASSERT_TRUE(other);
     EXPECT_EQ(other->status, 404);
-    EXPECT_EQ(Lists(c), before);
+    EXPECT_EQ(Lists(c), "Ana:500:12:300:1:2\nCy:400:12:300:1:2\n|");
 }
 
 TEST(LeaderboardServer, EachAddressIsRateLimited) {

@@ -1,6 +1,6 @@
 // Servers for network tests, all on 127.0.0.1 and ephemeral ports: the leaderboard server
-// binary run as a child process, a socket that accepts and never answers, a throw-away
-// directory and a self-signed certificate.
+// binary run as a child process, a socket that accepts and never answers, one that answers
+// every request with the same text, a throw-away directory and a self-signed certificate.
 #pragma once
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -11,9 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct TempDir {
@@ -46,6 +48,66 @@ struct HungServer {
     }
     ~HungServer() { close(fd); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+};
+
+// Answers every request with one fixed 200 text: a leaderboard server that sends what it likes.
+struct CannedServer {
+    int fd = -1;
+    int port = 0;
+    std::string reply;
+    std::atomic<bool> stopping{false};
+    std::thread thread;
+
+    explicit CannedServer(std::string body) : reply(std::move(body)) {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(fd, 16);
+        socklen_t n = sizeof a;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+        port = ntohs(a.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    ~CannedServer() {
+        stopping = true;
+        thread.join();
+        close(fd);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+  private:
+    void Serve() {
+        while (!stopping) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0) continue;
+            const int c = accept(fd, nullptr, nullptr);
+            if (c < 0) continue;
+            // The head and a body of the announced length, then the reply; one request each.
+            std::string in;
+            char buf[4096];
+            pollfd q{c, POLLIN, 0};
+            size_t head = std::string::npos, want = 0;
+            while (poll(&q, 1, 2000) > 0) {
+                const ssize_t got = recv(c, buf, sizeof buf, 0);
+                if (got <= 0) break;
+                in.append(buf, static_cast<size_t>(got));
+                if (head == std::string::npos &&
+                    (head = in.find("\r\n\r\n")) != std::string::npos) {
+                    const size_t at = in.find("Content-Length: ");
+                    want = head + 4 +
+                           (at < head ? std::strtoul(in.c_str() + at + 16, nullptr, 10) : 0);
+                }
+                if (head != std::string::npos && in.size() >= want) break;
+            }
+            const std::string out =
+                "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                std::to_string(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply;
+            send(c, out.data(), out.size(), MSG_NOSIGNAL);
+            close(c);
+        }
+    }
 };
 
 // A port nothing listens on (bound, then released).

@@ -1,126 +1,308 @@
 #include "tools/leaderboard-server/LeaderboardServer.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdarg>
+#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "tools/leaderboard-server/ListReply.h"
+#include "tools/leaderboard-server/RequestHead.h"
 
 namespace Leaderboard {
-namespace {
-constexpr const char* kSubmitPath = "/mobile/data-post.php";
-constexpr const char* kClassicPath = "/mobile/classic-get-new.php";
-constexpr const char* kExpressPath = "/mobile/express-get-new.php";
-constexpr const char* kText = "text/plain; charset=utf-8";
 
-void Answer(httplib::Response& res, int status, const std::string& text) {
-    res.status = status;
-    res.set_content(text, kText);
+struct LeaderboardServer::Exchange {
+    HeadVerdict verdict;
+    std::string body;
+};
+
+namespace {
+constexpr const char* kText = "text/plain; charset=utf-8";
+// A refused request whose announced body is at most this long is read to its end (and
+// dropped) before the answer, so the connection stays usable and the client surely reads the
+// answer; a longer one is answered at once and its connection closed.
+constexpr size_t kDrainBytes = 64 * 1024;
+
+std::optional<std::string> Header(MHD_Connection* c, const char* name) {
+    const char* v = MHD_lookup_connection_value(c, MHD_HEADER_KIND, name);
+    if (!v) return std::nullopt;
+    return std::string(v);
+}
+
+std::string Address(MHD_Connection* c) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    char text[INET6_ADDRSTRLEN] = "?";
+    if (!info || !info->client_addr) return text;
+    const sockaddr* a = info->client_addr;
+    if (a->sa_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a)->sin_addr, text, sizeof text);
+    else if (a->sa_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a)->sin6_addr, text,
+                  sizeof text);
+    return text;
+}
+
+MHD_Result Send(MHD_Connection* c, int status, const std::string& text, bool close) {
+    MHD_Response* r = MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()),
+                                                      MHD_RESPMEM_MUST_COPY);
+    if (!r) return MHD_NO;
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, kText);
+    if (close) MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(c, static_cast<unsigned>(status), r);
+    MHD_destroy_response(r);
+    return queued;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (!in.good() && !in.eof()) return std::nullopt;
+    return s.str();
+}
+
+// The library's own messages: all of them while the server starts (they say why it could
+// not), then at most one a minute: clients that hang up or misbehave would flood the log.
+std::atomic<bool> startingUp{true};
+void LibraryLog(void*, const char* format, va_list args) {
+    static std::mutex m;
+    static std::chrono::steady_clock::time_point last{};
+    std::lock_guard lock(m);
+    const auto now = std::chrono::steady_clock::now();
+    if (!startingUp && now - last < std::chrono::minutes(1)) return;
+    last = now;
+    char line[512];
+    vsnprintf(line, sizeof line, format, args);
+    std::cerr << "leaderboard-server: http: " << line
+              << (line[0] && line[strlen(line) - 1] == '\n' ? "" : "\n");
+}
+
+// Enough descriptors for every connection the server admits, when the hard limit allows.
+void RaiseDescriptorLimit(int connections) {
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0) return;
+    const rlim_t want = static_cast<rlim_t>(connections) + 128;
+    if (r.rlim_cur >= want) return;
+    r.rlim_cur = r.rlim_max == RLIM_INFINITY ? want : std::min(want, r.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &r);
+}
+
+// A listening socket on host:port with a deep queue; -1 with the reason.
+int ListenOn(const std::string& host, int port, std::string* error) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    const int rc =
+        getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found);
+    if (rc != 0) {
+        if (error) *error = "cannot listen on " + host + ":" + service + ": " + gai_strerror(rc);
+        return -1;
+    }
+    int fd = -1;
+    std::string why = "no address";
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+        if (fd < 0) continue;
+        int yes = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (bind(fd, a->ai_addr, a->ai_addrlen) != 0 || listen(fd, 1024) != 0) {
+            why = strerror(errno);
+            close(fd);
+            fd = -1;
+        }
+    }
+    freeaddrinfo(found);
+    if (fd < 0 && error) *error = "cannot listen on " + host + ":" + service + ": " + why;
+    return fd;
+}
+
+int BoundPort(int fd) {
+    sockaddr_storage a{};
+    socklen_t n = sizeof a;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0) return -1;
+    if (a.ss_family == AF_INET) return ntohs(reinterpret_cast<sockaddr_in*>(&a)->sin_port);
+    if (a.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&a)->sin6_port);
+    return -1;
 }
 }  // namespace
+
+struct Callbacks {
+    static MHD_Result Access(void* cls, MHD_Connection* c, const char* url, const char* method,
+                             const char*, const char* data, size_t* size, void** state) {
+        auto& server = *static_cast<LeaderboardServer*>(cls);
+        auto* x = static_cast<LeaderboardServer::Exchange*>(*state);
+        if (!x) {
+            // The head is in, none of the body has been read.
+            x = new LeaderboardServer::Exchange;
+            *state = x;
+            const RequestHead head{method, url, Header(c, MHD_HTTP_HEADER_CONTENT_LENGTH),
+                                   Header(c, MHD_HTTP_HEADER_TRANSFER_ENCODING),
+                                   Header(c, MHD_HTTP_HEADER_CONTENT_TYPE)};
+            x->verdict = CheckHead(head, server.config_.maxBodyBytes);
+            if (!server.limiter_.Allow(Address(c))) {
+                x->verdict.status = 429;
+                x->verdict.reason = "too many requests";
+            }
+            // A refusal waits for a short announced body (or none, but for a POST, whose
+            // body may follow unannounced); any other is answered at once, closing.
+            const bool drain =
+                !head.transferEncoding &&
+                (head.contentLength ? x->verdict.bodyBytes <= kDrainBytes : head.method != "POST");
+            if (x->verdict.status != 0 && !drain)
+                return Send(c, x->verdict.status, x->verdict.reason, true);
+            return MHD_YES;
+        }
+        if (*size > 0) {
+            if (x->verdict.status == 0 && x->body.size() + *size <= server.config_.maxBodyBytes)
+                x->body.append(data, *size);
+            *size = 0;
+            return MHD_YES;
+        }
+        return static_cast<MHD_Result>(server.Answer(c, *x));
+    }
+
+    static void Completed(void* cls, MHD_Connection* c, void** state, MHD_RequestTerminationCode) {
+        auto& server = *static_cast<LeaderboardServer*>(cls);
+        delete static_cast<LeaderboardServer::Exchange*>(*state);
+        *state = nullptr;
+        const MHD_ConnectionInfo* info =
+            MHD_get_connection_info(c, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        if (info)
+            server.deadlines_.Answered(
+                static_cast<ConnectionDeadlines::Connection*>(info->socket_context));
+    }
+
+    static void Notify(void* cls, MHD_Connection* c, void** socketContext,
+                       MHD_ConnectionNotificationCode code) {
+        auto& server = *static_cast<LeaderboardServer*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+            *socketContext = server.deadlines_.Opened(info ? info->connect_fd : -1);
+        } else {
+            server.deadlines_.Closed(static_cast<ConnectionDeadlines::Connection*>(*socketContext));
+            *socketContext = nullptr;
+        }
+    }
+};
 
 LeaderboardServer::LeaderboardServer(ServerConfig config, ScoreStore& store)
     : config_(std::move(config)),
       store_(store),
-      limiter_(config_.ratePerSecond, config_.rateBurst) {
-    if (!config_.certFile.empty() && !config_.keyFile.empty())
-        http_ =
-            std::make_unique<httplib::SSLServer>(config_.certFile.c_str(), config_.keyFile.c_str());
-    else
-        http_ = std::make_unique<httplib::Server>();
-    const int threads = config_.threads < 1 ? 1 : config_.threads;
-    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    http_->set_payload_max_length(config_.maxBodyBytes);
-    http_->set_keep_alive_max_count(1000);
-    http_->set_keep_alive_timeout(2);  // idle connections go soon, so stopping is quick
-    http_->set_tcp_nodelay(true);      // small answers go out at once, not after a delayed ACK
-    // The library listens with a backlog of 5: a burst of new clients would see refused
-    // handshakes. Keep its socket to listen again with a deep queue once bound.
-    http_->set_socket_options([this](int sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenSocket_ = sock;
-    });
-    http_->set_read_timeout(5, 0);
-    http_->set_write_timeout(5, 0);
-    Routes();
-}
+      limiter_(config_.ratePerSecond, config_.rateBurst),
+      deadlines_(std::chrono::seconds(config_.requestSeconds)) {}
 
-LeaderboardServer::~LeaderboardServer() = default;
-
-void LeaderboardServer::Routes() {
-    http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (limiter_.Allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
-        Answer(res, 429, "too many requests");
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return;
-        if (res.status == 404) Answer(res, 404, "not found");
-        if (res.status == 413) Answer(res, 413, "body too large");
-        if (res.status == 400) Answer(res, 400, "bad request");
-    });
-
-    http_->Post(kSubmitPath, [this](const httplib::Request& req, httplib::Response& res) {
-        if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
-            return Answer(res, 415, "expected a form (application/x-www-form-urlencoded)");
-        std::string error;
-        const auto fields = ParseForm(req.body, &error);
-        if (!fields) return Answer(res, 400, error);
-        auto checked = CheckSubmission(*fields, config_.versions);
-        if (auto* reason = std::get_if<std::string>(&checked)) return Answer(res, 400, *reason);
-        if (!store_.Insert(std::get<Submission>(checked), &error)) {
-            std::cerr << "leaderboard-server: storing a submission failed: " << error << "\n";
-            return Answer(res, 503, "storage unavailable");
-        }
-        Answer(res, 200, "ok");
-    });
-    auto list = [this](int mode) {
-        return [this, mode](const httplib::Request&, httplib::Response& res) {
-            std::string error;
-            const auto rows = store_.Top(mode, kListLength, &error);
-            if (!rows) {
-                std::cerr << "leaderboard-server: reading a list failed: " << error << "\n";
-                return Answer(res, 503, "storage unavailable");
-            }
-            Answer(res, 200, FormatList(*rows));
-        };
-    };
-    http_->Get(kClassicPath, list(0));
-    http_->Get(kExpressPath, list(1));
-    auto wrongMethod = [](const httplib::Request&, httplib::Response& res) {
-        Answer(res, 405, "method not allowed");
-    };
-    http_->Get(kSubmitPath, wrongMethod);
-    http_->Post(kClassicPath, wrongMethod);
-    http_->Post(kExpressPath, wrongMethod);
+LeaderboardServer::~LeaderboardServer() {
+    if (daemon_) MHD_stop_daemon(daemon_);
 }
 
 int LeaderboardServer::Bind(std::string* error) {
-    if (!http_->is_valid()) {
-        if (error) *error = "cannot use the certificate and key";
-        return -1;
+    const bool https = !config_.certFile.empty() && !config_.keyFile.empty();
+    if (https) {
+        auto cert = ReadFile(config_.certFile);
+        auto key = ReadFile(config_.keyFile);
+        if (!cert || !key || !MHD_is_feature_supported(MHD_FEATURE_TLS)) {
+            if (error) *error = "cannot use the certificate and key";
+            return -1;
+        }
+        cert_ = std::move(*cert);
+        key_ = std::move(*key);
     }
-    int port = config_.port;
-    if (port == 0)
-        port = http_->bind_to_any_port(config_.host.c_str());
-    else if (!http_->bind_to_port(config_.host.c_str(), port))
-        port = -1;
-    if (port > 0 && listenSocket_ >= 0) ::listen(listenSocket_, 1024);
-    if (port <= 0) {
-        if (error) *error = "cannot listen on " + config_.host + ":" + std::to_string(config_.port);
+    RaiseDescriptorLimit(config_.maxConnections);
+    const int fd = ListenOn(config_.host, config_.port, error);
+    if (fd < 0) return -1;
+    const int port = BoundPort(fd);
+
+    unsigned flags =
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_USE_ERROR_LOG;
+    if (https) flags |= MHD_USE_TLS;
+    const unsigned threads = static_cast<unsigned>(std::max(1, config_.threads));
+    MHD_OptionItem tls[] = {
+        {MHD_OPTION_HTTPS_MEM_CERT, 0, const_cast<char*>(cert_.c_str())},
+        {MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char*>(key_.c_str())},
+        {MHD_OPTION_END, 0, nullptr},
+    };
+    MHD_OptionItem pool[] = {
+        {MHD_OPTION_THREAD_POOL_SIZE, threads, nullptr},
+        {MHD_OPTION_END, 0, nullptr},
+    };
+    startingUp = true;
+    daemon_ = MHD_start_daemon(
+        flags, 0, nullptr, nullptr, &Callbacks::Access, this,  //
+        MHD_OPTION_EXTERNAL_LOGGER, &LibraryLog, nullptr,      // first, to hear everything
+        MHD_OPTION_LISTEN_SOCKET, fd,                          //
+        MHD_OPTION_CONNECTION_LIMIT,
+        static_cast<unsigned>(std::max(config_.maxConnections, config_.threads)),
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(config_.maxConnectionsPerAddress),
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(config_.idleSeconds),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, config_.connectionMemory, MHD_OPTION_NOTIFY_COMPLETED,
+        &Callbacks::Completed, this,                             //
+        MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::Notify, this,  //
+        MHD_OPTION_STRICT_FOR_CLIENT, 1,                         //
+        MHD_OPTION_ARRAY, https ? tls : tls + 2,                 //
+        MHD_OPTION_ARRAY, threads > 1 ? pool : pool + 1,         //
+        MHD_OPTION_END);
+    startingUp = false;
+    if (!daemon_) {
+        close(fd);
+        if (error) *error = https ? "cannot use the certificate and key" : "cannot start serving";
         return -1;
     }
     return port;
 }
 
 bool LeaderboardServer::Listen() {
-    return http_->listen_after_bind();
+    if (!daemon_) return false;
+    std::unique_lock lock(stopMutex_);
+    stopWake_.wait(lock, [this] { return stopRequested_; });
+    lock.unlock();
+    MHD_stop_daemon(daemon_);
+    daemon_ = nullptr;
+    return true;
 }
 
 void LeaderboardServer::Stop() {
-    http_->stop();
+    {
+        std::lock_guard lock(stopMutex_);
+        stopRequested_ = true;
+    }
+    stopWake_.notify_all();
+}
+
+int LeaderboardServer::Answer(MHD_Connection* c, Exchange& x) {
+    const HeadVerdict& v = x.verdict;
+    if (v.status != 0) return Send(c, v.status, v.reason, false);
+    std::string error;
+    if (v.route != Route::Submit) {
+        const auto rows = store_.Top(v.route == Route::ClassicList ? 0 : 1, kListLength, &error);
+        if (!rows) {
+            std::cerr << "leaderboard-server: reading a list failed: " << error << "\n";
+            return Send(c, 503, "storage unavailable", false);
+        }
+        return Send(c, 200, FormatList(*rows), false);
+    }
+    const auto fields = ParseForm(x.body, &error);
+    if (!fields) return Send(c, 400, error, false);
+    auto checked = CheckSubmission(*fields, config_.versions);
+    if (auto* reason = std::get_if<std::string>(&checked)) return Send(c, 400, *reason, false);
+    if (!store_.Insert(std::get<Submission>(checked), &error)) {
+        std::cerr << "leaderboard-server: storing a submission failed: " << error << "\n";
+        return Send(c, 503, "storage unavailable", false);
+    }
+    return Send(c, 200, "ok", false);
 }
 
 }  // namespace Leaderboard

@@ -37,8 +37,17 @@ int main(int argc, char** argv) {
                    "Game version accepted in submissions (repeatable; default the current)");
     app.add_option("--rate-limit", rate, "Requests per second per address; 0: no limit")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--threads", config.threads, "Request threads (default 64)")
-        ->check(CLI::Range(1, 1024));
+    app.add_option("--threads", config.threads, "Event loops serving the connections (default 8)")
+        ->check(CLI::Range(1, 256));
+    app.add_option("--max-connections", config.maxConnections,
+                   "Connections open at once, in all (default 1000)")
+        ->check(CLI::Range(1, 100000));
+    app.add_option("--max-connections-per-address", config.maxConnectionsPerAddress,
+                   "Connections open at once from one address; 0: no limit (default 32)")
+        ->check(CLI::Range(0, 100000));
+    app.add_option("--request-timeout", config.requestSeconds,
+                   "Seconds a client has to send a whole request (default 10)")
+        ->check(CLI::Range(1, 3600));
     CLI11_PARSE(app, argc, argv);
     config.versions = {versions.begin(), versions.end()};
     config.ratePerSecond = rate;

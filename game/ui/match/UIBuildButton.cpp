@@ -13,6 +13,7 @@
 #include "game/build/BuildRules.h"
 #include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
+#include "game/catalogue/TowerUtility.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
@@ -32,6 +33,12 @@ using Zorvat::SelectionControl;
 using Zorvat::UnitTower;
 
 namespace {
+// The icons are kept by catalogue number, which is not the type's enum value.
+int TowerNumber(Assets::TowerDefinitions::_TowerType type) {
+    auto e = Assets::TowerDefinitions::TowerUtility::GetTowerByType(type);
+    return e ? e->Number() : 0;
+}
+
 engine::GameObject* BuildTowerButton(engine::GameObject* parent) {
     engine::GameObject* g =
         UIStyle::Button("BuildButton", parent, {68.f, 78.f}, "", nullptr, "", true);
@@ -94,7 +101,7 @@ void UIBuildButton::Start() {
                 UIButton::Clone(buttonList[0].rootObj, "BuildButton" + std::to_string(i + 1)));
         UIButton& b = buttonList[i];
         UnitTower* tpl = towers[i];
-        b.imgIcon->sprite = UITowerIconControl::GetTowerIcon(static_cast<int>(tpl->type));
+        b.imgIcon->sprite = UITowerIconControl::GetTowerIcon(TowerNumber(tpl->type));
         b.imgIcon->gameObject()->SetActive(true);
         b.SetHighlight(false);
         b.label->text = i < 9 ? std::to_string(i + 1) : "";
@@ -193,6 +200,12 @@ void UIBuildButton::OnTowerButton(int i) {
             if (const std::string why = answer.value("reason", ""); !why.empty()) {
                 UIGameMessage::DisplayMessage(why);
                 if (!answer.value("ok", false)) return;
+                // A partial build leaves the points the gold did not reach picked: the panel
+                // stays open on them, priced for what is left.
+                if (SelectionControl::GetBuildPointCount() > 0) {
+                    Show();
+                    return;
+                }
             }
             Hide();
             // The built towers are selected: they carry the markers and the first one shows

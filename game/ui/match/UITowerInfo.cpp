@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/build/IndicatorManager.h"
+#include "game/catalogue/TowerTexts.h"
 #include "game/catalogue/TowerUtility.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/art/UIIconArt.h"
@@ -132,7 +133,10 @@ void UITowerInfo::_UpdateDisplay() {
     TowerIcon->sprite = UITowerIconControl::GetTowerIcon(TowerNumber(t->type));
     lbName->text = GetTowerColor(t->damageType) + t->unitName + "</color>";
     lbLvl->text = "";
-    lbDesp->text = t->description;
+    // The basic towers have no level text; their tip describes them.
+    lbDesp->text = t->description.empty()
+                       ? Assets::TowerDefinitions::TowerTip(static_cast<int>(t->type))
+                       : t->description;
     const bool dmgIcon = t->damageType != 0 && t->type != _TowerType::Periodic;
     DamageTypeArea->SetActive(dmgIcon);
     if (dmgIcon) DamageType->sprite = UITowerIconControl::GetElementIcon(t->damageType - 1);

@@ -94,6 +94,48 @@ TEST_F(Commands, RefusalsChangeNothing) {
     EXPECT_EQ(Tessik::BuildManager::GetAllTowerList().size(), towers);
 }
 
+// A build command builds only where a player's taps could: on free tiles of the build
+// platforms, each tile once, at most as many as a player selects; each point snapped to its
+// tile's centre as a tap is. Anything else is refused whole.
+TEST_F(Commands, BuildsOnlyWhereAPlayerCouldTap) {
+    auto map = Zorvat::MapData::Load("grove", nullptr);
+    ASSERT_TRUE(map);
+    BuiltArrow(tile);
+    const glm::vec3 path = map->waypoints[2];
+    std::vector<std::pair<float, float>> eleven;
+    for (size_t i = 5; i < 16; ++i)
+        eleven.emplace_back(map->AllTileCenters()[i].x, map->AllTileCenters()[i].z);
+    const int gold = Gold();
+    const size_t towers = Tessik::BuildManager::GetAllTowerList().size();
+    const Refusal cases[] = {
+        {"on the path", MatchCommands::Build(0, {{path.x, path.z}}),
+         "a build point is not on a build platform"},
+        {"on the grass", MatchCommands::Build(0, {{900.f, 900.f}}),
+         "a build point is not on a build platform"},
+        {"a taken tile", MatchCommands::Build(0, {tile2, tile}), "a build point's tile is taken"},
+        {"one tile twice", MatchCommands::Build(0, {tile2, {tile2.first + 0.2f, tile2.second}}),
+         "the same tile is given twice"},
+        {"eleven points", MatchCommands::Build(0, eleven),
+         "more build points than a player can select"},
+        {"off the map",
+         {0, "build", {{"id", 0}, {"points", {{1e300, 0.0}}}}},
+         "a build point is [x, z]"},
+    };
+    for (const Refusal& r : cases) {
+        const json a = Do(r.command);
+        EXPECT_FALSE(a["ok"]) << r.what;
+        EXPECT_EQ(a.value("reason", ""), r.reason) << r.what;
+    }
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Tessik::BuildManager::GetAllTowerList().size(), towers);
+    // A point off a tile's centre builds on the centre, as a tap there does.
+    const json built = Do(MatchCommands::Build(0, {{tile2.first + 0.3f, tile2.second - 0.3f}}));
+    ASSERT_TRUE(built["ok"]) << built;
+    const glm::vec3 at = Tessik::BuildManager::GetAllTowerList().back()->transform()->position();
+    EXPECT_NEAR(at.x, tile2.first, 1e-3f);
+    EXPECT_NEAR(at.z, tile2.second, 1e-3f);
+}
+
 TEST_F(Commands, BuildCombineSellThroughCommands) {
     const int gold = Gold();
     const json built = Do(MatchCommands::Build(0, {tile}));

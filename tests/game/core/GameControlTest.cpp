@@ -106,8 +106,11 @@ TEST_F(GameControlTest, InterestPaysTwoPercentRoundedHalfToEven) {
         Seconds(0.2);
         EXPECT_EQ(Gold(), c.gold + c.gain);
         EXPECT_EQ(Ctl().interestGained, c.gain);
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0], "Interest gained - $" + std::to_string(c.gain));
+        // Nothing gained is not announced.
+        ASSERT_EQ(messages.size(), c.gain > 0 ? 1u : 0u);
+        if (c.gain > 0) {
+            EXPECT_EQ(messages[0], "Interest gained - $" + std::to_string(c.gain));
+        }
     }
 }
 

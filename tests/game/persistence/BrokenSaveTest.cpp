@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/storage/Store.h"
@@ -77,6 +78,12 @@ const std::vector<BrokenCase>& Cases() {
          [](const MatchState& m) { EXPECT_FLOAT_EQ(m.clock, 0.f); }},
         {"score stored as text", "ZorScore", [](Store& s) { s.SetString("ZorScore", "lots"); },
          [](const MatchState& m) { EXPECT_EQ(m.score, 0); }},
+        {"instance id of 2^31 - 1", "ZorTower_0_InstanceID",
+         [](Store& s) { s.SetInt("ZorTower_0_InstanceID", std::numeric_limits<int>::max()); },
+         [](const MatchState& m) {
+             ASSERT_EQ(m.towers.size(), 3u);
+             EXPECT_EQ(m.towers[0].instanceID, Tessik::BuildManager::kMaxTowerID);
+         }},
         {"a living boss without its keys", "boss", [](Store& s) { s.SetInt("ZorBoss", 1); },
          [](const MatchState& m) { EXPECT_EQ(m.gold, 1234); }},
     };
@@ -152,6 +159,37 @@ TEST_F(BrokenSaveTest, ExpressWaveIndexStopsBeforeTheLastWaveAndChaosListsAreChe
     ASSERT_EQ(warnings.size(), 1u);
     for (const char* key : {"waveIdx", "ZorTypeList_3", "ZorABList_Count"})
         EXPECT_NE(warnings[0].find(key), std::string::npos) << key << ": " << warnings[0];
+}
+
+// A tampered id as high as an int goes is bounded at the resume, and the next tower built is
+// numbered past every saved one without the counter overflowing.
+TEST_F(BrokenSaveTest, TheHighestSavedIdLeavesRoomForTheNextTower) {
+    BootMap();
+    SaveAMatch();
+    engine::Store::Get().SetInt("ZorTower_1_InstanceID", std::numeric_limits<int>::max());
+    RestartAndResume();
+    const auto map = Zorvat::MapData::LoadFile(Zorvat::AssetPath("maps/grove.json"), nullptr);
+    Tessik::ResourceManager::SetResourceVal({100000});
+    const auto result = BuildManager::BuildTower(0, {map->AllTileCenters()[5]});
+    ASSERT_EQ(result.built.size(), 1u) << result.refusal;
+    EXPECT_EQ(result.built[0]->instanceID, BuildManager::kMaxTowerID + 1);
+}
+
+// The resume screen shows what the resume restores, clamped alike.
+TEST_F(BrokenSaveTest, TheResumeScreenShowsWhatTheResumeRestores) {
+    BootMap();
+    SaveAMatch();
+    auto& s = engine::Store::Get();
+    s.SetInt("ZorLife", 0);
+    s.SetInt("ZorGold", -50);
+    s.SetInt("waveIdx", 100000);
+    EXPECT_EQ(Zorvat::ZorSave::LoadLife(), 1);
+    EXPECT_EQ(Zorvat::ZorSave::LoadGold(), 0);
+    EXPECT_EQ(Zorvat::ZorSave::LoadWave(), Zorvat::ZorSave::kMaxClassicWaveIndex);
+    RestartAndResume();
+    EXPECT_EQ(GameControl::GetPlayerLife(), 1);
+    EXPECT_EQ(Tessik::ResourceManager::GetResourceValue(0), 0);
+    EXPECT_EQ(Zorvat::SpawnManager::GetCurrentWaveID(), Zorvat::ZorSave::kMaxClassicWaveIndex);
 }
 
 TEST_F(BrokenSaveTest, NoSaveResumesNothingAndModeKeysAreClamped) {

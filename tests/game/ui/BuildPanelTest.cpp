@@ -1,0 +1,101 @@
+// The build panel as a player meets it: each button's icon shows its own tower in its
+// element's colour, the basic towers' card has a text, and a build the gold only partly
+// reaches keeps the panel open on the points left.
+#include <algorithm>
+#include <array>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSprite.h"
+#include "game/build/BuildManager.h"
+#include "game/build/SelectionControl.h"
+#include "game/catalogue/TowerTexts.h"
+#include "game/catalogue/TowerUtility.h"
+#include "game/core/ResourceManager.h"
+#include "game/towers/UnitTower.h"
+#include "game/ui/art/UIIconArt.h"
+#include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UIGameMessage.h"
+#include "tests/game/ui/UIFixture.h"
+
+namespace {
+
+using Tessik::BuildManager;
+using Zorvat::SelectionControl;
+using ZORVAT_UI::UIBuildButton;
+
+class BuildPanelTest : public UIFixture {};
+
+// The damage type whose colour most pixels of the picture carry (within a small tolerance,
+// as edges blend into the background).
+int DominantElement(const engine::ui::UiSprite& s) {
+    std::array<int, 7> votes{};
+    for (uint32_t px : s.pixels) {
+        const auto* b = reinterpret_cast<const uint8_t*>(&px);
+        if (b[3] < 250) continue;
+        for (int d = 0; d < 7; ++d) {
+            const engine::Color c = ZORVAT_UI::UIIconArt::ElementColor(d);
+            if (std::abs(b[0] - c.r) + std::abs(b[1] - c.g) + std::abs(b[2] - c.b) < 24)
+                ++votes[static_cast<size_t>(d)];
+        }
+    }
+    return static_cast<int>(std::max_element(votes.begin(), votes.end()) - votes.begin());
+}
+
+TEST_F(BuildPanelTest, EveryIconCarriesItsTowersElementColour) {
+    BootInterface();
+    const auto towers = BuildManager::GetTowerList();
+    ASSERT_EQ(towers.size(), 9u);
+    for (size_t i = 0; i < towers.size(); ++i) {
+        SCOPED_TRACE(towers[i]->unitName);
+        const auto entry = Assets::TowerDefinitions::TowerUtility::GetTowerByType(towers[i]->type);
+        ASSERT_TRUE(entry);
+        const auto& sprite = UIBuildButton::instance->buttonList[i].imgIcon->sprite;
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite, ZORVAT_UI::UIIconArt::Tower(entry->Number()));
+        // The Periodic tower shows all six; the others their own element's colour.
+        if (towers[i]->type != Assets::TowerDefinitions::_TowerType::Periodic) {
+            EXPECT_EQ(DominantElement(*sprite), entry->DamageType());
+        }
+    }
+}
+
+TEST_F(BuildPanelTest, BasicTowerCardsShowTheirTip) {
+    BootInterface();
+    TapAt(ScreenOf(Tile(5)));
+    Frames(15);
+    const auto towers = BuildManager::GetTowerList();
+    for (int i : {0, 1}) {  // Arrow and Cannon lead the row
+        SCOPED_TRACE(towers[static_cast<size_t>(i)]->unitName);
+        UIBuildButton::instance->OnTowerButton(i);
+        const std::string text = Read(W("TowerInfo", "DescriptionText"));
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text.find(Assets::TowerDefinitions::TowerTip(
+                                static_cast<int>(towers[static_cast<size_t>(i)]->type))
+                                .substr(0, 20)),
+                  std::string::npos);
+    }
+}
+
+TEST_F(BuildPanelTest, APartialBuildKeepsThePanelOpenOnThePointsLeft) {
+    BootInterface();
+    for (size_t t : {5u, 6u, 7u}) TapAt(ScreenOf(Tile(t)));
+    ASSERT_EQ(SelectionControl::GetBuildPointCount(), 3);
+    Frames(15);
+    ASSERT_TRUE(Shown(W("BuildPanel")));
+    ASSERT_TRUE(Click(W("BuildPanel", "BuildButton")));  // Arrow: the preview
+    const int cost = BuildManager::GetSampleTower(0)->GetCost().front();
+    Tessik::ResourceManager::SetResourceVal({2 * cost + cost / 2, 0});  // two and a half
+    ASSERT_TRUE(Click(W("BuildPanel", "BuildButton")));
+    Frames(15);
+    EXPECT_EQ(BuildManager::GetAllTowerList().size(), 2u);
+    const auto messages = ZORVAT_UI::UIGameMessage::Messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Insufficient Resource"), 1);
+    EXPECT_EQ(SelectionControl::GetBuildPointCount(), 1);
+    EXPECT_TRUE(Shown(W("BuildPanel")));
+    EXPECT_TRUE(UIBuildButton::isOn);
+    // The panel prices what is left: one tower.
+    ASSERT_TRUE(Click(W("BuildPanel", "BuildButton")));
+    EXPECT_EQ(Read(W("BuildPanel", "Cost")), std::to_string(cost));
+}
+
+}  // namespace
