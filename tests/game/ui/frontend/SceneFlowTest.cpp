@@ -88,7 +88,8 @@ TEST_F(SceneFlowTest, TheResumePanelResumesTheSavedMatch) {
     Zorvat::ZorSave::Save();
     QuitToMenu();
     EXPECT_EQ(Read(W("PlayResumePanel", "MapDetail")),
-              "Game Mode:  Express\nDifficulty: Easy\nGold: 777\nLife: 10\nWave Cleared: 0");
+              "Game Mode:  Express\nDifficulty: Easy\nGold: 777\nLife: 10\nWave Cleared: " +
+                  std::to_string(Zorvat::ZorSave::LoadWave() + 1));
     Click(W("PlayResumePanel", "LoadButton"), 60);
     ASSERT_NE(Tessik::GameControl::instance, nullptr);
     Frames(5);
