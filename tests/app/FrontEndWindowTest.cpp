@@ -174,7 +174,16 @@ class FrontEndWindowTest : public ::testing::Test {
 };
 
 TEST_F(FrontEndWindowTest, ANewPlayerSetsUpPlaysResumesAndFindsTheirRecords) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build keeps to the dummy driver: the X11 video back end's system libraries
+    // (D-Bus, the GL driver) keep allocations to the end of the process.
+    struct {
+        pid_t pid = -1;
+        std::string display;
+    } x;
+#else
     OwnXvfb x;
+#endif
     if (x.pid > 0) {
         setenv("DISPLAY", x.display.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
