@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 
-.PHONY: deps build play test asan-test fuzz-test bench balance format clean
+.PHONY: deps build play test asan-test fuzz-test package package-test bench balance format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,17 +22,28 @@ test: build
 	@echo "== running the tests (ctest: about a minute on 2 cores)"
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory fuzz-test
+	@$(MAKE) --no-print-directory package-test
 
-# The map loader and the script parser under libFuzzer (clang, ASan, UBSan), each for
-# FUZZ_SECONDS, seeded with the shipped maps and scripts.
+# The map loader, the script parser, the replay reader and the command layer under libFuzzer
+# (clang, ASan, UBSan), each for FUZZ_SECONDS, seeded with the shipped maps and scripts and the
+# seeds of fuzz/seeds.
 fuzz-test: deps
 	@echo "== building the fuzzers with clang and sanitizers in $(FUZZ_BUILD)/ (about 3 minutes the first time)"
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DZORVAT_FUZZ=ON -DZORVAT_SANITIZE=ON -DZORVAT_WERROR=OFF \
 		-DZORVAT_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target zorvat_fuzz_map zorvat_fuzz_script
-	@echo "== fuzzing the readers, $(FUZZ_SECONDS) s each, two at a time"
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target zorvat_fuzz_map zorvat_fuzz_script \
+		zorvat_fuzz_replay zorvat_fuzz_command
+	@echo "== fuzzing the readers and the command layer, $(FUZZ_SECONDS) s each, two at a time"
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz -j2
+
+# The Debian packages of the game and the server: $(BUILD)/packages/*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+package-test: build
+	@echo "== building the Debian packages, installing them into a throw-away root, lintian (about a minute)"
+	@bash scripts/package-test.sh $(BUILD)
 
 asan-test: deps
 	@echo "== building and running the tests under AddressSanitizer and UBSan in $(ASAN_BUILD)/ (several minutes the first time)"

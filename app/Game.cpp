@@ -8,11 +8,15 @@
 #include "app/Window.h"
 #include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameLog.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/storage/Store.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/catalogue/CatalogueDump.h"
 #include "game/content/MatchSceneBuilder.h"
 #include "game/content/MatchSession.h"
@@ -59,6 +63,7 @@ bool StartGameMatch(const Options& o, uint64_t seed) {
     c.rush = o.rush;
     c.seed = seed;
     c.withInterface = !o.headless;  // the window plays through the interface
+    c.tutorials = !o.noTutorials;   // a person plays: the tips show while the settings say so
     c.stepFirstFrame = false;       // the window's first frame, or the headless run's
     c.autoStartSeconds = o.autoStart;
     const bool ownMap = !o.mapFile.empty();
@@ -94,6 +99,20 @@ void PrintSummary(const Options& o) {
               << " objects, seed " << o.seed << "\n";
 }
 
+// The window's sound device for the run, closed at its end after the scenes that play on it.
+// Headless runs and --mute never open one.
+struct SoundDevice {
+    explicit SoundDevice(const Options& o) {
+        if (o.headless || o.mute || o.bot == "list") return;
+        engine::Audio::Install(
+            engine::OpenAudio({.headless = false, .channels = Tessik::AudioManager::kSourceCount}));
+    }
+    ~SoundDevice() {
+        engine::Engine::Reset();
+        engine::Audio::Install(nullptr);
+    }
+};
+
 }  // namespace
 
 int Dump(const Options& o) {
@@ -116,7 +135,16 @@ int Dump(const Options& o) {
 int Run(const Options& o) {
     engine::Log::SetEcho(o.verbose);
     if (!o.dump.empty()) return Dump(o);
+    engine::SdlRenderer::useVsync = !o.noVsync;
+    if (!o.frameLog.empty()) {
+        std::string error;
+        if (!engine::FrameLog::Open(o.frameLog, &error)) {
+            std::cerr << "zorvat: " << error << "\n";
+            return 2;
+        }
+    }
     ApplyLeaderboardOptions(o);
+    const SoundDevice sound(o);
     if (!o.scenario.empty())
         return o.headless ? RunScenario(o.scenario, std::cout, std::cerr)
                           : RunScenarioWindow(o.scenario, std::cout, std::cerr);
@@ -138,6 +166,7 @@ int Run(const Options& o) {
         }
     }
     if (!StartGameMatch(o, seed)) return 2;
+    if (!o.headless) Tessik::AudioManager::OnGameStart();
     if (!engine::Store::Problem().empty()) Tessik::GameControl::DisplayMessage(kNotSaved);
 
     int status = 0;

@@ -9,6 +9,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     Options o;
     CLI::App app{"Zorvat: an elemental tower-defence game", "zorvat"};
     app.add_flag("--headless", o.headless, "Run without a window (no display needed)");
+    app.add_flag("--mute", o.mute, "No sound this run (the sound settings are left as they are)");
     app.add_option("--frames", o.frames, "Number of frames to run, then exit")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", o.screenshot,
@@ -20,6 +21,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         ->excludes(mapOpt);
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data (default: XDG data dir)");
     app.add_flag("--memory-store", o.memoryStore, "Keep saved data in memory only");
+    app.add_flag("--no-tutorials", o.noTutorials,
+                 "No tutorial pop-ups this run, whatever the settings say");
     app.add_flag("--resume", o.resume, "Play the saved match on (saved after every cleared wave)");
     auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random generator");
     app.add_option("--dump", o.dump, "Print game data as JSON: catalogue, waves or matrix")
@@ -44,6 +47,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--autostart", o.autoStart, "Start the first wave by itself after SECONDS")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("-v,--verbose", o.verbose, "Echo the engine log to stderr");
+    app.add_flag("--no-vsync", o.noVsync,
+                 "The window draws as fast as it can, without vsync or frame cap (measurements)");
+    app.add_option("--frame-log", o.frameLog,
+                   "Write one line per frame to FILE: frame, sim us, ui us, draw us");
     auto* leaderboardOpt =
         app.add_option("--leaderboard", o.leaderboard,
                        "Leaderboard server address (http://host:port or https://host)")

@@ -8,13 +8,15 @@ namespace Zorvat::App {
 
 struct Options {
     bool headless = false;
-    int frames = -1;  // -1: run until quit (window) / a default length (headless)
+    bool mute = false;  // no sound this run; the stored sound settings stay as they are
+    int frames = -1;    // -1: run until quit (window) / a default length (headless)
     std::string screenshot;
     std::string map = "grove";  // one of the game's own maps
     std::string mapFile;        // a map file of the player's own (a mod); wins over `map`
     std::string dataDir;
     bool memoryStore = false;
-    bool resume = false;  // play the saved match on (the window)
+    bool noTutorials = false;  // no tips tutorial this run
+    bool resume = false;       // play the saved match on (the window)
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string dump;  // catalogue | waves | matrix
@@ -35,6 +37,8 @@ struct Options {
     // --bot, --replay, --record, --autostart) was given: the window goes straight into it;
     // without one it opens on the main menu.
     bool matchNamed = false;
+    bool noVsync = false;  // the window draws as fast as it can (measurements)
+    std::string frameLog;  // file of one line per frame: frame, sim, ui and draw microseconds
 };
 
 // Parses argv. On --help prints usage and returns exit code 0 in `exitCode`; on a bad option

@@ -2,8 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
+#include "app/FrameOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderPass.h"
@@ -64,6 +67,21 @@ double Seconds(Uint64 ticks) {
 }
 }  // namespace
 
+void FramePacer::Wait(double fps) {
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const auto now = Clock::now();
+    if (vsync_ && trial_ < kTrialFrames) {
+        if (++trial_ == kTrialFrames) vsync_ = now - trialStart_ >= kTrialFrames * period * 9 / 10;
+        next_ = now;
+        return;
+    }
+    if (vsync_) return;
+    next_ += period;
+    if (next_ < now - period || next_ > now + 2 * period) next_ = now + period;
+    if (next_ > now) std::this_thread::sleep_until(next_);
+}
+
 WindowSession::WindowSession() = default;
 
 WindowSession::~WindowSession() {
@@ -93,12 +111,14 @@ bool WindowSession::Open(const std::string& title, int width, int height, std::s
     Zorvat::_CreepSpriteManager::drawSprites = true;
     engine::Engine::pollInput = [] { engine::Input::PumpSdlEvents(); };
     engine::Engine::render = [r = renderer_.get()] { engine::RenderPass::Render(*r); };
+    pacer_ = FramePacer(renderer_->vsync());
+    App::FrameOverlay::Install();
     return true;
 }
 
-void WindowSession::Pace(unsigned long long start, double fps) {
-    const double spare = 1.0 / fps - Seconds(SDL_GetPerformanceCounter() - start);
-    if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
+void WindowSession::Pace(double fps) {
+    // Measurements (--no-vsync) run unpaced.
+    if (engine::SdlRenderer::useVsync) pacer_.Wait(fps);
 }
 
 SDL_Window* WindowSession::window() const {
@@ -140,8 +160,8 @@ int RunWindow(const WindowOptions& options) {
         // F11 switches fullscreen, as the settings do.
         if (options.keepPlacement && engine::Input::GetKeyDown(SDLK_F11))
             DisplaySettings::SetFullscreen(!DisplaySettings::Fullscreen());
-        if (!shooting && engine::Time::targetFrameRate > 0)
-            WindowSession::Pace(start, engine::Time::targetFrameRate);
+        if (!shooting)
+            window.Pace(engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 60);
     }
     if (options.keepPlacement) {
         KeepPlacement(sdlWindow);

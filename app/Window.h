@@ -1,6 +1,7 @@
 // The two ways the game runs: in a window (SDL video, the SDL renderer, real time) or headless
 // (no window, exactly 1/60 s per frame). The scene to show is loaded by the caller first.
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,25 @@ class SdlRenderer;
 
 namespace Zorvat {
 
+// Frames at a steady rate. Where the renderer waits for the display's refresh and the first
+// frames show that it really does (a virtual display or some drivers accept vsync and ignore
+// it), the display paces them. Otherwise each frame waits for its own deadline, one period after
+// the last one, so that short sleeps and long frames even out; a frame late by more than a
+// period starts afresh.
+class FramePacer {
+  public:
+    using Clock = std::chrono::steady_clock;
+    explicit FramePacer(bool vsync = false) : vsync_(vsync) {}
+    void Wait(double fps);
+
+  private:
+    static constexpr int kTrialFrames = 30;
+    bool vsync_;
+    int trial_ = 0;
+    Clock::time_point trialStart_ = Clock::now();
+    Clock::time_point next_ = Clock::now();
+};
+
 // One open window: SDL video, the renderer, and the engine's input and render hooks pointed at
 // them for as long as it lives (the window game, bot and replay matches, window scenarios).
 class WindowSession {
@@ -24,9 +44,9 @@ class WindowSession {
 
     // False with `error` when video or the window cannot start.
     bool Open(const std::string& title, int width, int height, std::string* error);
-    // Waits out the rest of a frame that began at `start` (SDL_GetPerformanceCounter), so
-    // frames come `fps` a second.
-    static void Pace(unsigned long long start, double fps);
+    // Waits out the rest of the frame, so frames come `fps` a second (or as the display's
+    // refresh paces them); nothing with --no-vsync.
+    void Pace(double fps);
     // The frame shown, as PNG; false with `error` when it cannot be written.
     bool SaveScreenshot(const std::string& path, std::string* error);
     // The SDL window, once open.
@@ -35,6 +55,7 @@ class WindowSession {
   private:
     std::unique_ptr<engine::SdlRenderer> renderer_;
     bool video_ = false;
+    FramePacer pacer_;
 };
 
 struct WindowOptions {

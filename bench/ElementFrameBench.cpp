@@ -1,14 +1,11 @@
 // The crowded frame of BM_FrameCreepsTowers (300 live creeps on Grove, 100 towers) with the
 // element towers in the mix: burns, floods, aftershocks, curses, napalm and the support towers'
-// periodic rules, their debuffs on the creeps and the pooled effects. Median and 99th percentile
-// of the frame time as counters.
+// periodic rules, their debuffs on the creeps and the pooled effects. A fixed count of frames in
+// thread processor time: median, 99th percentile and worst frame as counters.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "bench/CrowdedGrove.h"
+#include "bench/FrameStats.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 
 namespace {
@@ -33,28 +30,21 @@ void BootElementGrove() {
 
 void BM_FrameCreepsElementTowers(benchmark::State& state) {
     BootElementGrove();
-    std::vector<double> us;
-    us.reserve(1 << 16);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::Engine::StepHeadless(1);
-        const auto end = std::chrono::steady_clock::now();
-        us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(us.begin(), us.end());
-    if (!us.empty()) {
-        state.counters["p50_us"] = us[us.size() / 2];
-        state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    }
+    FrameStats::Measure(state, [] { engine::Engine::StepHeadless(1); });
     int effects = 0;
     for (int k = 0; k < static_cast<int>(Zorvat::TowerEffectKind::Count); ++k)
         effects += Zorvat::ZorTowerEffect::ActiveCount(static_cast<Zorvat::TowerEffectKind>(k));
     state.counters["effects"] = effects;
+    // What the towers dealt over the measured frames: equal between builds that play the same.
+    double dealt = 0;
+    for (Zorvat::UnitTower* t : Tessik::BuildManager::GetAllTowerList())
+        dealt += t->stats.damageDealt;
+    state.counters["dealt"] = dealt;
     state.counters["creeps"] = static_cast<double>(Zorvat::SpawnManager::allCreepList.size());
     state.counters["towers"] = static_cast<double>(Tessik::BuildManager::GetAllTowerList().size());
     engine::Engine::Reset();
     Zorvat::ResetMatchStatics();
 }
-BENCHMARK(BM_FrameCreepsElementTowers)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FrameCreepsElementTowers)->Unit(benchmark::kMicrosecond)->Iterations(13000);
 
 }  // namespace

@@ -3,12 +3,10 @@
 // fire: what is measured is the engine's passes, the creeps' movement and their sprites).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
-#include <vector>
 
 #include "bench/BenchMatch.h"
+#include "bench/FrameStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
@@ -66,20 +64,7 @@ void BM_FrameWalkingCreeps(benchmark::State& state) {
     const int creeps = static_cast<int>(state.range(0));
     BootFrame(creeps);
     // Each frame timed on its own too, for the p99 beside the mean.
-    std::vector<double> frames;
-    frames.reserve(1 << 20);
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        engine::Engine::Step(engine::Engine::kHeadlessFrame);
-        const auto t1 = std::chrono::steady_clock::now();
-        if (frames.size() < frames.capacity())
-            frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    }
-    std::sort(frames.begin(), frames.end());
-    if (!frames.empty()) {
-        state.counters["p50_us"] = frames[frames.size() / 2];
-        state.counters["p99_us"] = frames[frames.size() * 99 / 100];
-    }
+    FrameStats::Measure(state, [] { engine::Engine::Step(engine::Engine::kHeadlessFrame); });
     state.counters["creeps"] = static_cast<double>(SpawnManager::allCreepList.size());
     state.counters["perCreep"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * creeps,
@@ -87,6 +72,12 @@ void BM_FrameWalkingCreeps(benchmark::State& state) {
     engine::Engine::Reset();
     Zorvat::ResetMatchStatics();
 }
-BENCHMARK(BM_FrameWalkingCreeps)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// 36,000 frames: ten minutes of game time at 60 frames a second.
+BENCHMARK(BM_FrameWalkingCreeps)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(36000);
 
 }  // namespace

@@ -1,13 +1,10 @@
 // One simulation frame of a crowded match: 300 live creeps walking Grove's loop and 100 towers
 // of mixed types firing at them, shots in flight. Reports the median and 99th percentile of the
-// frame time besides Google Benchmark's mean.
+// frame time (thread processor time, a fixed count of frames) besides Google Benchmark's mean.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-#include <vector>
-
 #include "bench/CrowdedGrove.h"
+#include "bench/FrameStats.h"
 
 namespace {
 
@@ -26,28 +23,9 @@ void BootCrowdedGrove() {
     CrowdedGrove::Boot(kMix);
 }
 
-// This thread's processor time in microseconds: on a busy machine a frame's wall time also
-// counts the time the thread waited for a core.
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-// The frame, timed one by one in processor time: median and 99th percentile as counters.
+// The frame, timed one by one: median, 99th percentile and worst as counters.
 void MeasureFrames(benchmark::State& state) {
-    std::vector<double> us;
-    us.reserve(1 << 16);
-    for (auto _ : state) {
-        const double start = ThreadMicros();
-        engine::Engine::StepHeadless(1);
-        us.push_back(ThreadMicros() - start);
-    }
-    std::sort(us.begin(), us.end());
-    if (!us.empty()) {
-        state.counters["p50_us"] = us[us.size() / 2];
-        state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    }
+    FrameStats::Measure(state, [] { engine::Engine::StepHeadless(1); });
     state.counters["creeps"] = static_cast<double>(Zorvat::SpawnManager::allCreepList.size());
     state.counters["towers"] = static_cast<double>(Tessik::BuildManager::GetAllTowerList().size());
     engine::Engine::Reset();
@@ -58,7 +36,7 @@ void BM_FrameCreepsTowers(benchmark::State& state) {
     BootCrowdedGrove();
     MeasureFrames(state);
 }
-BENCHMARK(BM_FrameCreepsTowers)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FrameCreepsTowers)->Unit(benchmark::kMicrosecond)->Iterations(13000);
 
 // The same frame with every tower stunned: what the creeps and the engine cost on their own.
 void BM_FrameCreepsStunnedTowers(benchmark::State& state) {
@@ -67,6 +45,6 @@ void BM_FrameCreepsStunnedTowers(benchmark::State& state) {
     engine::Engine::StepHeadless(360);  // the shots in flight land, the storms blow out
     MeasureFrames(state);
 }
-BENCHMARK(BM_FrameCreepsStunnedTowers)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_FrameCreepsStunnedTowers)->Unit(benchmark::kMicrosecond)->Iterations(13000);
 
 }  // namespace

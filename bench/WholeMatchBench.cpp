@@ -1,10 +1,12 @@
 // A whole match played by the better bot: Classic on Normal on Grove, headless, 1/60 s frames.
-// Reports the speed-up over real time, the frame time's median and p99, and the peak RSS.
+// Reports the speed-up over real time in wall time and in process CPU time, the frame time's
+// median and p99, and the peak RSS.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "engine/command/CommandQueue.h"
@@ -20,6 +22,12 @@
 
 namespace {
 
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 void BM_WholeMatchBot(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     auto map = Zorvat::MapData::Load(Zorvat::MapFileName(0), nullptr);
@@ -27,7 +35,7 @@ void BM_WholeMatchBot(benchmark::State& state) {
         state.SkipWithError("the Grove map does not load");
         return;
     }
-    double gameSeconds = 0, wallSeconds = 0, waves = 0;
+    double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0, waves = 0;
     std::vector<double> frameMicros;
     for (auto _ : state) {
         Zorvat::MatchChoice choice;
@@ -43,6 +51,7 @@ void BM_WholeMatchBot(benchmark::State& state) {
         frameMicros.clear();
         frameMicros.reserve(200000);
         const auto start = Clock::now();
+        const double cpuStart = ProcessSeconds();
         while (!over && !Tessik::GameControl::HasPlayerWon() && engine::Time::time < 6 * 3600.0) {
             const auto f0 = Clock::now();
             engine::Engine::Step(engine::Engine::kHeadlessFrame);
@@ -50,6 +59,7 @@ void BM_WholeMatchBot(benchmark::State& state) {
                 std::chrono::duration<double, std::micro>(Clock::now() - f0).count());
         }
         wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        cpuSeconds = ProcessSeconds() - cpuStart;
         gameSeconds = engine::Time::time;
         waves =
             Zorvat::SpawnManager::instance ? Zorvat::SpawnManager::instance->waveClearedCount : 0;
@@ -67,6 +77,7 @@ void BM_WholeMatchBot(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["speedup"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["speedup_cpu"] = cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0;
     state.counters["game_s"] = gameSeconds;
     state.counters["frame_median_us"] = at(0.5);
     state.counters["frame_p99_us"] = at(0.99);

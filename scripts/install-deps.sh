@@ -12,6 +12,7 @@ packages=(
   clang libfuzzer-14-dev libclang-rt-14-dev
   libpq-dev postgresql postgresql-common openssl
   libmicrohttpd-dev nginx
+  help2man lintian desktop-file-utils appstream curl
 )
 
 # ZORVAT_DEPS_EXTRA adds names to the list (the script's own test asks for one that does not

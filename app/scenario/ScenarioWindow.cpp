@@ -25,12 +25,11 @@ int RunScenarioWindow(const std::string& path, std::ostream& out, std::ostream& 
     Scenario::MatchDriver driver;
     driver.withInterface = true;
     // Frames of exactly 1/60 s, as headless, so the window shows the same match.
-    driver.stepFrame = [] {
-        const Uint64 start = SDL_GetPerformanceCounter();
+    driver.stepFrame = [&window] {
         engine::Engine::Step(engine::Engine::kHeadlessFrame);
         if (engine::Input::quitRequested)
             throw Scenario::StepFailed("the window was closed before the script ended");
-        WindowSession::Pace(start, 60.0);
+        window.Pace(60.0);
     };
     driver.screenshot = [&window](const std::string& file, std::string* why) {
         return window.SaveScreenshot(file, why);

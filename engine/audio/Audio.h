@@ -1,12 +1,15 @@
-// The sound device as the game sees it: clips loaded once, played on numbered mixing channels,
-// each channel with its own volume under one master volume. sdl/ plays through SDL2_mixer;
-// null/ is the headless back end, which opens no device and only counts what it was asked.
+// The sound device as the game sees it: clips played on numbered mixing channels, each channel
+// with its own volume under one master volume (the listener's), and one music stream apart from
+// both on its own volume. sdl/ plays through SDL2_mixer; null/ is the headless back end, which
+// opens no device and only keeps what it was asked.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MusicStream.h"
 
 namespace engine {
 
@@ -23,6 +26,9 @@ class Audio {
     // Keeps a copy of the clip in the device's format; 0 when it cannot (an empty clip).
     virtual ClipId LoadClip(const AudioClip& clip) = 0;
     virtual void FreeClip(ClipId clip) = 0;
+    // The id of a clip, loaded on its first use (a device that plays sound makes its samples
+    // then). The clip must outlive the device.
+    ClipId IdOf(const AudioClip& clip);
 
     // Plays a clip on `channel` (-1: the first free one), `loops` extra times (-1: until
     // stopped). Returns the channel used, or -1 when the clip is unknown or no channel is free.
@@ -36,6 +42,20 @@ class Audio {
     virtual float channelVolume(int channel) const = 0;
     virtual void SetMasterVolume(float volume) = 0;
     virtual float masterVolume() const = 0;
+
+    // Music: one stream at a time, from its start; the master volume leaves it alone.
+    virtual void PlayMusic(std::unique_ptr<MusicStream> stream) = 0;
+    virtual void StopMusic() = 0;
+    virtual bool IsMusicPlaying() const = 0;  // false once the stream has ended
+    virtual void SetMusicVolume(float volume) = 0;
+    virtual float musicVolume() const = 0;
+
+    // The run's device: what the program installed, else a null one (tests, tools).
+    static Audio& Device();
+    static void Install(std::unique_ptr<Audio> device);  // null: back to a null device
+
+  private:
+    std::unordered_map<const AudioClip*, ClipId> ids_;
 };
 
 struct AudioRequest {

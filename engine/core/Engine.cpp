@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/command/CommandQueue.h"
@@ -40,6 +41,8 @@ void StartPass() {
 }  // namespace
 
 void Engine::Step(double realSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameStart = Clock::now();
     inFrame_ = true;
     realSeconds = std::clamp(realSeconds, 0.0, kMaxFrame);
     Input::BeginFrame();
@@ -85,8 +88,15 @@ void Engine::Step(double realSeconds) {
     });
     SceneManager::FlushDestroyed();
     SceneManager::ProcessPending();
-    if (render) render();
+    const auto drawStart = Clock::now();
+    simMicros_ = std::chrono::duration<double, std::micro>(drawStart - frameStart).count();
+    renderMicros_ = 0.0;
+    if (render) {
+        render();
+        renderMicros_ = std::chrono::duration<double, std::micro>(Clock::now() - drawStart).count();
+    }
     inFrame_ = false;
+    if (frameDone) frameDone();
     if (!afterFrame_.empty()) {
         auto due = std::move(afterFrame_);
         afterFrame_.clear();

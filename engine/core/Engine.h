@@ -14,6 +14,8 @@ class Engine {
     // Back-end hooks: the window fills input and draws; headless leaves them empty.
     static inline std::function<void()> pollInput;
     static inline std::function<void()> render;
+    // Called at the very end of every frame (the frame log).
+    static inline std::function<void()> frameDone;
 
     // One frame of `realSeconds` real time.
     static void Step(double realSeconds);
@@ -25,6 +27,10 @@ class Engine {
     // Runs `f` once the current frame is over (at once outside a frame): for what must not run
     // inside one, such as a reset of the whole engine to start a match from a menu.
     static void AfterFrame(std::function<void()> f);
+    // Wall microseconds of the last frame: its simulation (everything before drawing) and its
+    // drawing (the render hook, presenting included).
+    static double LastSimMicros() { return simMicros_; }
+    static double LastRenderMicros() { return renderMicros_; }
 
     // Destroys every scene, routine and timer: a clean slate for the next test or run.
     static void Reset();
@@ -33,6 +39,7 @@ class Engine {
     static inline double accumulator_ = 0.0;
     static inline bool inFrame_ = false;
     static inline std::vector<std::function<void()>> afterFrame_;
+    static inline double simMicros_ = 0.0, renderMicros_ = 0.0;
 };
 
 }  // namespace engine

@@ -23,12 +23,14 @@ void ObjectRegistry::Remove(Handle h) {
     if (slots_[h.index].generation == 0) slots_[h.index].generation = 1;
     free_.push_back(h.index);
     --live_;
+    ++changes_;
 }
 
 ObjectRegistry::Handle ObjectRegistry::Renew(Handle h) {
     if (h.index >= slots_.size() || slots_[h.index].generation != h.generation) return h;
     Slot& s = slots_[h.index];
     if (++s.generation == 0) s.generation = 1;
+    ++changes_;
     return {h.index, s.generation};
 }
 

@@ -27,6 +27,8 @@ class ObjectRegistry {
         return s.generation == h.generation ? s.obj : nullptr;
     }
     static size_t LiveCount();
+    // Goes up whenever a handle stops naming its object (removed or renewed).
+    static uint64_t Changes() { return changes_; }
 
   private:
     struct Slot {
@@ -36,6 +38,7 @@ class ObjectRegistry {
     static inline std::vector<Slot> slots_;
     static inline std::vector<uint32_t> free_;
     static inline size_t live_ = 0;
+    static inline uint64_t changes_ = 0;
 };
 
 bool IsObjectAlive(const GameObject* obj, ObjectRegistry::Handle h);

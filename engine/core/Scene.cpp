@@ -162,6 +162,10 @@ const ObjectTemplate* Templates::Get(const std::string& name) {
     return it == table_.end() ? nullptr : it->second.get();
 }
 
+void Templates::Remove(const std::string& name) {
+    table_.erase(name);
+}
+
 void Templates::Clear() {
     table_.clear();
 }

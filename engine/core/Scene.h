@@ -77,6 +77,8 @@ class Templates {
     static const ObjectTemplate* Register(const std::string& name,
                                           std::function<void(GameObject&)> build);
     static const ObjectTemplate* Get(const std::string& name);
+    // Takes one away (nothing may still hold its pointer).
+    static void Remove(const std::string& name);
     static void Clear();
 
   private:

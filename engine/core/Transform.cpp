@@ -30,6 +30,7 @@ void Transform::RefreshRotation() const {
 void Transform::MarkDescendants(bool turned) {
     for (Transform* c : children_) {
         c->positionDirty_ = true;
+        if (c->watched_) ++watchedMoves_;
         if (turned) c->rotationDirty_ = c->offsetDirty_ = true;
         c->MarkDescendants(turned);
     }
@@ -93,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->children_.push_back(this);
     // The world transform hangs on another parent now.
     positionDirty_ = rotationDirty_ = offsetDirty_ = true;
+    if (watched_) ++watchedMoves_;
     MarkDescendants(true);
     owner_->RefreshActiveInHierarchy();
     if (worldPositionStays) {

@@ -1,5 +1,6 @@
 // Position, rotation and scale of a scene object, relative to its parent.
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -27,6 +28,7 @@ class Transform {
     void SetLocalPosition(const glm::vec3& p) {
         localPosition_ = p;
         positionDirty_ = offsetDirty_ = true;
+        if (watched_) ++watchedMoves_;
         if (!children_.empty()) MarkDescendants(false);
     }
     void SetLocalRotation(const glm::quat& q);
@@ -63,6 +65,11 @@ class Transform {
     void SetAsLastSibling();
     Transform* Find(const std::string& name) const;  // direct child by name
 
+    // Watched nodes count their world moves in one counter, so that what is worked out from
+    // their positions (a count of neighbours) can be kept until one of them moves.
+    void SetWatched(bool on) { watched_ = on; }
+    static uint64_t WatchedMoves() { return watchedMoves_; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -87,6 +94,8 @@ class Transform {
     mutable bool positionDirty_ = false;
     mutable bool rotationDirty_ = false;
     mutable bool offsetDirty_ = true;
+    bool watched_ = false;
+    static inline uint64_t watchedMoves_ = 0;
 };
 
 }  // namespace engine

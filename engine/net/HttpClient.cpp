@@ -1,9 +1,9 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
+
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 namespace {
@@ -16,20 +16,27 @@ struct Transfer {
     bool tooLarge = false;
 };
 
+// The transfers in flight. libcurl is opened by the first request, not before.
 struct Multi {
+    const CurlLibrary* curl = nullptr;
     CURLM* handle = nullptr;
+    std::string problem;  // why there is no handle
     std::vector<std::unique_ptr<Transfer>> transfers;
-    Multi() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        handle = curl_multi_init();
+    bool Ready() {
+        if (handle) return true;
+        if (!problem.empty()) return false;
+        curl = CurlLibrary::Get(&problem);
+        if (curl) handle = curl->multi_init();
+        if (!handle && problem.empty()) problem = "libcurl gives no transfer handle";
+        return handle != nullptr;
     }
     ~Multi() {
+        if (!handle) return;
         for (auto& t : transfers) {
-            curl_multi_remove_handle(handle, t->easy);
-            curl_easy_cleanup(t->easy);
+            curl->multi_remove_handle(handle, t->easy);
+            curl->easy_cleanup(t->easy);
         }
-        curl_multi_cleanup(handle);
-        curl_global_cleanup();
+        curl->multi_cleanup(handle);
     }
 };
 
@@ -63,34 +70,38 @@ std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string&
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->postBody = std::move(postBody);
-    t->easy = curl_easy_init();
-    if (!multi.handle || !t->easy) {
-        if (t->easy) curl_easy_cleanup(t->easy);
+    if (!multi.Ready()) {
+        Finish(*t, "the HTTP client could not start: " + multi.problem);
+        return request;
+    }
+    const CurlLibrary& curl = *multi.curl;
+    t->easy = curl.easy_init();
+    if (!t->easy) {
         Finish(*t, "the HTTP client could not start");
         return request;
     }
     CURL* e = t->easy;
     const auto& s = HttpClient::settings;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
     // Only web addresses; no redirects, so the request goes where it was sent.
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, s.connectTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, s.totalTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!s.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, s.caFile.c_str());
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, s.connectTimeoutMs);
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, s.totalTimeoutMs);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!s.caFile.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, s.caFile.c_str());
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl.easy_setopt(e, CURLOPT_PRIVATE, t.get());
     if (method == "POST") {
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->postBody.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
+        curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->postBody.size()));
+        curl.easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
     }
-    if (curl_multi_add_handle(multi.handle, e) != CURLM_OK) {
-        curl_easy_cleanup(e);
+    if (curl.multi_add_handle(multi.handle, e) != CURLM_OK) {
+        curl.easy_cleanup(e);
         Finish(*t, "the HTTP client could not start");
         return request;
     }
@@ -98,20 +109,20 @@ std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string&
     return request;
 }
 
-std::string Outcome(Transfer& t, CURLcode code) {
+std::string Outcome(const CurlLibrary& curl, Transfer& t, CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     t.request->status = status;
     if (t.tooLarge) return "the answer is too large";
     if (code != CURLE_OK)
-        return t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(code);
+        return t.errorBuffer[0] ? std::string(t.errorBuffer) : curl.easy_strerror(code);
     if (status < 200 || status > 299) return "HTTP status " + std::to_string(status);
     return "";
 }
 
 void Remove(Multi& multi, Transfer* t) {
-    curl_multi_remove_handle(multi.handle, t->easy);
-    curl_easy_cleanup(t->easy);
+    multi.curl->multi_remove_handle(multi.handle, t->easy);
+    multi.curl->easy_cleanup(t->easy);
     auto it = std::find_if(multi.transfers.begin(), multi.transfers.end(),
                            [t](const auto& p) { return p.get() == t; });
     if (it != multi.transfers.end()) multi.transfers.erase(it);
@@ -130,10 +141,21 @@ std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url,
 
 std::string HttpClient::EncodeForm(const HttpFields& fields) {
     std::string out;
+    // Every byte but the unreserved letters, digits and -._~ as %XX, as curl escapes.
     auto escape = [](const std::string& s) {
-        char* e = curl_easy_escape(nullptr, s.c_str(), static_cast<int>(s.size()));
-        std::string r = e ? e : "";
-        curl_free(e);
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        std::string r;
+        for (const char ch : s) {
+            const auto b = static_cast<unsigned char>(ch);
+            if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+                b == '-' || b == '.' || b == '_' || b == '~') {
+                r += ch;
+            } else {
+                r += '%';
+                r += kHex[b >> 4];
+                r += kHex[b & 15];
+            }
+        }
         return r;
     };
     for (const auto& [key, value] : fields) {
@@ -146,16 +168,17 @@ std::string HttpClient::EncodeForm(const HttpFields& fields) {
 void HttpClient::Poll() {
     Multi& multi = TheMulti();
     if (multi.transfers.empty()) return;
+    const CurlLibrary& curl = *multi.curl;
     int running = 0;
-    curl_multi_perform(multi.handle, &running);
+    curl.multi_perform(multi.handle, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi.handle, &left)) {
+    while (CURLMsg* msg = curl.multi_info_read(multi.handle, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (!t) continue;
         const CURLcode code = msg->data.result;  // read before the handle goes
-        Finish(*t, Outcome(*t, code));
+        Finish(*t, Outcome(curl, *t, code));
         Remove(multi, t);
     }
 }
@@ -173,8 +196,8 @@ bool HttpClient::WaitIdle(double maxSeconds) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0) return false;
-        curl_multi_poll(multi.handle, nullptr, 0, static_cast<int>(std::min<long long>(left, 50)),
-                        nullptr);
+        multi.curl->multi_poll(multi.handle, nullptr, 0,
+                               static_cast<int>(std::min<long long>(left, 50)), nullptr);
         Poll();
     }
     return true;

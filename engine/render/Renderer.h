@@ -60,6 +60,12 @@ class Renderer {
     virtual TextureId CreateTexture(int w, int h, const uint32_t* rgba) = 0;
     virtual void DestroyTexture(TextureId tex) = 0;
 
+    // A kept picture under the rest of the frame, named by `key`: true when the caller must draw
+    // it now (between this and EndKeptLayer, which then keeps it), false when the picture kept
+    // under that key was drawn already. Back ends that keep nothing always answer true.
+    virtual bool BeginKeptLayer(uint64_t /*key*/) { return true; }
+    virtual void EndKeptLayer() {}
+
     // Writes the last drawn frame as PNG. False when there is nothing to save or it failed.
     virtual bool SaveScreenshot(const std::string& path) = 0;
 

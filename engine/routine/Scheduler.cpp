@@ -40,6 +40,8 @@ Scheduler::RoutineId Scheduler::Start(const Component* owner, Routine r) {
     st->owner = owner;
     st->id = ++nextId_;
     RoutineState* raw = st.get();
+    byId_.emplace(raw->id, raw);
+    byOwner_[owner].push_back(raw);
     routines_.push_back(std::move(st));
     Resume(*raw);
     const RoutineId id = raw->id;
@@ -70,17 +72,16 @@ void Scheduler::MarkEnded(RoutineState& st) {
 }
 
 void Scheduler::Stop(RoutineId id) {
-    for (auto& st : routines_)
-        if (st->id == id) {
-            MarkEnded(*st);
-            st->cancelled = true;
-        }
+    if (const auto it = byId_.find(id); it != byId_.end()) {
+        MarkEnded(*it->second);
+        it->second->cancelled = true;
+    }
     if (!running_) Collect();
 }
 
 void Scheduler::StopAll(const void* owner) {
-    for (auto& st : routines_)
-        if (st->owner == owner) {
+    if (const auto it = byOwner_.find(owner); it != byOwner_.end())
+        for (RoutineState* st : it->second) {
             MarkEnded(*st);
             st->cancelled = true;
         }
@@ -88,9 +89,8 @@ void Scheduler::StopAll(const void* owner) {
 }
 
 bool Scheduler::IsRunning(RoutineId id) {
-    for (auto& st : routines_)
-        if (st->id == id) return !st->cancelled && !st->finished;
-    return false;
+    const auto it = byId_.find(id);
+    return it != byId_.end() && !it->second->cancelled && !it->second->finished;
 }
 
 size_t Scheduler::Count() {
@@ -141,11 +141,21 @@ void Scheduler::StepFixed() {
     Collect();
 }
 
+void Scheduler::Forget(const RoutineState& st) {
+    byId_.erase(st.id);
+    const auto it = byOwner_.find(st.owner);
+    if (it == byOwner_.end()) return;
+    std::vector<RoutineState*>& list = it->second;
+    std::erase(list, &st);
+    if (list.empty()) byOwner_.erase(it);
+}
+
 void Scheduler::Collect() {
     if (ended_ == 0) return;
     size_t kept = 0;
     for (auto& st : routines_) {
         if ((st->cancelled || st->finished) && st.get() != running_) {
+            Forget(*st);
             // Destroying the top frame destroys the sub-routine frames it owns.
             st->root.destroy();
             st.reset();

@@ -1,6 +1,7 @@
 // Steps the running routines once per frame (and at fixed steps for FixedStep waits).
 #pragma once
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -29,12 +30,17 @@ class Scheduler {
     static void Resume(RoutineState& st);
     static bool Ready(const RoutineState& st, bool fixedPhase);
     static void Collect();
-    static void MarkEnded(RoutineState& st);  // cancelled or finished: collect it later
+    static void MarkEnded(RoutineState& st);     // cancelled or finished: collect it later
+    static void Forget(const RoutineState& st);  // out of the lookups, before it is destroyed
     // In start order, which is the order they resume in.
     static inline std::vector<std::unique_ptr<RoutineState>> routines_;
     static inline size_t ended_ = 0;  // cancelled or finished and not yet collected
     static inline RoutineState* running_ = nullptr;
     static inline RoutineId nextId_ = 0;
+    // The routines not yet collected, by id and by owner, so that stopping one or an owner's
+    // (every component of an object switched off) looks them up instead of walking them all.
+    static inline std::unordered_map<RoutineId, RoutineState*> byId_;
+    static inline std::unordered_map<const void*, std::vector<RoutineState*>> byOwner_;
 };
 
 }  // namespace engine

@@ -22,7 +22,9 @@ bool Button::IsInteractable() const {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable() && onClick) onClick();
+    if (!IsInteractable()) return;
+    if (onAnyClick) onAnyClick();
+    if (onClick) onClick();
 }
 
 // Tints are applied at draw time, so the image's own colour stays whatever the game sets.

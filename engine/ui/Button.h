@@ -15,6 +15,9 @@ class Button : public PointerHandler {
   public:
     bool interactable = true;
     std::function<void()> onClick;
+    // Called on every click of any interactable button, before its own handler: the
+    // interface's click sound.
+    static inline std::function<void()> onAnyClick;
     std::string tooltip;
     float hoverTint = 1.2f, pressTint = 0.8f, disabledTint = 0.45f;
 

@@ -23,7 +23,10 @@ struct CanvasScaler {
 class Canvas : public Drawable {
   public:
     static constexpr int kOrder = 1000;  // over everything of the scene
-    Canvas() { order = kOrder; }
+    Canvas() {
+        order = kOrder;
+        interfaceLayer = true;
+    }
 
     CanvasScaler scaler;
     float tooltipDelay = 0.4f;  // seconds of real time

@@ -69,6 +69,12 @@ std::shared_ptr<IElementTower> BuildEntry(const TowerTypeRow& row) {
 
 }  // namespace
 
+std::shared_ptr<IElementTower> TowerDefinitions::GetTower(_TowerType type) {
+    for (const TowerTypeRow& row : TowerTypeTable())
+        if (row.type == type) return BuildEntry(row);
+    return nullptr;
+}
+
 std::vector<std::shared_ptr<IElementTower>> TowerDefinitions::GetTowers() {
     std::vector<std::shared_ptr<IElementTower>> towers;
     towers.reserve(TowerTypeTable().size());

@@ -15,9 +15,7 @@ namespace {
 using ElementTowerPtr = std::shared_ptr<IElementTower>;
 
 ElementTowerPtr FindByType(_TowerType type) {
-    for (ElementTowerPtr& entry : TowerDefinitions::GetTowers())
-        if (entry->Type() == type) return entry;
-    return nullptr;
+    return TowerDefinitions::GetTower(type);
 }
 
 // What prices need of a catalogue entry: its family (element count) and its levels. The

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/combat/Unit.h"
 #include "game/core/GameControl.h"
 #include "game/scene/ObjectPoolManager.h"
@@ -195,7 +196,8 @@ void ShootObject::Hit() {
 
     if (hasAttack) {
         UnitTower* tower = Tower();
-        // A Poison shot plays the tower's ability sound here once the audio manager exists.
+        if (tower && tower->type == Assets::TowerDefinitions::_TowerType::Poison)
+            Tessik::AudioManager::PlayTowerSound(tower->AbilitySound);
         attInstance.impactPoint = targetPos;
         float r = tower ? tower->aoeRadius : 0.f;
         if (tower && tower->AoeRadiusMethod) {

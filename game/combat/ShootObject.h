@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,7 +56,9 @@ class ShootObject : public engine::Component {
     glm::vec3 targetPos{0, 0, 0};
     float maxShootAngle = 30, maxShootRange = 0.5f, shootAngleY = 20;
     float hitThreshold = 0.15f;
-    std::vector<engine::Ref<UnitCreep>> hitUnitList;
+    // The creeps an ice wave or a root line has already struck, by object handle (a creep's
+    // pooled object handed out again is a new creep to it).
+    std::unordered_set<uint64_t> hitUnitList;
     bool rootRoutineStop = false;
     float iceAOE = 0;  // game units
     bool iceRoutineStop = false;

@@ -35,6 +35,12 @@ bool Contains(const std::vector<engine::Ref<UnitCreep>>& list, const UnitCreep* 
     return false;
 }
 
+// The key of a live creep in a shoot object's hit list.
+uint64_t HitKey(const UnitCreep* creep) {
+    const engine::ObjectRegistry::Handle h = creep->gameObject()->handle();
+    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
+}
+
 std::string Label(const char* what, int level) {
     return std::string(what) + " (lvl" + std::to_string(level) + ")";
 }
@@ -140,8 +146,7 @@ engine::Routine ShootObject::IceDamageRoutine() {
     while (!iceRoutineStop) {
         for (UnitCreep* creep :
              SpawnManager::GetCreepWithinRange(thisT->position(), iceAOE, 0, false)) {
-            if (Contains(hitUnitList, creep)) continue;
-            hitUnitList.emplace_back(creep);
+            if (!hitUnitList.insert(HitKey(creep)).second) continue;
             creep->ApplyDamage(damage, damageType, label, Tower());
         }
         co_await engine::Seconds(kTick);
@@ -174,8 +179,7 @@ engine::Routine ShootObject::RootEffectRoutine() {
         if (UnitTower* tower = Tower()) {
             for (UnitCreep* creep : SpawnManager::GetCreepWithinRange(
                      thisT->position(), tower->abilityRange, 0, false)) {
-                if (Contains(hitUnitList, creep)) continue;
-                hitUnitList.emplace_back(creep);
+                if (!hitUnitList.insert(HitKey(creep)).second) continue;
                 ApplyRootBuff(creep, tower);
             }
         }

@@ -20,6 +20,7 @@ void Unit::Awake() {
 
 void Unit::Init() {
     dead = false;
+    ++lifeChanges;
     stunned = false;
     fullHP = defaultHP;
     HP = defaultHP;
@@ -28,6 +29,7 @@ void Unit::Init() {
 bool Unit::Dead(Unit* /*killlerUnit*/) {
     if (dead) return false;
     dead = true;
+    ++lifeChanges;
     return true;
 }
 

@@ -46,7 +46,10 @@ class Unit : public engine::Component {
     float HPStaggerDuration = 10;
     int damageType = 0;  // index of the damage-type matrix: 0 Composite, 1..6 the elements
     int armorType = 0;
-    bool dead = false;
+    bool dead = false;  // a change of it goes with ++lifeChanges
+    // Goes up whenever a unit dies or comes back, so that a count of live creeps can be kept
+    // until one of them does.
+    static inline uint64_t lifeChanges = 0;
     bool stunned = false;
     float stunDuration = 0;
     glm::vec3 shootPointOffset{0, 1, 0};

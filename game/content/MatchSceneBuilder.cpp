@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/audio/AudioManager.h"
 #include "game/build/BuildManager.h"
 #include "game/build/PlatformTD.h"
 #include "game/build/SelectionControl.h"
@@ -65,6 +66,9 @@ void CreateGameControl(const MatchSceneValues& v) {
     ctl->playerLifeCap = v.playerLifeCap;
     ctl->nextScene = v.nextScene;
     ctl->mainMenu = v.mainMenu;
+    // A match with the interface (every window match) brings its sound; headless runs have no
+    // device, so it stays silent there.
+    ctl->loadAudioManager = v.withInterface;
     gc->SetActive(true);
 }
 
@@ -81,6 +85,7 @@ const engine::ObjectTemplate* RegisterCreepTemplate() {
 
 void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     const engine::ObjectTemplate* creep = RegisterCreepTemplate();
+    Tessik::AudioManager::RegisterTemplate();
 
     // The damage-type matrix before anything that can deal damage: its object fills the table.
     engine::GameObject::Create("DamageTable")
@@ -110,6 +115,8 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
     achievements->AddComponent<AchievementManager>();
     achievements->AddComponent<AchievementAnnouncer>();
 
+    // The controller creates the tips tutorial from these resources when it is wanted.
+    ZORVAT_UI::RegisterTutorialResources(values.tutorials);
     CreateGameControl(values);
     // After the controller, which creates the object pool the catalogue warms.
     engine::GameObject::Create("ShootObjectManager")->AddComponent<ZorShootObjectManager>();

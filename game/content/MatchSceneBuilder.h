@@ -27,6 +27,7 @@ struct MatchSceneValues {
     // The in-match interface (the window and the interface tests; other headless runs go
     // without it).
     bool withInterface = false;
+    bool tutorials = false;  // the tips tutorial may be created (a person plays)
 };
 
 // Registers the builders of the five map scenes (again: the latest values win).

@@ -78,6 +78,7 @@ bool Load(const MatchChoice& c, std::string* error, const MatchHooks& hooks) {
     values.playerLife = c.lives;
     values.campaignID = c.campaign;
     values.withInterface = c.withInterface;
+    values.tutorials = c.withInterface && c.tutorials;
     RegisterMatchScenes(values);
     s.scene = MapSceneName(c.mapIndex);
     if (!c.mapFile.empty()) {

@@ -22,8 +22,11 @@ struct MatchChoice {
     uint64_t seed = 1;
     int campaign = 0;  // campaign level 1..3, 0 for none
     bool devMode = false;
-    int lives = 10;               // the scene's starting lives
-    bool withInterface = false;   // the in-match interface (every window match shows it)
+    int lives = 10;              // the scene's starting lives
+    bool withInterface = false;  // the in-match interface (every window match shows it)
+    // A person plays: the tips tutorial may show (the settings and the modifiers decide, as for
+    // every match); bots, replays, scenarios and tests play without it.
+    bool tutorials = false;
     bool saveLoad = false;        // saved after every cleared wave; resuming reads that save
     bool stepFirstFrame = true;   // false: the caller steps the first frame (the window does)
     float autoStartSeconds = -1;  // >= 0: the first wave starts by itself after this long

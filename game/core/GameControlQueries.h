@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -24,10 +25,18 @@ std::vector<T*> GameControl::GetUnitWithinRange(const glm::vec3& pos, uint32_t m
             if (T* component = unit->gameObject()->template GetComponent<T>())
                 out.push_back(component);
     };
-    if (mask == GameControl::CreepMask())
-        collect(Zorvat::SpawnManager::GetCreepWithinRange(pos, range, rangeMin, debug));
-    else if (mask == GameControl::TowerMask())
-        collect(BuildManager::GetTowerWithinRange(pos, range, rangeMin));
+    // The registries already hold the typed units: no component lookup for their own type.
+    if (mask == GameControl::CreepMask()) {
+        if constexpr (std::is_same_v<T, Zorvat::UnitCreep>)
+            return Zorvat::SpawnManager::GetCreepWithinRange(pos, range, rangeMin, debug);
+        else
+            collect(Zorvat::SpawnManager::GetCreepWithinRange(pos, range, rangeMin, debug));
+    } else if (mask == GameControl::TowerMask()) {
+        if constexpr (std::is_same_v<T, Zorvat::UnitTower>)
+            return BuildManager::GetTowerWithinRange(pos, range, rangeMin);
+        else
+            collect(BuildManager::GetTowerWithinRange(pos, range, rangeMin));
+    }
     return out;
 }
 

@@ -41,6 +41,7 @@ bool MapForest::Blocked(const MapData& map, const glm::vec3& p, float radius) {
 
 MapForest::MapForest(const MapData& map) : foliage_(map.theme.foliage) {
     order = kOrder;
+    sameForCamera = true;  // drawn again only when the camera moves
     Lcg rng{map.decorSeed * 2654435761u + 1u};
     const glm::vec2 lo = map.camera.min - kSpread, hi = map.camera.max + kSpread;
     // Bounded attempts: a crowded map simply gets fewer trees.

@@ -10,7 +10,10 @@ class MapView : public engine::Drawable {
   public:
     static constexpr int kOrder = -1000;  // the map lies under everything
 
-    explicit MapView(MapData map) : map_(std::move(map)) { order = kOrder; }
+    explicit MapView(MapData map) : map_(std::move(map)) {
+        order = kOrder;
+        sameForCamera = true;  // drawn again only when the camera moves
+    }
 
     void Draw(engine::Renderer& r, const engine::Camera& cam) override;
     const MapData& map() const { return map_; }

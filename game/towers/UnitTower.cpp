@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/build/BuildManager.h"
 #include "game/catalogue/TowerUtility.h"
 #include "game/core/Rounding.h"
@@ -79,7 +80,7 @@ engine::Routine UnitTower::DragNDropRoutine() {
 }
 
 void UnitTower::HitCallBack() {
-    // The hit sound plays here once the audio manager exists.
+    Tessik::AudioManager::PlayTowerSound(HitSound);
 }
 
 float UnitTower::GetDamage() {

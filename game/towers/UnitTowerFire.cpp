@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/combat/AttackInstance.h"
 #include "game/combat/ShootObject.h"
 #include "game/core/GameControl.h"
@@ -95,7 +96,7 @@ void UnitTower::Shoot(Unit* currentTarget) {
     }
     if (type == _TowerType::Laser && currentTarget)
         LaserFade::Fire(from, currentTarget->GetTargetT()->position());
-    // Muck towers play their ability sound here once the audio manager exists.
+    if (type == _TowerType::Muck) Tessik::AudioManager::PlayTowerSound(AbilitySound);
     lastShootTime = static_cast<float>(engine::Time::time);
     if (type == _TowerType::Tidal) TidalActivate();
     if (type == _TowerType::Magic) MagicActivate();

@@ -1,6 +1,7 @@
 #include "game/waves/CreepGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -42,6 +43,18 @@ bool CreepGrid::Stale() {
     return !list.empty() && (last_ != list.back().Get() || lastHandle_ != HandleOf(list.back()));
 }
 
+CreepGrid::Stamp CreepGrid::Now() {
+    const auto& list = SpawnManager::allCreepList;
+    return {engine::Time::frameCount,
+            engine::Time::fixedStepCount,
+            engine::Transform::WatchedMoves(),
+            Unit::lifeChanges,
+            engine::ObjectRegistry::Changes(),
+            invalidations_,
+            list.size(),
+            list.empty() ? 0 : HandleOf(list.back())};
+}
+
 void CreepGrid::Build() {
     const auto& list = SpawnManager::allCreepList;
     dirty_ = false;
@@ -53,6 +66,8 @@ void CreepGrid::Build() {
     float maxX = -1e30f, maxZ = -1e30f, fastest = 0;
     minX_ = minZ_ = 1e30f;
     entries_.clear();
+    hit_.assign((list.size() + 63) / 64, 0);
+    byIndex_.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         UnitCreep* creep = list[i].Get();
         if (!creep) continue;
@@ -93,12 +108,9 @@ void CreepGrid::Build() {
     entries_.swap(sorted_);
 }
 
-void CreepGrid::Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out) {
+template <typename Hit>
+void CreepGrid::Visit(const glm::vec3& pos, float radius, Hit&& hit) {
     const auto& list = SpawnManager::allCreepList;
-    if (list.size() < kGridFrom) {
-        Walk(pos, radius, out);
-        return;
-    }
     if (Stale()) Build();
     if (nx_ == 0) return;
     const float reach = radius + margin_;
@@ -106,8 +118,6 @@ void CreepGrid::Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*
     const int x1 = std::min(nx_ - 1, static_cast<int>(std::floor((pos.x + reach - minX_) / cell_)));
     const int z0 = std::max(0, static_cast<int>(std::floor((pos.z - reach - minZ_) / cell_)));
     const int z1 = std::min(nz_ - 1, static_cast<int>(std::floor((pos.z + reach - minZ_) / cell_)));
-    std::vector<Entry>& hits = hits_;
-    hits.clear();
     for (int cz = z0; cz <= z1; ++cz)
         for (int cx = x0; cx <= x1; ++cx) {
             const size_t c = static_cast<size_t>(cz * nx_ + cx);
@@ -120,13 +130,45 @@ void CreepGrid::Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*
                 // where it stands now.
                 if (list[entry.index].Get() != entry.creep || entry.creep->dead) continue;
                 if (glm::distance(entry.creep->gameObject()->transform().position(), pos) <= radius)
-                    hits.push_back(entry);
+                    hit(entry);
             }
         }
-    // Spawn order, as a walk over the registry gives it.
-    std::sort(hits.begin(), hits.end(),
-              [](const Entry& a, const Entry& b) { return a.index < b.index; });
-    for (const Entry& h : hits) out.push_back(h.creep);
+}
+
+void CreepGrid::Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out) {
+    if (SpawnManager::allCreepList.size() < kGridFrom) {
+        Walk(pos, radius, out);
+        return;
+    }
+    // Spawn order, as a walk over the registry gives it: the hits are marked by registry index
+    // in a bit set read back in order (no sort).
+    uint32_t lo = ~0u, hi = 0;
+    Visit(pos, radius, [&lo, &hi](const Entry& e) {
+        hit_[e.index >> 6] |= uint64_t{1} << (e.index & 63);
+        byIndex_[e.index] = e.creep;
+        lo = std::min(lo, e.index >> 6);
+        hi = std::max(hi, e.index >> 6);
+    });
+    for (uint32_t w = lo; w <= hi && lo != ~0u; ++w) {
+        for (uint64_t bits = hit_[w]; bits != 0; bits &= bits - 1)
+            out.push_back(byIndex_[(w << 6) + static_cast<uint32_t>(std::countr_zero(bits))]);
+        hit_[w] = 0;
+    }
+}
+
+size_t CreepGrid::Count(const glm::vec3& pos, float radius) {
+    size_t n = 0;
+    if (SpawnManager::allCreepList.size() < kGridFrom) {
+        for (const engine::Ref<UnitCreep>& ref : SpawnManager::allCreepList) {
+            const UnitCreep* creep = ref.Get();
+            if (creep && !creep->dead &&
+                glm::distance(creep->gameObject()->transform().position(), pos) <= radius)
+                ++n;
+        }
+        return n;
+    }
+    Visit(pos, radius, [&n](const Entry&) { ++n; });
+    return n;
 }
 
 }  // namespace Zorvat

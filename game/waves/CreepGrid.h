@@ -16,8 +16,21 @@ class CreepGrid {
     // Creeps of the registry, not dead, within `radius` world units (3D) of `pos`, appended to
     // `out` in registry order.
     static void Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out);
+    // How many creeps Query would give, without gathering or ordering them.
+    static size_t Count(const glm::vec3& pos, float radius);
+    // What a count of creeps depends on: equal stamps, equal counts.
+    struct Stamp {
+        uint64_t frame = ~0ull, fixedStep = 0, moves = 0, lives = 0, handles = 0, invalid = 0;
+        size_t size = 0;
+        uint64_t last = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp Now();
     // A creep was moved other than by walking (a time-lapse jump): build again at the next query.
-    static void Invalidate() { dirty_ = true; }
+    static void Invalidate() {
+        dirty_ = true;
+        ++invalidations_;
+    }
 
   private:
     struct Entry {
@@ -26,13 +39,19 @@ class CreepGrid {
         glm::vec3 pos;  // where it stood at the build
     };
     static void Build();
+    // Calls `hit` for each creep within `radius` of `pos`, in cell order.
+    template <typename Hit>
+    static void Visit(const glm::vec3& pos, float radius, Hit&& hit);
     static bool Stale();
 
     static inline std::vector<Entry> entries_;       // sorted by cell
     static inline std::vector<uint32_t> cellStart_;  // first entry of each cell, one past the end
     // Kept between builds and queries so that neither allocates once warm.
     static inline std::vector<uint32_t> scratch_, fill_;
-    static inline std::vector<Entry> sorted_, hits_;
+    static inline std::vector<Entry> sorted_;
+    // A query's hits by registry index: one bit each, and the creep at each index.
+    static inline std::vector<uint64_t> hit_;
+    static inline std::vector<UnitCreep*> byIndex_;
     static inline float minX_ = 0, minZ_ = 0, cell_ = 4;
     static inline int nx_ = 0, nz_ = 0;
     static inline float margin_ = 0;
@@ -41,6 +60,7 @@ class CreepGrid {
     static inline const void* last_ = nullptr;
     static inline uint64_t lastHandle_ = 0;
     static inline bool dirty_ = true;
+    static inline uint64_t invalidations_ = 0;
 };
 
 }  // namespace Zorvat

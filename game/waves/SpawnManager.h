@@ -107,6 +107,8 @@ class SpawnManager : public engine::Component, public Zorvat::SceneSingleton<Spa
     // Live creeps within range + 75 game units of pos, in spawn order; rangeMin is ignored.
     static std::vector<UnitCreep*> GetCreepWithinRange(const glm::vec3& pos, float range,
                                                        float rangeMin, bool debug);
+    // How many creeps GetCreepWithinRange would give, without gathering them.
+    static size_t CountCreepWithinRange(const glm::vec3& pos, float range);
 
   private:
     Wave* FindWave(int waveID);

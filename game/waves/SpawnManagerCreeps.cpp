@@ -295,4 +295,8 @@ std::vector<UnitCreep*> SpawnManager::GetCreepWithinRange(const glm::vec3& pos, 
     return found;
 }
 
+size_t SpawnManager::CountCreepWithinRange(const glm::vec3& pos, float range) {
+    return CreepGrid::Count(pos, (range + 75.f) / 64.5f);
+}
+
 }  // namespace Zorvat

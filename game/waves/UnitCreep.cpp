@@ -15,6 +15,7 @@ constexpr float kWaypointReach = 0.25f;  // world units
 void UnitCreep::Awake() {
     Unit::Awake();
     isCreep = true;
+    thisT->SetWatched(true);  // its neighbours' counts are kept until a creep moves
     thisObj->layer = Tessik::GameControl::kLayerCreep;
     if (!thisObj->GetComponent<engine::Collider>()) thisObj->AddComponent<engine::SphereCollider>();
     agent = thisObj->GetComponent<engine::NavAgent>();

@@ -12,6 +12,7 @@
 #include "engine/nav/NavAgent.h"
 #include "game/combat/TowerSnapshot.h"
 #include "game/combat/Unit.h"
+#include "game/waves/CreepGrid.h"
 #include "game/waves/PathTD.h"
 
 namespace engine {
@@ -167,6 +168,9 @@ class UnitCreep : public Unit {
 
   private:
     void CheckWayPoint();
+    // The creeps around this one for the Incantation amplifier, kept while nothing changed.
+    CreepGrid::Stamp incantationStamp_;
+    size_t incantationCount_ = 0;
     void ReachDestination();
     glm::vec3 TargetPos() const;
     void HeadForWaypoint();

@@ -90,6 +90,7 @@ void UnitCreep::Resurrect() {
 
 engine::Routine UnitCreep::ResurrectRoutine() {
     dead = true;
+    ++lifeChanges;
     resurrected = true;
     ClearCreepAbilityIndicator();
     if (hover) hover->SetEnabled(false);
@@ -100,6 +101,7 @@ engine::Routine UnitCreep::ResurrectRoutine() {
     co_await engine::Seconds(0.5);
     if (hover) hover->SetEnabled(true);
     dead = false;
+    ++lifeChanges;
     HP = 0.5f * fullHP;
     moveSpeed = speed;
     if (onNewCreepE.HasSubscribers()) onNewCreepE.Raise(this);

@@ -107,8 +107,14 @@ float UnitCreep::GetCorrosionDamageAddition(float damage) const {
 
 float UnitCreep::GetIncantationDamageAddition(float damage) {
     if (incantationBuff1 <= 0 && incantationBuff2 <= 0) return 0;
-    const size_t count =
-        SpawnManager::GetCreepWithinRange(thisT->position(), kIncantationRange, 0, false).size();
+    // Counted once for every state of the creeps around: a burst of attacks on a marked clump
+    // counts each creep's neighbours once, not once an attack.
+    if (const CreepGrid::Stamp now = CreepGrid::Now(); !(incantationStamp_ == now)) {
+        incantationCount_ =
+            SpawnManager::CountCreepWithinRange(thisT->position(), kIncantationRange);
+        incantationStamp_ = now;
+    }
+    const size_t count = incantationCount_;
     // A creep alone or with one neighbour suffers most.
     const bool fewAround = count == 1 || count == 2;
     const float factor =

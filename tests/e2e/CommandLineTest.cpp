@@ -1,6 +1,7 @@
 // The program's front door: options, exit statuses, dumps, the headless summary.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,37 @@ TEST(CommandLineTest, HeadlessRunPrintsOneSummaryLine) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("30 frames"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
+}
+
+// --frame-log: a header, then one line per frame with its number and three times.
+TEST(CommandLineTest, FrameLogHasALinePerFrame) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("zorvat-frames-" + std::to_string(getpid()) + ".log"))
+                                 .string();
+    const BinaryRun r = RunZorvat("--headless --frames 12 --frame-log " + path);
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream in(path);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, "# frame sim_us ui_us draw_us");
+    int frames = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        long frame = 0;
+        double sim = -1, ui = -1, draw = -1;
+        ASSERT_TRUE(fields >> frame >> sim >> ui >> draw) << line;
+        EXPECT_EQ(frame, ++frames);
+        EXPECT_GT(sim, 0);
+        EXPECT_EQ(ui, 0);  // headless frames draw nothing
+        EXPECT_EQ(draw, 0);
+    }
+    EXPECT_EQ(frames, 12);
+    std::filesystem::remove(path);
+
+    const BinaryRun bad = RunZorvat("--headless --frames 2 --frame-log /nonexistent/dir/f.log");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("cannot write the frame log /nonexistent/dir/f.log"), std::string::npos)
+        << bad.out;
 }
 
 TEST(CommandLineTest, MatrixDumpIsSevenRowsOfSeven) {

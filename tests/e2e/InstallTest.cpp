@@ -1,5 +1,5 @@
 // `cmake --install` gives a game that runs from any folder: its assets are found beside the
-// installed executable (bin/../share/zorvat/assets), not in the source tree.
+// installed executable (games/../share/zorvat/assets), not in the source tree.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -37,7 +37,7 @@ TEST(InstallE2E, InstalledGameRunsFromAnotherFolderOnItsOwnAssets) {
                                       ZORVAT_BUILD_DIR + "' --prefix '" + prefix.string() + "'",
                                   &status);
     ASSERT_EQ(status, 0) << log;
-    const fs::path exe = prefix / "bin" / "zorvat";
+    const fs::path exe = prefix / "games" / "zorvat";
     const fs::path grove = prefix / "share" / "zorvat" / "assets" / "maps" / "grove.json";
     ASSERT_TRUE(fs::exists(exe)) << log;
     ASSERT_TRUE(fs::exists(grove)) << log;

@@ -47,8 +47,8 @@ TEST(ScreenshotE2E, WindowedGameShowsTheGroveMap) {
     TempDir dir;
     ASSERT_TRUE(dir.ok());
     const std::string png = dir.File("map.png");
-    const std::string cmd =
-        InXvfb("--map grove --memory-store --screenshot " + png + " --frames 30 2>/dev/null");
+    const std::string cmd = InXvfb("--map grove --memory-store --no-tutorials --screenshot " + png +
+                                   " --frames 30 2>/dev/null");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     const Picture p = Load(png);
     ASSERT_FALSE(p.px.empty()) << IMG_GetError();

@@ -49,8 +49,8 @@ TEST(WindowMatch, PersonsWindowMatchIsRecorded) {
     TempDir dir;
     ASSERT_TRUE(dir.ok());
     const std::string file = dir.File("person.zr"), png = dir.File("person.png");
-    const std::string cmd = InXvfb("--record " + file + " --seed 5 --screenshot " + png +
-                                   " --frames 40 >/dev/null 2>&1");
+    const std::string cmd = InXvfb("--record " + file + " --no-tutorials --seed 5 --screenshot " +
+                                   png + " --frames 40 >/dev/null 2>&1");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     const auto lines = JsonLines(ReadAll(file));
     ASSERT_GE(lines.size(), 2u);

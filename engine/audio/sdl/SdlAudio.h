@@ -1,6 +1,9 @@
 // The SDL2_mixer back end: opens the audio device, turns clips into mixer chunks (converted to
-// the device's format by way of an in-memory WAV) and mixes them on its channels.
+// the device's format by way of an in-memory WAV) and mixes them on its channels; the master
+// volume is the mixer's. Music is pulled from its stream by the mixer's music hook on the
+// mixer's thread; the game's thread hands streams over only while the hook is off.
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,11 +36,33 @@ class SdlAudio : public Audio {
     void SetMasterVolume(float volume) override;
     float masterVolume() const override { return master_; }
 
+    void PlayMusic(std::unique_ptr<MusicStream> stream) override;
+    void StopMusic() override;
+    bool IsMusicPlaying() const override;
+    void SetMusicVolume(float volume) override;
+    float musicVolume() const override { return music_; }
+
     const std::string& driverName() const { return driver_; }
 
   private:
     SdlAudio() = default;
     void ApplyVolume(int channel);
+    static void MixMusic(void* self, uint8_t* out, int bytes);
+
+    // What the music hook reads; the game's thread writes it only while the hook is off, except
+    // the two atomics.
+    struct Music {
+        std::unique_ptr<MusicStream> stream;
+        std::atomic<bool> ended{false};
+        std::atomic<float> volume{1.f};
+        std::vector<float> in;
+        double step = 1.0, pos = 0.0;  // stream samples per device frame, position in `in`
+    };
+    Music musicState_;
+    bool hooked_ = false;
+    int deviceRate_ = 44100, deviceChannels_ = 2;
+    uint16_t deviceFormat_ = 0;
+    float music_ = 1.f;
 
     std::map<ClipId, Mix_Chunk*> chunks_;
     ClipId nextClip_ = 1;

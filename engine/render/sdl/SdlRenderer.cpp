@@ -22,21 +22,25 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w
         if (error) *error = what + ": " + SDL_GetError();
         return nullptr;
     };
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, useVsync ? "1" : "0");
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                   h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!r->window_) return fail("cannot create the window");
-    r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    const Uint32 sync = useVsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | sync);
     if (!r->sdl_) {
         Log::Warning(std::string("render: no accelerated renderer (") + SDL_GetError() +
                      "), using software");
-        r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+        r->sdl_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE | sync);
     }
     if (!r->sdl_) return fail("cannot create a renderer");
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r->sdl_, &info) == 0) r->driver_ = info.name;
-    Log::Info("render: " + r->driver_);
+    if (SDL_GetRendererInfo(r->sdl_, &info) == 0) {
+        r->driver_ = info.name;
+        r->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    Log::Info("render: " + r->driver_ + (r->vsync_ ? ", vsync" : ", no vsync"));
     SDL_GetRendererOutputSize(r->sdl_, &r->width_, &r->height_);
     IMG_Init(IMG_INIT_PNG);
     r->text_ = std::make_unique<SdlTextCache>(r->sdl_);
@@ -47,6 +51,7 @@ SdlRenderer::~SdlRenderer() {
     text_.reset();
     for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex);
     if (frame_) SDL_DestroyTexture(frame_);
+    if (layer_) SDL_DestroyTexture(layer_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
     ui::FontMetrics::Shutdown();  // its fonts die with the library
@@ -61,6 +66,7 @@ void SdlRenderer::EnsureFrameTarget() {
     if (!SDL_RenderTargetSupported(sdl_) || width_ <= 0 || height_ <= 0) return;
     frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,
                                height_);
+    if (frame_) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);  // copied pixel for pixel
     frameW_ = width_;
     frameH_ = height_;
 }
@@ -71,8 +77,46 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_SetRenderTarget(sdl_, frame_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
+    clear_ = SDL_Color{clear.r, clear.g, clear.b, 255};
     SDL_RenderClear(sdl_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::BeginKeptLayer(uint64_t key) {
+    // Without an off-screen frame there is nothing to copy a kept layer into: draw directly.
+    if (!frame_) return true;
+    if (!layer_ || layerW_ != width_ || layerH_ != height_) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,
+                                   height_);
+        layerW_ = width_;
+        layerH_ = height_;
+        layerKept_ = false;
+        if (!layer_) return true;
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);  // copied pixel for pixel
+    }
+    if (layerKept_ && layerKey_ == key) {
+        SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
+        return false;
+    }
+    SDL_SetRenderTarget(sdl_, layer_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    layerKey_ = key;
+    layerKept_ = false;
+    inLayer_ = true;
+    return true;
+}
+
+void SdlRenderer::EndKeptLayer() {
+    if (!inLayer_) return;
+    inLayer_ = false;
+    SDL_SetRenderTarget(sdl_, frame_);
+    SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
+    layerKept_ = true;
 }
 
 void SdlRenderer::EndFrame() {

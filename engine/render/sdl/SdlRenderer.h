@@ -1,4 +1,5 @@
-// The window back end: an SDL_Renderer (accelerated, software when that fails, no vsync), text
+// The window back end: an SDL_Renderer (accelerated, software when that fails, vsync unless
+// turned off), text
 // through SDL_ttf with DejaVu Sans, PNG screenshots through SDL_image. Every frame is drawn
 // into an off-screen target first, so the last frame can be saved at any time.
 #pragma once
@@ -19,6 +20,9 @@ class SdlRenderer : public Renderer {
     // Needs SDL video initialised. Returns null (with `error` filled) when no window can be made.
     static std::unique_ptr<SdlRenderer> Create(const std::string& title, int w, int h,
                                                std::string* error);
+    // Windows made from now on wait for the display's refresh to present (on by default; off
+    // for measurements, --no-vsync).
+    static inline bool useVsync = true;
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -35,9 +39,12 @@ class SdlRenderer : public Renderer {
     TextureId CreateTexture(int w, int h, const uint32_t* rgba) override;
     void DestroyTexture(TextureId tex) override;
     bool SaveScreenshot(const std::string& path) override;
+    bool BeginKeptLayer(uint64_t key) override;
+    void EndKeptLayer() override;
 
     SDL_Window* window() const { return window_; }
     const std::string& driverName() const { return driver_; }
+    bool vsync() const { return vsync_; }  // presenting waits for the display's refresh
 
   private:
     SdlRenderer() = default;
@@ -47,9 +54,18 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* sdl_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // off-screen target of the current frame
     int frameW_ = 0, frameH_ = 0;
+    // The kept layer: a target of the frame's size, cleared to the frame's colour, so that
+    // copying it over the cleared frame gives the same pixels as drawing its shapes there.
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
+    uint64_t layerKey_ = 0;
+    bool layerKept_ = false;
+    bool inLayer_ = false;
+    SDL_Color clear_{0, 0, 0, 255};
     int width_ = 0, height_ = 0;
     bool framed_ = false;  // a frame has been drawn since the window opened
     std::string driver_;
+    bool vsync_ = false;
     std::map<TextureId, SDL_Texture*> textures_;
     TextureId nextTexture_ = 1;
     std::vector<SDL_Vertex> scratch_;  // reused between calls

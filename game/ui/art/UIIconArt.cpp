@@ -257,6 +257,28 @@ engine::ui::SpritePtr UIIconArt::Symbol(const std::string& name) {
         } else if (name == "prev" || name == "nextpage") {
             const float s = name == "prev" ? -1.f : 1.f;
             p.Triangle({-0.35f * s, -0.55f}, {-0.35f * s, 0.55f}, {0.45f * s, 0}, kWhite);
+        } else if (name == "pointer" || name == "pointerup") {
+            // The tutorials' pointer, tip down (or up), dark-edged to read over any panel.
+            const float s = name == "pointer" ? 1.f : -1.f;
+            p.Triangle({-0.72f, -0.05f * s}, {0.72f, -0.05f * s}, {0, 0.9f * s}, Color{40, 30, 10});
+            p.Box({0, -0.5f * s}, {0.3f, 0.42f}, 0.05f, Color{40, 30, 10});
+            p.Triangle({-0.58f, 0.02f * s}, {0.58f, 0.02f * s}, {0, 0.74f * s},
+                       Color{250, 205, 70});
+            p.Box({0, -0.5f * s}, {0.19f, 0.34f}, 0.04f, Color{250, 205, 70});
+        } else if (name == "help") {
+            // A question mark from strokes.
+            const vec2 q[] = {{-0.34f, -0.34f}, {-0.18f, -0.6f}, {0.14f, -0.64f}, {0.34f, -0.42f},
+                              {0.24f, -0.14f},  {0.0f, 0.02f},   {0.0f, 0.3f}};
+            for (size_t i = 0; i + 1 < std::size(q); ++i) p.Segment(q[i], q[i + 1], 0.15f, kWhite);
+            p.Disc({0, 0.62f}, 0.13f, kWhite);
+        } else if (name == "book") {
+            p.Box({-0.36f, 0}, {0.32f, 0.62f}, 0.05f, kWhite);
+            p.Box({0.36f, 0}, {0.32f, 0.62f}, 0.05f, kWhite);
+            for (int i = 0; i < 3; ++i) {
+                const float y = -0.3f + 0.3f * static_cast<float>(i);
+                p.Segment({-0.56f, y}, {-0.16f, y}, 0.06f, Color{52, 62, 84});
+                p.Segment({0.16f, y}, {0.56f, y}, 0.06f, Color{52, 62, 84});
+            }
         } else if (name == "info") {
             p.Disc({0, -0.5f}, 0.14f, kWhite);
             p.Box({0, 0.2f}, {0.12f, 0.42f}, 0.04f, kWhite);

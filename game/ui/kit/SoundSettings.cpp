@@ -1,35 +1,33 @@
 #include "game/ui/kit/SoundSettings.h"
 
-#include <algorithm>
-
-#include "engine/storage/Store.h"
+#include "game/audio/AudioManager.h"
 
 namespace ZORVAT_UI {
 
+// The audio manager keeps the volumes and switches, stores them and plays by them.
 float SoundSettings::MusicVolume() {
-    return std::clamp(engine::Store::Get().GetFloat(kVolumeMusic, kDefaultVolume), 0.f, 1.f);
+    return Tessik::AudioManager::GetMusicVolume();
 }
 float SoundSettings::SFXVolume() {
-    return std::clamp(engine::Store::Get().GetFloat(kVolumeSFX, kDefaultVolume), 0.f, 1.f);
+    return Tessik::AudioManager::GetSFXVolume();
 }
 bool SoundSettings::MusicOn() {
-    return engine::Store::Get().GetFloat(kModMusic, 0.f) == 0.f;
+    return Tessik::AudioManager::GetMusic();
 }
 bool SoundSettings::SFXOn() {
-    return engine::Store::Get().GetFloat(kModSFX, 0.f) == 0.f;
+    return Tessik::AudioManager::GetSFX();
 }
-
 void SoundSettings::SetMusicVolume(float v) {
-    engine::Store::Get().SetFloat(kVolumeMusic, std::clamp(v, 0.f, 1.f));
+    Tessik::AudioManager::SetMusicVolume(v);
 }
 void SoundSettings::SetSFXVolume(float v) {
-    engine::Store::Get().SetFloat(kVolumeSFX, std::clamp(v, 0.f, 1.f));
+    Tessik::AudioManager::SetSFXVolume(v);
 }
 void SoundSettings::SetMusicOn(bool on) {
-    engine::Store::Get().SetFloat(kModMusic, on ? 0.f : -1.f);
+    Tessik::AudioManager::SetMusic(on);
 }
 void SoundSettings::SetSFXOn(bool on) {
-    engine::Store::Get().SetFloat(kModSFX, on ? 0.f : -1.f);
+    Tessik::AudioManager::SetSFX(on);
 }
 
 }  // namespace ZORVAT_UI

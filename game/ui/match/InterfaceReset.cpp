@@ -3,6 +3,7 @@
 #include "game/types/MatchStatics.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIGameOverMenu.h"
+#include "game/ui/match/UITutorialControl.h"
 
 namespace ZORVAT_UI {
 namespace {
@@ -12,6 +13,9 @@ const bool registered = Zorvat::MatchStatics::Folder("ui/match")
                             .Values([] {
                                 UIGameOverMenu::isOn = true;
                                 UIBuildButton::isOn = true;
+                                UIBuildButton::heldOpen = false;
+                                UITutorialControl::onCloseCallback = nullptr;
+                                UITutorialControl::setCallbackTime = -1e9;
                                 engine::ui::Canvas::all.clear();
                             });
 

@@ -23,11 +23,17 @@
 #include "game/ui/match/UIScoreDisplay.h"
 #include "game/ui/match/UITowerButton.h"
 #include "game/ui/match/UITowerInfo.h"
+#include "game/ui/match/UITutorial.h"
+#include "game/ui/match/UITutorialControl.h"
 #include "game/ui/match/UIWaveDisplay.h"
 #include "game/ui/match/UIWaveInfo.h"
 #include "game/ui/match/UIZorSummon.h"
 
 namespace ZORVAT_UI {
+
+void RegisterTutorialResources(bool on) {
+    UITutorialControl::RegisterResources(on);
+}
 
 engine::GameObject* BuildMatchInterface() {
     engine::GameObject::Create("IndicatorManager")->AddComponent<Zorvat::IndicatorManager>();
@@ -62,6 +68,7 @@ engine::GameObject* BuildMatchInterface() {
     UIWaveDisplay::Create(canvas);
     UIWaveDisplayLegend::Create(canvas);
     UIPauseMenu::Create(canvas);
+    UITutorial::Create(canvas);
     UIGameOverMenu::Create(canvas);
     UIAchievement::Create(canvas);
     UILoading::Create(canvas);

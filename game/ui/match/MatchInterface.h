@@ -10,5 +10,7 @@ namespace ZORVAT_UI {
 
 // Creates the interface in the active scene; returns its canvas object.
 engine::GameObject* BuildMatchInterface();
+// The resources the match controller creates the tips tutorial from, or none when `on` is false.
+void RegisterTutorialResources(bool on);
 
 }  // namespace ZORVAT_UI

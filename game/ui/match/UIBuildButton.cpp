@@ -125,7 +125,7 @@ void UIBuildButton::ClearSelection() {
 // The marker sits on the selected button wherever the row has placed it.
 void UIBuildButton::LateUpdate() {
     // A build made elsewhere (a hotkey) leaves no build point: the panel has nothing to do.
-    if (isOn && SelectionControl::GetBuildPointCount() == 0) {
+    if (isOn && !heldOpen && SelectionControl::GetBuildPointCount() == 0) {
         Hide();
         return;
     }

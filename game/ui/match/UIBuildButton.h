@@ -22,6 +22,8 @@ class UIBuildButton : public UIPanel, public Zorvat::SceneSingleton<UIBuildButto
     float limitX = 0.f, limitY = 0.f;
     UIObject uiObjCost;
     static inline bool isOn = true;
+    // Kept open without a build point while a tutorial pop-up shows the buttons.
+    static inline bool heldOpen = false;
 
     static UIBuildButton* Create(engine::GameObject* canvas);
     void Awake() override;

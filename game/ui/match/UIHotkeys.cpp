@@ -7,6 +7,8 @@
 #include "game/ui/match/UIMainControl.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UITowerButton.h"
+#include "game/ui/match/UITutorial.h"
+#include "game/ui/match/UITutorialControl.h"
 #include "game/ui/match/UIWaveDisplay.h"
 #include "game/ui/match/UIWaveInfo.h"
 #include "game/ui/match/UIZorSummon.h"
@@ -18,10 +20,18 @@ using engine::Input;
 namespace {
 
 void Pause(int) {
+    if (UITutorial::IsActive()) return;  // its own back button and H close it first
     if (UIPauseMenu::IsActive())
         UIMainControl::ResumeGame();
     else if (!UIWaveInfo::IsActive() && !UIWaveDisplay::IsActive())
         UIMainControl::PauseGame();
+}
+
+void Help(int) {
+    if (UITutorial::IsActive())
+        UITutorial::Hide();
+    else if (!UIWaveInfo::IsActive() && !UIWaveDisplay::IsActive())
+        UITutorial::Show();
 }
 
 void WaveDetails(int) {
@@ -75,6 +85,7 @@ std::vector<Hotkey> MakeKeys() {
     using S = Hotkey::Shift;
     std::vector<Hotkey> k = {
         {SDLK_p, S::Any, "pause and resume", false, true, Pause, 0},
+        {SDLK_h, S::Any, "the help pages", false, true, Help, 0},
         {SDLK_w, S::Any, "the next wave's details", false, true, WaveDetails, 0},
         {SDLK_l, S::Any, "all waves", false, true, AllWaves, 0},
         {SDLK_SPACE, S::Any, "call the next wave", true, false, NextWave, 0},
@@ -107,6 +118,8 @@ const std::vector<Hotkey>& UIHotkeys::Keys() {
 void UIHotkeys::Update() {
     using Tessik::GameControl;
     if (GameControl::IsGameOver()) return;
+    // An open tutorial pop-up has the keys: Enter, Space or Esc close it.
+    if (UITutorialControl::TakeKeys()) return;
     const bool shift = Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT);
     for (const Hotkey& k : Keys()) {
         if (!Input::GetKeyDown(k.key)) continue;

@@ -10,6 +10,8 @@
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIMainControl.h"
 #include "game/ui/match/UIPauseMenu.h"
+#include "game/ui/match/UITutorial.h"
+#include "game/ui/match/UITutorialControl.h"
 #include "game/ui/match/UIWaveDisplay.h"
 #include "game/ui/match/UIWaveInfo.h"
 #include "game/ui/match/UIZorSummon.h"
@@ -22,6 +24,11 @@ using Zorvat::SelectionControl;
 
 void UIInput::Update() {
     if (Tessik::GameControl::IsGameOver()) return;
+    if (UITutorialControl::TakeKeys()) return;  // the pop-up takes the back key and the taps
+    if (UITutorial::IsActive()) {
+        if (Input::GetBackKeyDown()) UITutorial::Hide();
+        return;
+    }
     if (!UIPauseMenu::IsActive() && !UIWaveInfo::IsActive() && !UIWaveDisplay::IsActive() &&
         Input::GetBackKeyDown()) {
         UIMainControl::PauseGame();

@@ -5,10 +5,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
-#include "game/ui/kit/SoundSettings.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UITutorial.h"
 
 namespace ZORVAT_UI {
 
@@ -30,15 +31,16 @@ void UIPauseMenu::Start() {
     buttonResume.OnClick([] { UIMainControl::ResumeGame(); });
     buttonRestart.OnClick([this] { OnRestartButton(); });
     buttonMenu.OnClick([this] { OnMenuButton(); });
+    buttonHelp.OnClick([] { UITutorial::Show(); });
     buttonConfirmMenu.OnClick([this] { OnConfirmMenuButton(); });
     buttonCancelMenu.OnClick([this] { OnCancelMenuButton(); });
     buttonMusic.OnClick([this] { OnMusicButton(); });
     buttonSFX.OnClick([this] { OnSFXButton(); });
-    // The same keys and defaults as the settings panel of the main menu.
-    sliderMusic->value = SoundSettings::MusicVolume();
-    sliderSFX->value = SoundSettings::SFXVolume();
-    sliderMusic->onValueChanged = [](float v) { SoundSettings::SetMusicVolume(v); };
-    sliderSFX->onValueChanged = [](float v) { SoundSettings::SetSFXVolume(v); };
+    // The audio manager keeps the volumes and switches; a change acts at once and is stored.
+    sliderMusic->value = Tessik::AudioManager::GetMusicVolume();
+    sliderSFX->value = Tessik::AudioManager::GetSFXVolume();
+    sliderMusic->onValueChanged = [](float v) { Tessik::AudioManager::SetMusicVolume(v); };
+    sliderSFX->onValueChanged = [](float v) { Tessik::AudioManager::SetSFXVolume(v); };
     ShowSwitch(buttonMusic, sliderMusic, cgMusic, MusicOn());
     ShowSwitch(buttonSFX, sliderSFX, cgSFX, SFXOn());
     popUpCanvas->alpha = 0.f;
@@ -47,10 +49,10 @@ void UIPauseMenu::Start() {
 }
 
 bool UIPauseMenu::MusicOn() {
-    return SoundSettings::MusicOn();
+    return Tessik::AudioManager::GetMusic();
 }
 bool UIPauseMenu::SFXOn() {
-    return SoundSettings::SFXOn();
+    return Tessik::AudioManager::GetSFX();
 }
 
 void UIPauseMenu::Show() {
@@ -80,6 +82,7 @@ bool UIPauseMenu::IsActive() {
 
 void UIPauseMenu::Update() {
     if (!isActive) return;
+    if (UITutorial::IsActive()) return;  // the help pages are over the menu
     // Desktop: the key pressed this frame counts, except the press that opened the menu.
     if (engine::Input::GetBackKeyDown() && engine::Time::frameCount != openedFrame_) {
         if (showingPopUp)
@@ -143,15 +146,13 @@ void UIPauseMenu::ShowSwitch(UIButton& b, engine::ui::Slider* s, engine::ui::Can
 }
 
 void UIPauseMenu::OnMusicButton() {
-    const bool on = !MusicOn();
-    SoundSettings::SetMusicOn(on);
-    ShowSwitch(buttonMusic, sliderMusic, cgMusic, on);
+    Tessik::AudioManager::SetMusic(!MusicOn());
+    ShowSwitch(buttonMusic, sliderMusic, cgMusic, MusicOn());
 }
 
 void UIPauseMenu::OnSFXButton() {
-    const bool on = !SFXOn();
-    SoundSettings::SetSFXOn(on);
-    ShowSwitch(buttonSFX, sliderSFX, cgSFX, on);
+    Tessik::AudioManager::SetSFX(!SFXOn());
+    ShowSwitch(buttonSFX, sliderSFX, cgSFX, SFXOn());
 }
 
 }  // namespace ZORVAT_UI

@@ -18,6 +18,7 @@ class UIPauseMenu : public UIPanel, public Zorvat::SceneSingleton<UIPauseMenu> {
   public:
     engine::ui::CanvasGroup* baseCanvas = nullptr;
     UIButton buttonResume, buttonRestart, buttonMenu, buttonMusic, buttonSFX;
+    UIButton buttonHelp;  // the help pages, over the menu
     engine::ui::Slider* sliderMusic = nullptr;
     engine::ui::Slider* sliderSFX = nullptr;
     engine::ui::CanvasGroup* cgMusic = nullptr;
@@ -48,7 +49,7 @@ class UIPauseMenu : public UIPanel, public Zorvat::SceneSingleton<UIPauseMenu> {
     void OnMusicButton();
     void OnSFXButton();
 
-    // The switches and volumes, kept in the settings of the store until the audio manager exists.
+    // The switches, as the audio manager has them.
     static bool MusicOn();
     static bool SFXOn();
 

@@ -14,7 +14,7 @@ using engine::ui::RectOf;
 
 UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
     engine::GameObject* window = nullptr;
-    engine::GameObject* root = CreateModal(canvas, "PauseMenu", {380.f, 400.f}, &window);
+    engine::GameObject* root = CreateModal(canvas, "PauseMenu", {380.f, 458.f}, &window);
     auto* m = root->AddComponent<UIPauseMenu>();
 
     engine::GameObject* page = engine::ui::CreateWidget("MainPage", window);
@@ -30,6 +30,7 @@ UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
     m->buttonResume = action("ResumeButton", 66.f, "Resume", "Resume (P, Esc)");
     m->buttonRestart = action("RestartButton", 124.f, "Restart", "Restart the match");
     m->buttonMenu = action("MenuButton", 182.f, "Main Menu", "Back to the main menu");
+    m->buttonHelp = action("HelpButton", 240.f, "How to Play", "The help pages (H)");
 
     auto soundRow = [&](const char* name, float y, UIButton& button, engine::ui::Slider*& slider,
                         engine::ui::CanvasGroup*& group) {
@@ -43,8 +44,8 @@ UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
         s->AddComponent<engine::ui::SliderInput>();
         group = s->AddComponent<engine::ui::CanvasGroup>();
     };
-    soundRow("Music", 262.f, m->buttonMusic, m->sliderMusic, m->cgMusic);
-    soundRow("Sound", 316.f, m->buttonSFX, m->sliderSFX, m->cgSFX);
+    soundRow("Music", 320.f, m->buttonMusic, m->sliderMusic, m->cgMusic);
+    soundRow("Sound", 374.f, m->buttonSFX, m->sliderSFX, m->cgSFX);
 
     engine::GameObject* pop = engine::ui::CreatePanel("PopUp", window, UIStyle::kPanelLight, 8.f);
     RectOf(pop)->Stretch();

@@ -135,4 +135,44 @@ TEST_F(AudioTest, StopsALoopAndFreesAClipInUse) {
     EXPECT_EQ(audio->Play(clip, 1), -1);
 }
 
+// A square wave of `level` for `seconds`, at half the device's rate so that it is resampled.
+class SquareStream : public engine::MusicStream {
+  public:
+    SquareStream(double seconds, float level)
+        : left_(static_cast<int>(seconds * 22050)), level_(level) {}
+    int sampleRate() const override { return 22050; }
+    double seconds() const override { return 0.0; }
+    int Read(float* out, int n) override {
+        int i = 0;
+        for (; i < n && left_ > 0; ++i, --left_) out[i] = (left_ / 50) % 2 ? level_ : -level_;
+        std::fill(out + i, out + n, 0.f);
+        return i;
+    }
+
+  private:
+    int left_;
+    float level_;
+};
+
+TEST_F(AudioTest, MusicPlaysAtItsOwnVolumeApartFromTheMasterAndEnds) {
+    {
+        std::string error;
+        auto audio = engine::SdlAudio::Open(44100, 4, &error);
+        ASSERT_NE(audio, nullptr) << error;
+        audio->SetMasterVolume(0.f);  // the listener's volume leaves the music alone
+        audio->SetMusicVolume(0.5f);
+        audio->PlayMusic(std::make_unique<SquareStream>(0.3, 0.5f));
+        EXPECT_TRUE(audio->IsMusicPlaying());
+        for (int i = 0; i < 400 && audio->IsMusicPlaying(); ++i) SDL_Delay(5);
+        EXPECT_FALSE(audio->IsMusicPlaying()) << "the stream has ended";
+        audio->PlayMusic(std::make_unique<SquareStream>(5.0, 0.5f));
+        SDL_Delay(50);
+        audio->StopMusic();
+        EXPECT_FALSE(audio->IsMusicPlaying());
+    }
+    const int peak = Peak();
+    EXPECT_GT(peak, 32767 * 0.25f * 0.9f);
+    EXPECT_LT(peak, 32767 * 0.25f * 1.1f);
+}
+
 }  // namespace

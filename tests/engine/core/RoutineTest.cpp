@@ -193,3 +193,29 @@ TEST(RoutineFailureTest, AFailingSubRoutineEndsItsParentAndTheOwnerLivesOn) {
 }
 
 }  // namespace
+
+// Stopping by id or by owner ends exactly those routines, also among many and after others
+// ended and were collected.
+TEST_F(RoutineTest, StopByIdAndByOwnerEndOnlyTheirRoutines) {
+    std::vector<Probe*> probes;
+    std::vector<Scheduler::RoutineId> ids;
+    for (int i = 0; i < 6; ++i) {
+        probes.push_back(GameObject::Create("p" + std::to_string(i))->AddComponent<Probe>());
+        ids.push_back(probes.back()->StartRoutine(probes.back()->Ticker()));
+        probes.back()->StartRoutine(probes.back()->WaitGame(0.05));
+    }
+    Engine::StepHeadless(10);  // the short waits end and are collected
+    probes[1]->StopRoutine(ids[1]);
+    probes[2]->StopAllRoutines();
+    probes[3]->gameObject()->SetActive(false);
+    probes[4]->StopRoutine(ids[5]);  // another owner's routine, by its id
+    for (Probe* p : probes) p->log.clear();
+    Engine::StepHeadless(2);
+    const std::vector<bool> ticking{true, false, false, false, true, false};
+    for (size_t i = 0; i < probes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(!probes[i]->log.empty(), ticking[i]);
+        EXPECT_EQ(Scheduler::IsRunning(ids[i]), ticking[i]);
+    }
+    EXPECT_EQ(Scheduler::Count(), 2u);
+}

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/null/NullRenderer.h"
@@ -48,4 +50,59 @@ TEST_F(RenderPassTest, DrawsByOrderThenCreationAndSkipsInactive) {
 
     EXPECT_EQ(g_drawn, (std::vector<std::string>{"map", "creepA", "creepB", "ui"}));
     EXPECT_EQ(r.frames, 1);
+}
+
+namespace {
+// Keeps one picture per key, as a back end with a kept layer does.
+class KeepingRenderer : public engine::NullRenderer {
+  public:
+    bool BeginKeptLayer(uint64_t key) override {
+        keys.push_back(key);
+        const bool redraw = !kept || *kept != key;
+        kept = key;
+        return redraw;
+    }
+    std::vector<uint64_t> keys;
+    std::optional<uint64_t> kept;
+};
+}  // namespace
+
+TEST_F(RenderPassTest, TheMapLayerIsDrawnAgainOnlyWhenTheCameraOrItsPictureChanges) {
+    engine::Camera cam;
+    engine::Camera::main = &cam;
+    Add("ground", -10)->sameForCamera = true;
+    Probe* trees = Add("trees", -9);
+    trees->sameForCamera = true;
+    Add("creep", 0);
+    Add("late", 5)->sameForCamera = true;  // not among the first drawables: drawn every frame
+
+    KeepingRenderer r;
+    engine::Engine::render = [&r] { engine::RenderPass::Render(r); };
+    auto frame = [](const char* what) {
+        SCOPED_TRACE(what);
+        g_drawn.clear();
+        engine::Engine::StepHeadless(1);
+    };
+    const std::vector<std::string> all{"ground", "trees", "creep", "late"};
+    const std::vector<std::string> kept{"creep", "late"};
+    frame("first");
+    EXPECT_EQ(g_drawn, all);
+    frame("still");
+    EXPECT_EQ(g_drawn, kept);
+    cam.position.x += 0.5f;
+    frame("moved");
+    EXPECT_EQ(g_drawn, all);
+    frame("still again");
+    EXPECT_EQ(g_drawn, kept);
+    trees->pictureVersion += 1;
+    frame("trees changed");
+    EXPECT_EQ(g_drawn, all);
+    cam.fieldOfView = 30.f;  // a zoom
+    frame("zoomed");
+    EXPECT_EQ(g_drawn, all);
+    ASSERT_EQ(r.keys.size(), 6u);
+    EXPECT_EQ(r.keys[0], r.keys[1]);
+    EXPECT_NE(r.keys[1], r.keys[2]);
+    engine::Engine::render = nullptr;
+    engine::Camera::main = nullptr;
 }

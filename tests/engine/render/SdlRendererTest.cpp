@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlTextCache.h"
@@ -99,4 +100,42 @@ TEST_F(SdlRendererTest, CodeMadeTexturesDrawTinted) {
     EXPECT_EQ(At(s, 90, 60), engine::Color(0, 0, 0));
     SDL_FreeSurface(s);
     r_->DestroyTexture(tex);
+}
+
+TEST_F(SdlRendererTest, AKeptLayerGivesThePixelsOfDrawingItsShapesDirectly) {
+    const engine::Color bg{10, 20, 30}, half{200, 100, 50, 128};
+    const engine::Vertex tri[3] = {{{10, 10}, half}, {{200, 20}, half}, {{30, 180}, half}};
+    auto frame = [&](bool kept, uint64_t key) {
+        r_->BeginFrame(bg);
+        bool drawn = false;
+        if (!kept || r_->BeginKeptLayer(key)) {
+            r_->DrawTriangles(tri, 3);
+            r_->FillCircle({250, 60}, 30, half);
+            drawn = true;
+            if (kept) r_->EndKeptLayer();
+        }
+        r_->FillRect({100, 100}, {20, 20}, {255, 255, 255});  // over the layer
+        r_->EndFrame();
+        return drawn;
+    };
+    auto pixels = [&] {
+        SDL_Surface* s = Shot();
+        std::vector<uint8_t> out;
+        if (!s) return out;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+            out.insert(out.end(), row, row + 4 * s->w);
+        }
+        SDL_FreeSurface(s);
+        return out;
+    };
+    frame(false, 0);
+    const std::vector<uint8_t> direct = pixels();
+    ASSERT_FALSE(direct.empty());
+    EXPECT_TRUE(frame(true, 7));  // drawn into the layer
+    EXPECT_EQ(pixels(), direct);
+    EXPECT_FALSE(frame(true, 7));  // the kept picture, not drawn again
+    EXPECT_EQ(pixels(), direct);
+    EXPECT_TRUE(frame(true, 8));  // another key draws again
+    EXPECT_EQ(pixels(), direct);
 }

@@ -162,6 +162,21 @@ TEST(CatalogueTable, EachCallBuildsFreshEntries) {
     EXPECT_NE(first[2].get(), second[2].get());
 }
 
+TEST(CatalogueTable, TheEntryOfATypeIsTheFirstOfItsTypeInTheCatalogue) {
+    std::set<_TowerType> seen;
+    for (const auto& e : TowerDefinitions::GetTowers()) {
+        if (!seen.insert(e->Type()).second) continue;
+        SCOPED_TRACE(e->Name());
+        const auto one = TowerDefinitions::GetTower(e->Type());
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->Number(), e->Number());
+        EXPECT_EQ(one->Name(), e->Name());
+        EXPECT_EQ(one->LevelStats().size(), e->LevelStats().size());
+        EXPECT_EQ(one->Level(), 0);  // fresh
+    }
+    EXPECT_EQ(TowerDefinitions::GetTower(static_cast<_TowerType>(-1)), nullptr);
+}
+
 TEST(CatalogueTable, GetLevelStatsAnswersTheCurrentLevelOrAnEmptyRecord) {
     auto water = TowerUtility::GetTowerByType(_TowerType::Water);
     water->SetLevel(2);

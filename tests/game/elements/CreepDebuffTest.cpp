@@ -87,6 +87,11 @@ TEST_F(CreepDebuffTest, IncantationAddsMostToACreepAloneOrWithOneNeighbour) {
     EXPECT_FLOAT_EQ(c->GetIncantationDamageAddition(100), 123.f);
     near->transform()->SetPosition({50, 0, 0});
     EXPECT_FLOAT_EQ(c->GetIncantationDamageAddition(100), 148.f);
+    // Neighbours are counted again after one dies within the same frame.
+    UnitCreep* third = Creep({0, 0, -1});
+    EXPECT_FLOAT_EQ(c->GetIncantationDamageAddition(100), 123.f);
+    third->ApplyDamage(1e9f, 0, "test", nullptr);
+    EXPECT_FLOAT_EQ(c->GetIncantationDamageAddition(100), 148.f);
     Seconds(15.1);
     EXPECT_FLOAT_EQ(c->GetIncantationDamageAddition(100), 0.f);
 }

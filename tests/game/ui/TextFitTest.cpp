@@ -3,6 +3,7 @@
 // numbers on the HUD, the menus' texts.
 #include "engine/render/null/NullRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Text.h"
 #include "game/build/BuildManager.h"
@@ -13,6 +14,9 @@
 #include "game/ui/match/UIHUD.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UITowerInfo.h"
+#include "game/ui/match/UITutorial.h"
+#include "game/ui/match/UITutorialControl.h"
+#include "game/ui/match/UITutorialPopup.h"
 #include "game/ui/match/UIWaveInfo.h"
 #include "tests/game/ui/UIFixture.h"
 
@@ -48,7 +52,11 @@ class TextFitTest : public UIFixture, public ::testing::WithParamInterface<glm::
 
 TEST_P(TextFitTest, LongestTextsFitTheirBoxes) {
     if (!engine::ui::FontMetrics::HasFont()) GTEST_SKIP() << "no DejaVu Sans on this system";
-    BootInterface();
+    Zorvat::MatchChoice choice;
+    choice.tutorials = true;
+    BootInterface(choice);
+    ZORVAT_UI::UITutorialControl* tips = ZORVAT_UI::UITutorialControl::instance;
+    ASSERT_NE(tips, nullptr);
     Tessik::ResourceManager::SetResourceVal({9999999});
     Tessik::GameControl::SetPlayerLife(100);
     ZORVAT_UI::UIHUD::instance->score = 99999999;
@@ -71,6 +79,23 @@ TEST_P(TextFitTest, LongestTextsFitTheirBoxes) {
         ExpectAllFit("wave " + std::to_string(i + 1));
     }
     ZORVAT_UI::UIWaveInfo::Hide();
+    Frames(20);
+
+    // Every tutorial pop-up and help page.
+    for (ZORVAT_UI::UITutorialPopup* p : tips->AllPopups()) {
+        p->gameObject()->SetActive(true);
+        p->canvasGroup->alpha = 1.f;
+        ExpectAllFit("tutorial pop-up " + p->gameObject()->name);
+        p->HideInstant();
+    }
+    ZORVAT_UI::UITutorial::Show();
+    Frames(20);
+    for (size_t i = 0; i < ZORVAT_UI::UITutorial::instance->pageObjList.size(); ++i) {
+        ZORVAT_UI::UITutorial::instance->page = static_cast<int>(i);
+        ZORVAT_UI::UITutorial::instance->UpdatePage();
+        ExpectAllFit("help page " + std::to_string(i + 1));
+    }
+    ZORVAT_UI::UITutorial::Hide();
     Frames(20);
 
     ZORVAT_UI::UIGameMessage::DisplayMessage("You have acquired Level 3 Darkness Element!");

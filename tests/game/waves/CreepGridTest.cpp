@@ -1,5 +1,6 @@
 // The creep grid answers every range query exactly as a walk over the live-creep registry
-// does: the same creeps in the same order, after creeps walk, die, leave and arrive.
+// does: the same creeps in the same order (and their count), after creeps walk, die, leave and
+// arrive, with few creeps (the walk itself) and many (the grid).
 #include <glm/geometric.hpp>
 #include <vector>
 
@@ -34,10 +35,17 @@ class CreepGridTest : public TowerFixture {
             const float r = engine::Random::Range(0.1f, 30.f);
             std::vector<UnitCreep*> grid;
             CreepGrid::Query(at, r, grid);
-            ASSERT_EQ(grid, Walk(at, r)) << when << ", query " << q;
+            const std::vector<UnitCreep*> walk = Walk(at, r);
+            ASSERT_EQ(grid, walk) << when << ", query " << q;
+            ASSERT_EQ(CreepGrid::Count(at, r), walk.size()) << when << ", query " << q;
         }
     }
 };
+
+TEST_F(CreepGridTest, FewCreepsAreCountedAsTheWalkDoes) {
+    for (int i = 0; i < 40; ++i) Creep(RandomPoint());
+    ExpectSameAnswers("forty creeps");
+}
 
 TEST_F(CreepGridTest, AnswersAsTheWalkDoes) {
     std::vector<UnitCreep*> creeps;

@@ -1,0 +1,44 @@
+// The frame-time overlay of the window (F7 shows and hides it; F1-F6 are the summon keys): a graph
+// of the last five seconds of frames, each bar split into simulation, interface drawing and the
+// rest of the drawing, under lines at 60 and 30 frames a second; beside it the frame rate, the
+// median and worst frame of the graph, and the creeps, towers, shots and effects in play.
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/render/Drawable.h"
+
+namespace Zorvat::App {
+
+class FrameOverlay : public engine::Drawable {
+  public:
+    static constexpr int kOrder = 2000;  // over the interface
+    static constexpr size_t kFrames = 300;
+
+    FrameOverlay() {
+        order = kOrder;
+        interfaceLayer = true;
+    }
+    // Creates it on the persistent scene, hidden, unless there is one already.
+    static FrameOverlay* Install();
+
+    void Update() override;
+    void Draw(engine::Renderer& r, const engine::Camera& cam) override;
+
+    bool shown = false;
+
+  private:
+    struct Sample {
+        float sim = 0, ui = 0, draw = 0;  // milliseconds
+        float interval = 0;               // since the frame before, milliseconds
+    };
+    void Summarise();
+
+    std::array<Sample, kFrames> samples_{};
+    size_t next_ = 0, count_ = 0;
+    double lastRealtime_ = -1;
+    double summaryAt_ = -1;
+    std::string rateLine_, countLine_;
+};
+
+}  // namespace Zorvat::App
