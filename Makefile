@@ -3,9 +3,10 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+CLANG_BUILD ?= build-clang
 FUZZ_SECONDS ?= 20
 
-.PHONY: deps build play test asan-test fuzz-test package package-test bench balance format clean
+.PHONY: deps build play test asan-test fuzz-test clang-golden package package-test bench balance format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +24,15 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory fuzz-test
 	@$(MAKE) --no-print-directory package-test
+	@$(MAKE) --no-print-directory clang-golden
+
+# The kept bot matches (tests/golden) played by a clang build: the same checksums, wave by
+# wave, as the g++ builds (floating-point contraction is off for every compiler).
+clang-golden: deps
+	@cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DZORVAT_WERROR=OFF >/dev/null
+	@cmake --build $(CLANG_BUILD) -j$(JOBS) --target zorvat
+	bash scripts/golden-checksums.sh --check $(CLANG_BUILD)/zorvat
 
 # The map loader, the script parser, the replay reader and the command layer under libFuzzer
 # (clang, ASan, UBSan), each for FUZZ_SECONDS, seeded with the shipped maps and scripts and the
@@ -63,4 +73,4 @@ format:
 	@find app engine game tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD)

@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "app/FrontEnd.h"
 #include "app/LeaderboardOptions.h"
@@ -22,6 +24,7 @@
 #include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/WaveDump.h"
+#include "game/map/MapCoverage.h"
 #include "game/map/MapData.h"
 #include "game/persistence/ZorSave.h"
 
@@ -128,6 +131,26 @@ int Dump(const Options& o) {
             return 2;
         }
         std::cout << DumpWaves(*mode, *difficulty, o.chaos, o.seed);
+    } else if (o.dump == "coverage") {
+        // The map given (--map or --map-file): how much of its lap its build tiles see.
+        std::string error;
+        auto map =
+            o.mapFile.empty() ? MapData::Load(o.map, &error) : MapData::LoadFile(o.mapFile, &error);
+        if (!map) {
+            std::cerr << "zorvat: " << error << "\n";
+            return 2;
+        }
+        const MapCoverage coverage(*map);
+        for (float range : MapCoverage::kRanges) {
+            const MapCoverage::Figures f = coverage.OfTiles(*map, range);
+            std::cout
+                << nlohmann::json{{"map", map->name},
+                                  {"range", static_cast<int>(range)},
+                                  {"best", std::round(static_cast<double>(f.best) * 10.0) / 10.0},
+                                  {"mean", std::round(static_cast<double>(f.mean) * 10.0) / 10.0}}
+                       .dump()
+                << "\n";
+        }
     }
     return 0;
 }

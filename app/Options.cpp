@@ -25,8 +25,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                  "No tutorial pop-ups this run, whatever the settings say");
     app.add_flag("--resume", o.resume, "Play the saved match on (saved after every cleared wave)");
     auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random generator");
-    app.add_option("--dump", o.dump, "Print game data as JSON: catalogue, waves or matrix")
-        ->check(CLI::IsMember({"catalogue", "waves", "matrix"}));
+    app.add_option("--dump", o.dump,
+                   "Print game data as JSON: catalogue, waves, matrix or coverage (of --map)")
+        ->check(CLI::IsMember({"catalogue", "waves", "matrix", "coverage"}));
     app.add_option("--mode", o.mode,
                    "Mode of the match (--bot) or of --dump waves: Classic or Express")
         ->check(CLI::IsMember({"Classic", "Express"}));

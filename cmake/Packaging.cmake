@@ -107,7 +107,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZORVAT_WEB_PAGE})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME zorvat)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-dejavu-core")
+# libcurl4 by name: the game opens it at run time (for the online leaderboards), so the
+# shared-library scan does not see it.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4")
 set(CPACK_COMPONENT_GAME_DESCRIPTION
     "elemental tower-defence game\nWaves of creeps walk a looping path past your towers; build, upgrade and\ncombine towers of six elements into 44 types, on five maps, in two modes and\nfive difficulties, with element bosses, achievements and online high scores.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME zorvat-leaderboard-server)

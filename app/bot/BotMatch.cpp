@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Window.h"
+#include "app/bot/MatchStats.h"
 #include "app/bot/Replay.h"
 #include "engine/command/CommandQueue.h"
 #include "engine/core/Engine.h"
@@ -73,6 +74,7 @@ class MatchDriver {
         std::string error;
         if (!MatchSession::Start(choice, &error))
             return Fail("the match did not start: " + error, 1);
+        stats_ = std::make_unique<MatchStats>(MatchSession::Map());
         wallStart_ = std::chrono::steady_clock::now();
         MatchCommands::Install();
         MatchCommands::quitRequested = false;
@@ -127,9 +129,15 @@ class MatchDriver {
                 last["worstRefusalRun"] = bot_->worstRefusalRun;
             }
             if (replay_) last["replay"] = "matched";
+            if (stats_) {
+                stats_->AddResultFields(last);
+                if (!o_.quiet)
+                    for (const Json& boss : stats_->BossLines()) out_ << boss.dump() << "\n";
+            }
             out_ << last.dump() << "\n" << std::flush;
         }
         bot_.reset();
+        stats_.reset();
         engine::Engine::Reset();
         return status;
     }
@@ -167,7 +175,7 @@ class MatchDriver {
         writer_.Wave(check);
         if (replay_ && !diverged_) CheckAgainstRecording(check);
         if (o_.quiet) return;
-        out_ << Json{{"wave", waves_},
+        Json line = {{"wave", waves_},
                      {"lives", GameControl::GetPlayerLife()},
                      {"gold", Tessik::ResourceManager::GetResourceValue(0)},
                      {"mana", GameControl::GetMana()},
@@ -176,10 +184,9 @@ class MatchDriver {
                      {"kills", Kills()},
                      {"leaks", leaks_},
                      {"score", ZorScoreManager::GetScore()},
-                     {"checksum", check.checksum}}
-                    .dump()
-             << "\n"
-             << std::flush;
+                     {"checksum", check.checksum}};
+        if (stats_) stats_->AddWaveFields(waves_, line);
+        out_ << line.dump() << "\n" << std::flush;
     }
 
     // A playback that ended (at the recorded end, a quit, the match's end) before clearing a
@@ -218,6 +225,7 @@ class MatchDriver {
     std::optional<ReplayFile> replay_;
     ReplayWriter writer_;
     std::unique_ptr<BotPlayer> bot_;
+    std::unique_ptr<MatchStats> stats_;
     std::chrono::steady_clock::time_point wallStart_;
     int leaks_ = 0, waves_ = 0;
     bool ended_ = false, diverged_ = false, subscribed_ = false;

@@ -11,21 +11,7 @@
 
 namespace Zorvat {
 
-BotBoard::BotBoard(const MapData& map) : tiles_(map.AllTileCenters()) {
-    // Only the loop counts: the way in from the spawn point is walked once, every lap after
-    // that goes round the loop, so a tower there sees each creep again and again.
-    std::vector<glm::vec3> lap = map.LapRoute();
-    const int loop = map.loopPoint;
-    if (loop > 0 && loop < static_cast<int>(map.waypoints.size()))
-        lap.erase(lap.begin(), lap.begin() + loop);
-    for (size_t i = 0; i + 1 < lap.size(); ++i) {
-        const glm::vec3 a = lap[i], b = lap[i + 1];
-        const float len = glm::length(b - a);
-        const int steps = std::max(1, static_cast<int>(std::ceil(len / kStep)));
-        for (int s = 0; s < steps; ++s)
-            route_.push_back(a + (b - a) * (static_cast<float>(s) / static_cast<float>(steps)));
-    }
-}
+BotBoard::BotBoard(const MapData& map) : tiles_(map.AllTileCenters()), coverage_(map) {}
 
 std::vector<glm::vec3> BotBoard::FreeTiles() const {
     std::vector<glm::vec3> free;
@@ -46,14 +32,9 @@ float BotBoard::Coverage(const glm::vec3& point, float range) {
     const auto key = std::make_pair(static_cast<int>(std::lround(point.x * 100.f)) * 100003 +
                                         static_cast<int>(std::lround(point.z * 100.f)),
                                     static_cast<int>(std::lround(range * 100.f)));
-    if (auto it = coverage_.find(key); it != coverage_.end()) return it->second;
-    float metres = 0;
-    const float r2 = range * range;
-    for (const glm::vec3& p : route_) {
-        const float dx = p.x - point.x, dz = p.z - point.z;
-        if (dx * dx + dz * dz <= r2) metres += kStep;
-    }
-    coverage_[key] = metres;
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    const float metres = coverage_.Within(point, range);
+    cache_[key] = metres;
     return metres;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "game/map/MapCoverage.h"
 #include "game/map/MapData.h"
 
 namespace Zorvat {
@@ -30,9 +31,8 @@ class BotBoard {
 
   private:
     std::vector<glm::vec3> tiles_;
-    std::vector<glm::vec3> route_;  // the lap, sampled every kStep metres
-    std::map<std::pair<int, int>, float> coverage_;
-    static constexpr float kStep = 0.5f;
+    MapCoverage coverage_;
+    std::map<std::pair<int, int>, float> cache_;
 };
 
 }  // namespace Zorvat

@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/bot/BotBoard.h"
+#include "game/bot/PlannerBot.h"
 #include "game/build/BuildManager.h"
 #include "game/build/BuildRules.h"
 #include "game/catalogue/DamageTable.h"
@@ -27,13 +28,14 @@ constexpr float kGoodEnough = 0.8f;  // of the best option's value
 }  // namespace
 
 std::unique_ptr<BotStrategy> BotStrategy::Create(const std::string& name) {
+    if (name == "planner") return std::make_unique<PlannerBot>();
     if (name == "elementalist") return std::make_unique<ElementalistBot>();
     if (name == "builder") return std::make_unique<BuilderBot>();
     return nullptr;
 }
 
 const std::vector<std::string>& BotStrategy::Names() {
-    static const std::vector<std::string> names = {"builder", "elementalist"};
+    static const std::vector<std::string> names = {"planner", "builder", "elementalist"};
     return names;
 }
 

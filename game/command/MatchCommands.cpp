@@ -37,7 +37,8 @@ std::vector<CommandSpec> MakeTable() {
          {{"id", ArgKind::Int, 0, 8, 0, "unknown build id", "",
            "0..8 (Arrow, Cannon, Water, Fire, Nature, Earth, Light, Darkness, Periodic)"},
           {"points", ArgKind::Points, 0, 0, 0, "a build point is [x, z]", "", "[[x, z], ...]"}},
-         "builds on those build points while the gold lasts; answers the towers built",
+         "builds on those build points while the gold lasts (each a free tile of a build platform, "
+         "no tile twice, at most ten: snapped as a tap is, else refused); answers the towers built",
          &H::Build},
         {"upgrade", When::Playing, TowerArgs(),
          "upgrades the towers to their next level, paying the upgrade cost; answers the new towers",

@@ -10,6 +10,8 @@
 #include "engine/time/Time.h"
 #include "game/combat/ShootObject.h"
 #include "game/towers/UnitTower.h"
+#include "game/towers/effects/SCEffects_LightningChain.h"
+#include "game/towers/effects/ZorIceSO.h"
 #include "game/waves/CreepSpriteArt.h"
 
 namespace Zorvat {
@@ -157,12 +159,14 @@ void ShootObjectView::Draw(engine::Renderer& r, const engine::Camera& cam) {
     Remember(*so);
     const glm::vec3 pos = transform()->position();
     engine::WorldBatch b(cam);
+    // The ice wave and the lightning chain have views of their own on the same object; this
+    // one draws them only where those are missing, so they are not drawn twice.
     switch (so->type) {
         case Kind::Electricity:
-            DrawLightning(b, pos, *so);
+            if (!gameObject()->GetComponent<SCEffects_LightningChain>()) DrawLightning(b, pos, *so);
             break;
         case Kind::Ice:
-            DrawIce(b, pos, *so);
+            if (!gameObject()->GetComponent<ZorIceSO>()) DrawIce(b, pos, *so);
             break;
         case Kind::Root:
             DrawRoots(b, pos);

@@ -14,7 +14,9 @@
 namespace Zorvat {
 namespace {
 using engine::Color;
-constexpr float kBossDrawScale = 1.5f;
+constexpr float kBossDrawScale = 1.8f;
+// However far the camera is out, a creep stays large enough to tell its kind.
+constexpr float kMinScreenSize = 18.f;
 using engine::Renderer;
 using engine::Vertex;
 
@@ -109,23 +111,41 @@ Color CreepView::AbilityColor(_ZorCreepSpecial ab) {
     }
 }
 
+float CreepView::ScreenSize(const engine::Camera& cam, glm::vec2* centre, bool* behind) const {
+    const UnitCreep* creep = gameObject()->GetComponent<UnitCreep>();
+    if (!creep || !creep->spAnim) return 0.f;
+    const CreepSpriteAnimation& sp = *creep->spAnim;
+    // A summoned boss stands out from its wave: clearly larger, with its element's ring.
+    const float boss = creep->isZorBoss >= 0 ? kBossDrawScale : 1.f;
+    const float size = std::abs(sp.thisT->localScale.x) * worldSizePerScale * boss;
+    // The sprite stands on the ground at the sprite node.
+    const glm::vec3 at = sp.thisT->position() + glm::vec3(0.f, size * 0.5f, 0.f);
+    bool back = false;
+    const glm::vec2 sc = cam.WorldToScreen(at, &back);
+    if (centre) *centre = sc;
+    if (behind) *behind = back;
+    return std::max(cam.PixelsPerUnitAt(at) * size, kMinScreenSize * boss);
+}
+
 void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     UnitCreep* creep = gameObject()->GetComponent<UnitCreep>();
     if (!creep || !creep->spAnim) return;
     const CreepSpriteAnimation& sp = *creep->spAnim;
     if (!sp.spRenderer.enabled || !sp.gameObject()->activeInHierarchy()) return;
 
-    // A summoned boss stands out from its wave: half as large again.
-    const float size = std::abs(sp.thisT->localScale.x) * worldSizePerScale *
-                       (creep->isZorBoss >= 0 ? kBossDrawScale : 1.f);
-    // The sprite stands on the ground at the sprite node.
-    const glm::vec3 centre = sp.thisT->position() + glm::vec3(0.f, size * 0.5f, 0.f);
     bool behind = false;
-    const glm::vec2 sc = cam.WorldToScreen(centre, &behind);
-    if (behind) return;
-    const float px = cam.PixelsPerUnitAt(centre) * size;
-    if (px < 1.f) return;
+    glm::vec2 sc;
+    const float px = ScreenSize(cam, &sc, &behind);
+    if (behind || px < 1.f) return;
     const Color tint = sp.spRenderer.color;
+    // A dark backdrop keeps the creep apart from a path of its own colour on every map.
+    {
+        std::vector<Vertex> v;
+        Renderer::AppendDisc(v, sc, px * 0.5f, Color(12, 12, 16, Fade(110, tint.a)));
+        Renderer::AppendRing(v, sc, px * 0.5f, Color(10, 10, 12, Fade(220, tint.a)),
+                             std::max(1.5f, px * 0.06f));
+        r.DrawTriangles(v);
+    }
 
     if (creep->invincible) {
         std::vector<Vertex> v;
@@ -151,10 +171,12 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     if (ColourBlindMarks::on)
         ColourBlindMarks::Draw(r, sc + glm::vec2(0.f, px * 0.55f), px * 0.32f,
                                ColourBlindMarks::Letter(creep->damageType), tint.a);
-    const float barWidth = std::max(12.f, px * 0.8f);
+    // The bar is as wide as the creep, so bars of a crowded wave stay apart, and only a
+    // damaged creep has one.
+    const float barWidth = px * 0.8f;
     const glm::vec2 barPos = sc + glm::vec2(-barWidth * 0.5f, -px * 0.5f - 6.f);
     const float fraction = creep->fullHP > 0 ? creep->HP / creep->fullHP : 0.f;
-    if (drawHPBar) DrawHPBar(r, barPos, barWidth, fraction, tint.a);
+    if (drawHPBar && fraction < 1.f) DrawHPBar(r, barPos, barWidth, fraction, tint.a);
     DrawDebuffMarks(r, *creep, barPos, barWidth, tint.a);
     const bool indicatorShown =
         creep->abIndicatorT && creep->abIndicatorT->gameObject()->activeSelf();

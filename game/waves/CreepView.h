@@ -13,11 +13,14 @@ enum class _ZorCreepSpecial : int;
 
 class CreepView : public engine::Drawable {
   public:
-    float worldSizePerScale = 0.55f;  // world units of sprite per unit of sprite scale
+    float worldSizePerScale = 1.1f;  // world units of sprite per unit of sprite scale
     // Off while the interface's map overlay shows the creeps' HP bars.
     static inline bool drawHPBar = true;
 
     void Draw(engine::Renderer& r, const engine::Camera& cam) override;
+    // The sprite's size on screen in pixels, and where its centre falls.
+    float ScreenSize(const engine::Camera& cam, glm::vec2* centre = nullptr,
+                     bool* behind = nullptr) const;
 
     // The ability the indicator stands for, by the creep's flags (the later one wins, as the
     // spawner picks the indicator).

@@ -20,6 +20,7 @@
 #include "game/core/ZorLogic.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/match/UIOverlay.h"
+#include "game/waves/CreepView.h"
 #include "tests/SdlEvents.h"
 #include "tests/game/ui/UIFixture.h"
 
@@ -170,7 +171,7 @@ TEST_F(InterfaceWindowTest, LargeAndResizedWindowsKeepThePanelsOnScreen) {
     for (const char* p : {"BuildPanel", "TowerInfo", "Resources", "MatchButtons", "ZorSummon"})
         ExpectOnScreen(W(p));
 
-    // A wave on the map: every creep has its HP bar just above it.
+    // A wave on the map: a hurt creep has its HP bar just above it.
     ClickAt(At(W("SpawnButton")));
     auto render = engine::Engine::render;
     engine::Engine::render = nullptr;  // the walk itself need not be drawn
@@ -181,14 +182,19 @@ TEST_F(InterfaceWindowTest, LargeAndResizedWindowsKeepThePanelsOnScreen) {
     ASSERT_FALSE(overlay.overlayedUnitList.empty());
     Zorvat::Unit* creep = overlay.overlayedUnitList.front().Get();
     ASSERT_NE(creep, nullptr);
+    creep->HP = creep->fullHP * 0.5f;
+    Frames(1);
     bool barNearCreep = false;
     const float k = engine::ui::Canvas::all.front()->Scale();
-    const glm::vec2 creepAt = ScreenOf(creep->transform()->position());
+    glm::vec2 spriteAt;
+    const float px = creep->gameObject()->GetComponent<Zorvat::CreepView>()->ScreenSize(
+        *engine::Camera::main, &spriteAt);
+    const glm::vec2 above = spriteAt - glm::vec2(0.f, px * 0.5f + 3.f);
     for (const auto& bar : overlay.overlayList)
         if (bar.rootObj->activeSelf() &&
             glm::length(glm::vec2(bar.rectT->worldRect.centre().x, bar.rectT->worldRect.max().y) *
                             k -
-                        (creepAt + glm::vec2(0.f, -20.f))) < 3.f)
+                        above) < 3.f)
             barNearCreep = true;
     EXPECT_TRUE(barNearCreep);
     Shot("wave-1080");

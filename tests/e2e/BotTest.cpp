@@ -67,9 +67,17 @@ TEST_F(BotRuns, PlaysAShortMatchAndReadsTheAnswers) {
     for (const json& j : lines) {
         if (!j.contains("wave")) continue;
         for (const char* key :
-             {"lives", "gold", "mana", "elements", "towers", "kills", "leaks", "score", "checksum"})
+             {"lives", "gold", "mana", "elements", "towers", "kills", "leaks", "score", "checksum",
+              "element", "ability", "clearSeconds", "leakSeconds", "livesLost", "networth"})
             EXPECT_TRUE(j.contains(key)) << key;
+        // What it owns is worth at least the gold it holds; a wave walks before it is cleared.
+        EXPECT_GE(j["networth"].get<int>(), j["gold"].get<int>());
+        EXPECT_GT(j["clearSeconds"].get<double>(), 0.0);
+        EXPECT_GT(j["leakSeconds"].get<double>(), 0.0);
     }
+    for (const char* key : {"towerMix", "elements", "endWave"})
+        EXPECT_TRUE(last.contains(key)) << key;
+    EXPECT_FALSE(last["towerMix"].empty()) << "towers stand at the end";
 }
 
 TEST_F(BotRuns, SameSeedSameChecksumsAndReplaysMatch) {
@@ -200,5 +208,5 @@ TEST_F(BotRuns, BadInputIsRefused) {
     }
     const BinaryRun list = RunZorvat("--bot list");
     EXPECT_EQ(list.status, 0);
-    EXPECT_EQ(list.out, "builder\nelementalist\n");
+    EXPECT_EQ(list.out, "planner\nbuilder\nelementalist\n");
 }

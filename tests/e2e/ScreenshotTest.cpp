@@ -77,6 +77,23 @@ TEST(ScreenshotE2E, WithoutMatchOptionsTheWindowOpensOnTheMainMenu) {
     EXPECT_EQ(ground, 0);
 }
 
+TEST(ScreenshotE2E, TheWindowFitsASmallDisplay) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string png = dir.File("small.png");
+    const std::string cmd =
+        InXvfb("--map grove --memory-store --screenshot " + png + " --frames 30 2>/dev/null",
+               "1024x600x24");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const Picture p = Load(png);
+    ASSERT_FALSE(p.px.empty()) << IMG_GetError();
+    EXPECT_LE(p.w, 1024);
+    EXPECT_LE(p.h, 600);
+    // The interface follows the smaller window: its top-left panel, scaled down, is in view.
+    EXPECT_GT(PanelShare(p, 12, 12, 230, 52), 0.6);
+}
+
 TEST(ScreenshotE2E, TowersOfEveryShotKindFireAtTheFirstWave) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const auto map = Zorvat::MapData::Load("grove", nullptr);

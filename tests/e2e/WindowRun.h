@@ -45,11 +45,9 @@ inline bool HaveXvfb() {
 
 // The X and D-Bus client libraries keep some memory to the end of the process, which the leak
 // checker of a sanitizer build would report; our own leaks show in the headless tests.
-inline std::string InXvfb(const std::string& args) {
-    return std::string(
-               "timeout 300 env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "
-               "-s \"-screen 0 1280x720x24\" ") +
-           ZORVAT_BINARY + " " + args;
+inline std::string InXvfb(const std::string& args, const std::string& screen = "1280x720x24") {
+    return "timeout 300 env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 " + screen +
+           "\" " + ZORVAT_BINARY + " " + args;
 }
 
 class TempDir {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace Zorvat::Balance {
 namespace {
-const char* kDifficultyColours[] = {"#2a9d8f", "#3a86ff", "#ffb703", "#fb8500", "#d62828"};
-const std::vector<std::string> kDifficulties = {"Easy", "Normal", "Hard", "VeryHard", "Insane"};
 
 std::string Fixed(double v, int digits) {
     char buf[32];
@@ -16,10 +15,6 @@ std::string Fixed(double v, int digits) {
     return buf;
 }
 
-int DifficultyIndex(const std::string& d) {
-    auto it = std::find(kDifficulties.begin(), kDifficulties.end(), d);
-    return it == kDifficulties.end() ? 0 : static_cast<int>(it - kDifficulties.begin());
-}
 }  // namespace
 
 std::vector<Row> Summarise(const std::vector<Run>& runs) {
@@ -77,75 +72,103 @@ std::string Markdown(const std::vector<Row>& rows, const std::string& bot, int s
     return out.str();
 }
 
-std::string LivesChart(const std::vector<Run>& runs) {
-    // Panels: maps across, modes down.
-    std::vector<std::string> maps, modes;
+std::string SeedTable(const std::vector<Run>& runs) {
+    std::ostringstream out;
+    out << "## Every match\n\n| map | mode | difficulty | seed | result | waves | lives | leaks | "
+           "score | elements (W F N E L D) |\n|---|---|---|---:|---|---:|---:|---:|---:|---|\n";
     for (const Run& r : runs) {
-        if (std::find(maps.begin(), maps.end(), r.map) == maps.end()) maps.push_back(r.map);
-        if (std::find(modes.begin(), modes.end(), r.mode) == modes.end()) modes.push_back(r.mode);
+        std::string elements;
+        for (int e : r.elements) elements += std::to_string(e) + " ";
+        out << "| " << r.map << " | " << r.mode << " | " << r.difficulty << " | " << r.seed << " | "
+            << (!r.ok   ? "failed: " + r.error
+                : r.won ? "won"
+                        : "lost")
+            << " | " << r.waves << " | " << (r.livesByWave.empty() ? 0 : r.livesByWave.back())
+            << " | " << r.leaks << " | " << r.score << " | " << elements << "|\n";
     }
-    const int pw = 260, ph = 180, margin = 40, cols = static_cast<int>(maps.size());
-    // Wide enough for the legend of the five difficulties beside the title.
-    const int width = std::max(cols * pw + margin, 300 + 90 * 5),
-              height = static_cast<int>(modes.size()) * ph + 2 * margin;
-    int maxWaves = 1, maxLives = 1;
-    for (const Run& r : runs) {
-        maxWaves = std::max(maxWaves, static_cast<int>(r.livesByWave.size()));
-        for (int l : r.livesByWave) maxLives = std::max(maxLives, l);
-    }
-    std::ostringstream svg;
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-        << "\" font-family=\"sans-serif\" font-size=\"11\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
-        << "<text x=\"" << margin
-        << "\" y=\"20\" font-size=\"14\">Mean lives after each "
-           "cleared wave</text>\n";
-    for (size_t d = 0; d < kDifficulties.size(); ++d)
-        svg << "<text x=\"" << 300 + d * 90 << "\" y=\"20\" fill=\"" << kDifficultyColours[d]
-            << "\">" << kDifficulties[d] << "</text>\n";
-    for (size_t mi = 0; mi < modes.size(); ++mi)
-        for (size_t ci = 0; ci < maps.size(); ++ci) {
-            const double x0 = margin + ci * pw, y0 = margin + mi * ph;
-            const double w = pw - 30, h = ph - 40;
-            svg << "<g><rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << w << "\" height=\""
-                << h << "\" fill=\"#f6f6f6\" stroke=\"#999\"/>\n"
-                << "<text x=\"" << x0 << "\" y=\"" << y0 + h + 14 << "\">" << maps[ci] << ", "
-                << modes[mi] << " (waves 1-" << maxWaves << ", lives 0-" << maxLives
-                << ")</text>\n";
-            for (size_t d = 0; d < kDifficulties.size(); ++d) {
-                std::vector<double> sum(static_cast<size_t>(maxWaves), 0.0);
-                std::vector<int> count(static_cast<size_t>(maxWaves), 0);
-                for (const Run& r : runs) {
-                    if (r.map != maps[ci] || r.mode != modes[mi] ||
-                        DifficultyIndex(r.difficulty) != static_cast<int>(d))
-                        continue;
-                    // A lost match counts 0 lives from its end on.
-                    for (int k = 0; k < maxWaves; ++k) {
-                        const size_t ku = static_cast<size_t>(k);
-                        if (ku < r.livesByWave.size()) {
-                            sum[ku] += r.livesByWave[ku];
-                            ++count[ku];
-                        } else if (!r.won) {
-                            ++count[ku];
-                        }
-                    }
-                }
-                std::string points;
-                for (int k = 0; k < maxWaves; ++k) {
-                    const size_t ku = static_cast<size_t>(k);
-                    if (count[ku] == 0) break;
-                    const double px = x0 + w * (maxWaves > 1 ? double(k) / (maxWaves - 1) : 0);
-                    const double py = y0 + h - h * (sum[ku] / count[ku]) / maxLives;
-                    points += Fixed(px, 1) + "," + Fixed(py, 1) + " ";
-                }
-                if (!points.empty())
-                    svg << "<polyline fill=\"none\" stroke-width=\"1.5\" stroke=\""
-                        << kDifficultyColours[d] << "\" points=\"" << points << "\"/>\n";
-            }
-            svg << "</g>\n";
+    return out.str();
+}
+
+std::string DeathTable(const std::vector<Run>& runs) {
+    // Lost matches counted by the wave they were lost in, in bands of five waves.
+    std::string header =
+        "## Wave of death\n\nLost matches by the wave they were lost in; won matches apart.\n\n"
+        "| map | mode | difficulty | won | 1-5 | 6-10 | 11-15 | 16-20 | 21-25 | 26-30 | 31-35 | "
+        "36-40 | 41-45 | 46-50 | 51-55 | waves of death |\n|---|---|---|---:|";
+    for (int i = 0; i < 11; ++i) header += "---:|";
+    header += "---|\n";
+    std::ostringstream rows;
+    for (const Row& row : Summarise(runs)) {
+        std::vector<int> bands(11, 0);
+        std::vector<int> deaths;
+        for (const Run& r : runs) {
+            if (!r.ok || r.won || r.map != row.map || r.mode != row.mode ||
+                r.difficulty != row.difficulty)
+                continue;
+            deaths.push_back(r.waves + 1);
+            ++bands[static_cast<size_t>(std::min(10, r.waves / 5))];
         }
-    svg << "</svg>\n";
-    return svg.str();
+        std::sort(deaths.begin(), deaths.end());
+        rows << "| " << row.map << " | " << row.mode << " | " << row.difficulty << " | " << row.wins
+             << " |";
+        for (int b : bands) rows << " " << (b ? std::to_string(b) : "") << " |";
+        rows << " ";
+        for (int d : deaths) rows << d << " ";
+        rows << "|\n";
+    }
+    return header + rows.str();
+}
+
+std::string BossTable(const std::vector<Run>& runs) {
+    static const char* kNames[] = {"Water", "Fire", "Nature", "Earth", "Light", "Darkness"};
+    std::ostringstream out;
+    out << "## Bosses\n\nEach summoned boss: the wave it was summoned at, its element and level, "
+           "and the lives it took (x: never killed).\n\n| map | mode | difficulty | seed | bosses "
+           "|\n|---|---|---|---:|---|\n";
+    for (const Run& r : runs) {
+        if (r.bosses.empty()) continue;
+        out << "| " << r.map << " | " << r.mode << " | " << r.difficulty << " | " << r.seed
+            << " | ";
+        for (const BossRow& b : r.bosses) {
+            out << "w" << b.wave << " "
+                << (b.element >= 0 && b.element < 6 ? kNames[b.element] : "?") << " " << b.level;
+            if (b.livesLost > 0) out << " (-" << b.livesLost << ")";
+            if (!b.killed) out << " x";
+            out << "; ";
+        }
+        out << "|\n";
+    }
+    return out.str();
+}
+
+std::string TowerMixTable(const std::vector<Run>& runs) {
+    std::ostringstream out;
+    out << "## Towers at the end\n\nThe towers standing when each match ended (type and level, "
+           "how many).\n\n| map | mode | difficulty | seed | towers |\n|---|---|---|---:|---|\n";
+    for (const Run& r : runs) {
+        if (!r.ok) continue;
+        out << "| " << r.map << " | " << r.mode << " | " << r.difficulty << " | " << r.seed
+            << " | ";
+        for (const auto& [name, count] : r.towers) out << name << " x" << count << ", ";
+        out << "|\n";
+    }
+    return out.str();
+}
+
+std::string CoverageTable(const std::map<std::string, std::vector<std::string>>& lines) {
+    std::ostringstream out;
+    out << "## Path coverage of the maps\n\nMetres of the lap within a tower's range of a build "
+           "tile: the best tile and the mean over all tiles.\n\n| map | range | best | mean "
+           "|\n|---|---:|---:|---:|\n";
+    for (const auto& [map, rows] : lines)
+        for (const std::string& line : rows) {
+            const auto j = nlohmann::json::parse(line, nullptr, false);
+            if (!j.is_object()) continue;
+            out << "| " << map << " | " << j.value("range", 0) << " | "
+                << Fixed(j.value("best", 0.0), 0) << " | " << Fixed(j.value("mean", 0.0), 0)
+                << " |\n";
+        }
+    return out.str();
 }
 
 }  // namespace Zorvat::Balance

@@ -1,9 +1,11 @@
-// The balance report: a table per map, mode and difficulty (CSV and Markdown) and a chart of
-// lives over waves per map (SVG).
+// The balance report: a table per map, mode and difficulty (CSV and Markdown), then per seed,
+// the waves of death, the bosses and the towers at the end; the charts are in Charts.h.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
+#include "tools/balance/Charts.h"
 #include "tools/balance/Runs.h"
 
 namespace Zorvat::Balance {
@@ -17,7 +19,13 @@ struct Row {
 std::vector<Row> Summarise(const std::vector<Run>& runs);
 std::string Csv(const std::vector<Row>& rows);
 std::string Markdown(const std::vector<Row>& rows, const std::string& bot, int seeds);
-// Mean lives after each wave, a panel per map and mode, a line per difficulty.
-std::string LivesChart(const std::vector<Run>& runs);
+// The report's further sections: a row per match (seed), the wave of death as a distribution,
+// the bosses summoned and the lives they took, the tower mix and elements at the end.
+std::string SeedTable(const std::vector<Run>& runs);
+std::string DeathTable(const std::vector<Run>& runs);
+std::string BossTable(const std::vector<Run>& runs);
+std::string TowerMixTable(const std::vector<Run>& runs);
+// The maps' path coverage: `lines` by map, each `zorvat --dump coverage` line.
+std::string CoverageTable(const std::map<std::string, std::vector<std::string>>& lines);
 
 }  // namespace Zorvat::Balance

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log/Log.h"
@@ -24,6 +25,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w
     };
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, useVsync ? "1" : "0");
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    // A window larger than the display would open partly out of reach: at most the usable
+    // area (the desktop less its panels), centred.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        w = std::min(w, usable.w);
+        h = std::min(h, usable.h);
+    }
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                   h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!r->window_) return fail("cannot create the window");

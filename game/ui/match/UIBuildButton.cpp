@@ -16,7 +16,10 @@
 #include "game/catalogue/TowerUtility.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/ZorLogic.h"
 #include "game/towers/UnitTower.h"
+#include "game/types/BaseElement.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/art/UITowerIconControl.h"
 #include "game/ui/kit/UI.h"
@@ -37,6 +40,19 @@ namespace {
 int TowerNumber(Assets::TowerDefinitions::_TowerType type) {
     auto e = Assets::TowerDefinitions::TowerUtility::GetTowerByType(type);
     return e ? e->Number() : 0;
+}
+
+// What a locked button waits for, in the player's words.
+std::string Missing(const UnitTower& tpl) {
+    if (tpl.type == Assets::TowerDefinitions::_TowerType::Periodic)
+        return "Needs every element at level 1: summon them with mana";
+    std::string names;
+    for (int number : tpl.zorList)
+        if (Zorvat::ZorLogic::GetPlayerElementProgress(number - 1) < 1)
+            names += (names.empty() ? "" : " and ") +
+                     std::string(Zorvat::BaseElementName(number - 1)) + " level 1";
+    return names.empty() ? "Not available in this match"
+                         : "Needs " + names + ": summon it with mana";
 }
 
 engine::GameObject* BuildTowerButton(engine::GameObject* parent) {
@@ -139,8 +155,15 @@ void UIBuildButton::LateUpdate() {
 void UIBuildButton::UpdateBuildability() {
     currentButtonID = -1;
     const std::vector<UnitTower*> towers = BuildManager::GetTowerList();
-    for (size_t i = 0; i < buttonList.size() && i < towers.size(); ++i)
-        buttonList[i].SetTappable(Zorvat::BuildRules::Usable(static_cast<int>(i)));
+    for (size_t i = 0; i < buttonList.size() && i < towers.size(); ++i) {
+        const bool usable = Zorvat::BuildRules::Usable(static_cast<int>(i));
+        buttonList[i].SetTappable(usable);
+        const std::string key = i < 9 ? " (" + std::to_string(i + 1) + ")" : "";
+        std::string name = towers[i]->unitName;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        buttonList[i].button->tooltip =
+            usable ? "Build " + name + key : name + ": " + Missing(*towers[i]);
+    }
 }
 
 void UIBuildButton::Show() {
@@ -176,6 +199,10 @@ void UIBuildButton::OnTowerButton(int i) {
         if (sample) {
             const int cost = sample->GetCost().front() * SelectionControl::GetBuildPointCount();
             uiObjCost.label->text = std::to_string(cost);
+            // A price the gold does not reach is shown red.
+            uiObjCost.label->color = cost > Tessik::ResourceManager::GetResourceValue(0)
+                                         ? UIStyle::kBad
+                                         : UIStyle::kAccent;
             uiObjCost.rootObj->SetActive(true);
             UITowerInfo::Show(sample);
         }
@@ -195,10 +222,19 @@ void UIBuildButton::OnTowerButton(int i) {
     // whether the panel says why or closes.
     std::vector<std::pair<float, float>> points;
     for (const glm::vec3& p : SelectionControl::GetBuildPointList()) points.emplace_back(p.x, p.z);
+    const int price =
+        BuildManager::GetSampleTower(i) ? BuildManager::GetSampleTower(i)->GetCost().front() : 0;
+    const int asked = static_cast<int>(points.size());
     Zorvat::MatchCommands::Submit(
-        Zorvat::MatchCommands::Build(i, points), [](const nlohmann::json& answer) {
+        Zorvat::MatchCommands::Build(i, points), [price, asked](const nlohmann::json& answer) {
             if (const std::string why = answer.value("reason", ""); !why.empty()) {
                 UIGameMessage::DisplayMessage(why);
+                // What was short, for the points the gold did not reach.
+                if (why == "Insufficient Resource" && price > 0)
+                    UIGameMessage::DisplayMessage(
+                        "Need " + std::to_string(price * (asked - answer.value("built", 0))) +
+                        " gold, you have " +
+                        std::to_string(Tessik::ResourceManager::GetResourceValue(0)));
                 if (!answer.value("ok", false)) return;
                 // A partial build leaves the points the gold did not reach picked: the panel
                 // stays open on them, priced for what is left.

@@ -20,7 +20,10 @@ UIGameMessage* UIGameMessage::Create(engine::GameObject* canvas) {
         engine::ui::CreateText("MessageTemplate", root, "", 20.f, UIStyle::kAccent);
     t->hAlign = engine::ui::HAlign::Center;
     t->wrap = false;
-    RectOf(t->gameObject())->SetAnchor({0.5f, 0.f}, {0.f, 200.f}, {700.f, 26.f});
+    // The newest message sits here and older ones rise by a line each: with at most
+    // kMaxShown on screen the stack stays below the HUD, the wave countdown and the
+    // wave-cleared panel, and above the build panel.
+    RectOf(t->gameObject())->SetAnchor({0.5f, 0.f}, {0.f, kNewestY}, {700.f, 26.f});
     auto* m = root->AddComponent<UIGameMessage>();
     m->txtGameMessage = t->gameObject();
     m->txtGameMessageT = &t->gameObject()->transform();
@@ -61,6 +64,11 @@ std::vector<std::string> UIGameMessage::Messages() {
 void UIGameMessage::_DisplayMessage(const std::string& msg) {
     if (!txtGameMessage) return;
     std::erase_if(msgList, [](const engine::Ref<engine::GameObject>& r) { return !r; });
+    // A burst (six element gains at once) must not climb over the HUD: the oldest gives way.
+    while (msgList.size() >= kMaxShown) {
+        engine::GameObject::Destroy(msgList.front().Get());
+        msgList.erase(msgList.begin());
+    }
     // Older messages move up: the oldest to 25 x n above the template, the newest to 25.
     const float baseY = RectOf(txtGameMessage)->anchoredPosition.y;
     const size_t n = msgList.size();
@@ -112,7 +120,9 @@ engine::Routine UIGameMessage::Lifetime(engine::Ref<engine::GameObject> obj) {
         obj->transform().SetLocalScale(from + (to - from) * k);
         co_await engine::NextFrame();
     }
-    if (!msgList.empty()) msgList.erase(msgList.begin());
+    // The message may already have given way to a burst.
+    std::erase_if(msgList,
+                  [&](const engine::Ref<engine::GameObject>& r) { return !r || r == obj; });
     if (obj) engine::GameObject::Destroy(obj.Get());
 }
 

@@ -14,6 +14,8 @@ namespace ZORVAT_UI {
 
 class UIGameMessage : public engine::Component, public Zorvat::SceneSingleton<UIGameMessage> {
   public:
+    static constexpr size_t kMaxShown = 6;         // a burst beyond this drops its oldest
+    static constexpr float kNewestY = 450.f;       // from the top, in reference units
     engine::GameObject* txtGameMessage = nullptr;  // the template, inactive
     engine::Transform* txtGameMessageT = nullptr;
     std::vector<engine::Ref<engine::GameObject>> msgList;  // on screen, oldest first

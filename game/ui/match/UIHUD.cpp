@@ -1,5 +1,6 @@
 #include "game/ui/match/UIHUD.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,9 +9,12 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/command/MatchCommands.h"
+#include "game/core/DifficultyTable.h"
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Rounding.h"
@@ -19,6 +23,7 @@
 #include "game/core/ZorMode.h"
 #include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/ui/kit/UIStyle.h"
 #include "game/ui/match/UIMainControl.h"
 #include "game/ui/match/UIWaveDisplay.h"
 #include "game/ui/match/UIWaveInfo.h"
@@ -82,13 +87,41 @@ void UIHUD::Start() {
     else
         lbGameMode->text =
             std::string("GameMode: ") + (ZorMode::InClassicMode() ? "Classic" : "Express");
+    if (const auto* d = Zorvat::FindDifficultyInfo(ZorMode::GetBasicDifficulty()))
+        lbDifficulty->text = "Difficulty: " + std::string(d->label);
     if (!ZorMode::InCampaign()) StartRoutine(ScoreRoutine());
     scoreObj->SetActive(!ZorMode::InCampaign());
     if (ZorMode::InDevMode() && ZorMode::InClassicMode()) UpdateWaveButton(56, 7);
 }
 
-void UIHUD::OnLife(int) {
+void UIHUD::OnLife(int change) {
     lbLife->text = std::to_string(GameControl::GetPlayerLife());
+    if (change >= 0 || !lbLifeLoss) return;
+    lbLifeLoss->text = std::to_string(change);
+    if (leakRoutine_) StopRoutine(leakRoutine_);
+    leakRoutine_ = StartRoutine(LeakRoutine());
+}
+
+engine::Routine UIHUD::LeakRoutine() {
+    // Real time, so the feedback also ends while the game is paused or over.
+    constexpr double kDuration = 0.9;
+    const double start = engine::Time::realtime;
+    lbLifeLoss->gameObject()->SetActive(true);
+    for (engine::ui::Image* edge : leakEdges) edge->gameObject()->SetActive(true);
+    while (true) {
+        const float k =
+            static_cast<float>(std::min((engine::Time::realtime - start) / kDuration, 1.0));
+        lbLife->color = UIStyle::kBad.Lerp(UIStyle::kText, k);
+        lbLifeLoss->color = UIStyle::kBad.WithAlpha(static_cast<uint8_t>(255.f * (1.f - k)));
+        engine::ui::RectOf(lbLifeLoss->gameObject())->anchoredPosition.y = 7.f - 14.f * k;
+        for (engine::ui::Image* edge : leakEdges)
+            edge->color = UIStyle::kBad.WithAlpha(static_cast<uint8_t>(170.f * (1.f - k)));
+        if (k >= 1.f) break;
+        co_await engine::NextFrame();
+    }
+    lbLifeLoss->gameObject()->SetActive(false);
+    for (engine::ui::Image* edge : leakEdges) edge->gameObject()->SetActive(false);
+    leakRoutine_ = {};
 }
 
 void UIHUD::OnResourceChanged() {
@@ -193,6 +226,12 @@ void UIHUD::Update() {
     if (bg->activeSelf() != (t > 0)) bg->SetActive(t > 0);
     const float dur = GameControl::GetInterestDuration();
     interestSlider->value = dur > 0 ? 1.f - GameControl::GetInterestTimer() / dur : 0.f;
+    // A paused or finished match keeps showing the speed it was played at.
+    if (engine::Time::timeScale > 0.f) {
+        char speed[16];
+        std::snprintf(speed, sizeof speed, "x%g", static_cast<double>(engine::Time::timeScale));
+        lbSpeed->text = speed;
+    }
     lbScore->text = (useScoreIcon ? "" : "Score: ") + std::to_string(static_cast<int>(score));
 }
 

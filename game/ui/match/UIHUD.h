@@ -21,6 +21,8 @@ namespace ZORVAT_UI {
 class UIHUD : public UIPanel, public Zorvat::SceneSingleton<UIHUD> {
   public:
     engine::ui::Text* lbLife = nullptr;
+    engine::ui::Text* lbLifeLoss = nullptr;     // "-1" beside the counter after a leak
+    std::vector<engine::ui::Image*> leakEdges;  // the screen's red edges after a leak
     engine::ui::Text* lbWave = nullptr;
     std::vector<engine::ui::Text*> lbRscList;
     engine::ui::Slider* interestSlider = nullptr;
@@ -36,6 +38,8 @@ class UIHUD : public UIPanel, public Zorvat::SceneSingleton<UIHUD> {
     UIButton butWaveList;  // opens the overview of every wave
     UIButton butPause;
     engine::ui::Text* lbGameMode = nullptr;
+    engine::ui::Text* lbDifficulty = nullptr;
+    engine::ui::Text* lbSpeed = nullptr;  // "x1", "x2.5": what fast-forward runs at
     float score = 0.f;
 
     // Builds the HUD's widgets under the canvas.
@@ -66,6 +70,9 @@ class UIHUD : public UIPanel, public Zorvat::SceneSingleton<UIHUD> {
 
   private:
     engine::Routine ScoreRoutine();
+    // A lost life: the counter flashes, "-N" floats off it and the screen's edges pulse red.
+    engine::Routine LeakRoutine();
+    engine::Scheduler::RoutineId leakRoutine_{};
     void SetFFIcon(bool on);
     engine::Event<int>::Token lifeToken_ = 0, newWaveToken_ = 0;
     engine::Event<>::Token enableToken_ = 0, loadToken_ = 0;

@@ -1,5 +1,7 @@
 // The HUD's layout: lives and gold top left, the current wave top centre with the countdown
 // under it, score and the match buttons top right, the game mode bottom left.
+#include <array>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -33,6 +35,27 @@ UIHUD* UIHUD::Create(engine::GameObject* canvas) {
         UIStyle::Panel("Resources", root, {0.f, 0.f}, {10.f, 10.f}, {300.f, 62.f});
     Icon(left, "life", {10.f, 9.f}, 26.f);
     hud->lbLife = UIStyle::Label("LifeText", left, {40.f, 7.f}, {80.f, 30.f}, "", 22.f);
+    hud->lbLifeLoss =
+        UIStyle::Label("LifeLossText", left, {82.f, 7.f}, {40.f, 30.f}, "", 20.f, UIStyle::kBad);
+    hud->lbLifeLoss->gameObject()->SetActive(false);
+    // The screen's four edges, lit red for a moment when a creep gets through.
+    const std::array<std::pair<glm::vec2, glm::vec2>, 4> edges = {{{{0.f, 0.f}, {1.f, 0.f}},
+                                                                   {{0.f, 1.f}, {1.f, 1.f}},
+                                                                   {{0.f, 0.f}, {0.f, 1.f}},
+                                                                   {{1.f, 0.f}, {1.f, 1.f}}}};
+    for (const auto& [from, to] : edges) {
+        engine::GameObject* e =
+            engine::ui::CreatePanel("LeakEdge", root, engine::Color{0, 0, 0, 0}, 0.f);
+        auto* rt = RectOf(e);
+        rt->anchorMin = from;
+        rt->anchorMax = to;
+        rt->pivot = {from.x == to.x ? from.x : 0.5f, from.y == to.y ? from.y : 0.5f};
+        rt->anchoredPosition = {0.f, 0.f};
+        rt->sizeDelta = {from.x == to.x ? 10.f : 0.f, from.y == to.y ? 10.f : 0.f};
+        e->GetComponent<engine::ui::Image>()->raycastTarget = false;
+        e->SetActive(false);
+        hud->leakEdges.push_back(e->GetComponent<engine::ui::Image>());
+    }
     Icon(left, "gold", {126.f, 9.f}, 26.f);
     hud->lbRscList.push_back(
         UIStyle::Label("GoldText", left, {156.f, 7.f}, {136.f, 30.f}, "", 22.f, UIStyle::kAccent));
@@ -89,12 +112,18 @@ UIHUD* UIHUD::Create(engine::GameObject* canvas) {
     };
     hud->butSpawn = button("SpawnButton", 112.f, "next", "Next wave now (Space)");
     hud->butFF = button("FFButton", 158.f, "fast", "Fast-forward (F)");
+    // The speed the match runs at, under the fast-forward button.
+    hud->lbSpeed =
+        UIStyle::Label("SpeedText", right, {158.f, 49.f}, {42.f, 13.f}, "x1", 11.f, UIStyle::kDim);
+    hud->lbSpeed->hAlign = engine::ui::HAlign::Center;
     hud->butWaveList = button("WaveListButton", 204.f, "waves", "All waves (L)");
     hud->butPause = button("PauseButton", 250.f, "pause", "Pause (P, Esc)");
     hud->butSpawnInfo = UIButton(info);
 
     hud->lbGameMode = engine::ui::CreateText("GameModeText", root, "", 13.f, UIStyle::kDim);
     RectOf(hud->lbGameMode->gameObject())->SetAnchor({0.f, 1.f}, {10.f, -6.f}, {260.f, 18.f});
+    hud->lbDifficulty = engine::ui::CreateText("DifficultyText", root, "", 13.f, UIStyle::kDim);
+    RectOf(hud->lbDifficulty->gameObject())->SetAnchor({0.f, 1.f}, {10.f, -24.f}, {260.f, 18.f});
     return hud;
 }
 

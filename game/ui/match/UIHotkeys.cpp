@@ -1,7 +1,9 @@
 #include "game/ui/match/UIHotkeys.h"
 
 #include "engine/input/Input.h"
+#include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
+#include "game/towers/UnitTower.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIHUD.h"
 #include "game/ui/match/UIMainControl.h"
@@ -73,6 +75,13 @@ void Build(int id) {
 void TowerButton(int button) {
     UITowerButton* p = UITowerButton::instance;
     if (!p || !p->IsShown()) return;
+    // A key for an upgrade that is not there says why instead of doing nothing.
+    if (button == UITowerButton::kUpgrade && !p->buttonList[0].rootObj->activeSelf()) {
+        if (const Zorvat::UnitTower* t = Zorvat::SelectionControl::GetSelectedTower())
+            if (const std::string why = UITowerButton::UpgradeRefusal(*t); !why.empty())
+                Tessik::GameControl::DisplayMessage(why);
+        return;
+    }
     if (p->currentButtonID != button) p->OnButton(button);
     p->OnButton(button);
 }

@@ -151,7 +151,20 @@ engine::Routine UIOverlay::UnitRoutine(engine::Ref<Zorvat::Unit> unit, size_t ba
     while (unit && !unit->dead && unit->gameObject()->activeInHierarchy()) {
         o.barHP->value = unit->fullHP > 0 ? unit->HP / unit->fullHP : 0.f;
         glm::vec2 p;
-        const bool shown = ToCanvas(unit->transform()->position(), {0.f, -20.f}, &p);
+        bool shown = false;
+        // A creep's bar shows once it is hurt, as wide as the creep and just above it.
+        const auto* view = unit->gameObject()->GetComponent<Zorvat::CreepView>();
+        if (view && mainCam) {
+            glm::vec2 centre;
+            bool behind = false;
+            const float px = view->ScreenSize(*mainCam, &centre, &behind);
+            shown = !behind && px > 0.f && unit->HP < unit->fullHP;
+            p = (centre - glm::vec2(0.f, px * 0.5f + 3.f)) * UIMainControl::GetScaleFactor();
+            o.rootObj->transform().SetLocalScale(
+                {px * 0.8f * UIMainControl::GetScaleFactor() / 36.f, 1.f, 1.f});
+        } else {
+            shown = ToCanvas(unit->transform()->position(), {0.f, -20.f}, &p);
+        }
         o.rectT->anchoredPosition = shown ? p : glm::vec2(-9999.f);
         co_await engine::NextFrame();
     }

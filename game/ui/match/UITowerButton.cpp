@@ -1,5 +1,6 @@
 #include "game/ui/match/UITowerButton.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
 #include "game/towers/UnitTower.h"
+#include "game/types/BaseElement.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/art/UITowerIconControl.h"
 #include "game/ui/kit/UIStyle.h"
@@ -40,6 +42,11 @@ constexpr std::array<const char*, 7> kElementNames = {"",      "Water", "Fire", 
 
 bool IsBasic(const UnitTower& t) {
     return t.type == _TowerType::Arrow || t.type == _TowerType::Cannon;
+}
+
+std::string Trimmed(std::string name) {
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
 }
 
 int TowerNumber(_TowerType type) {
@@ -154,6 +161,24 @@ void UITowerButton::Hide() {
     instance->tower_ = engine::Ref<UnitTower>();
     instance->canvasGroup->alpha = 0.f;
     instance->thisObj->SetActive(false);
+}
+
+std::string UITowerButton::UpgradeRefusal(const UnitTower& t) {
+    if (t.isClone) return "A clone cannot be upgraded";
+    if (t.zorList.empty())
+        return "Upgrade " + Trimmed(t.unitName) + " by combining it with an element";
+    if (!t.nextLevelTower) return Trimmed(t.unitName) + " is at its top level";
+    if (ZorLogic::IsUpgradable(t.level, t.zorList)) return "";
+    // Each element must stand above the tower's level (or at the top).
+    std::string need;
+    for (int number : t.zorList) {
+        const int have = ZorLogic::GetPlayerElementProgress(number - 1);
+        if (have <= t.level && have < 3)
+            need += (need.empty() ? "" : " and ") +
+                    std::string(Zorvat::BaseElementName(number - 1)) + " level " +
+                    std::to_string(std::min(t.level + 1, 3));
+    }
+    return need.empty() ? "This tower cannot be upgraded now" : "Upgrading needs " + need;
 }
 
 void UITowerButton::UpdateButton() {

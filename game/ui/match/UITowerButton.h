@@ -2,6 +2,7 @@
 // one of six elements, sell). A first tap previews with the cost, a second tap acts on every
 // selected tower.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -37,6 +38,8 @@ class UITowerButton : public UIPanel, public Zorvat::SceneSingleton<UITowerButto
     // A tap on button i (the hotkeys tap too).
     void OnButton(int i);
     // The element damage type of combine button i (1..6).
+    // Why the selected tower has no upgrade now, in the player's words; empty when it has one.
+    static std::string UpgradeRefusal(const Zorvat::UnitTower& t);
     static int ElementOfButton(int i) { return i == 1 ? 5 : i == 2 ? 6 : i - 2; }
 
   private:

@@ -3,6 +3,9 @@
 #include <map>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
 #include "game/catalogue/DamageTable.h"
 #include "game/combat/ShootObject.h"
 #include "game/scene/ObjectPoolManager.h"
@@ -117,6 +120,54 @@ TEST_F(ShootObjectTest, AnIceWaveHitsEachCreepOnceWithRawDamage) {
     for (UnitCreep* c : ahead) {
         EXPECT_EQ(hits[c], 1);
         EXPECT_FLOAT_EQ(Loss(c), raw);
+    }
+}
+
+// Counts the triangle lists drawn.
+class CountingRenderer : public engine::Renderer {
+  public:
+    int calls = 0;
+    void BeginFrame(engine::Color) override {}
+    void EndFrame() override {}
+    int width() const override { return 1280; }
+    int height() const override { return 720; }
+    void DrawTriangles(const engine::Vertex*, size_t, engine::TextureId) override { ++calls; }
+    void DrawText(const std::string&, glm::vec2, float, engine::Color, engine::TextAlign) override {
+    }
+    glm::vec2 MeasureText(const std::string&, float) override { return {0, 0}; }
+    engine::TextureId CreateTexture(int, int, const uint32_t*) override { return 1; }
+    void DestroyTexture(engine::TextureId) override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+};
+
+TEST_F(ShootObjectTest, IceWavesAndBoltsAreDrawnByOneViewEach) {
+    for (const TowerType type : {TowerType::Ice, TowerType::Electricity}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        UnitTower* t = Place(type);
+        OneShotOnly(t);
+        Creep({3, 0, 0});
+        Creep({3.2f, 0, 0.2f});
+        int drawnShots = 0;
+        for (int f = 0; f < 120 && drawnShots == 0; ++f) {
+            Frames(1);
+            for (ShootObject* so : engine::FindObjectsOfType<ShootObject>()) {
+                int viewsDrawing = 0;
+                for (auto& c : so->gameObject()->components()) {
+                    auto* view = dynamic_cast<engine::Drawable*>(c.get());
+                    if (!view) continue;
+                    CountingRenderer rec;
+                    view->Draw(rec, *engine::Camera::main);
+                    viewsDrawing += rec.calls > 0;
+                }
+                if (viewsDrawing > 0) {
+                    ++drawnShots;
+                    EXPECT_EQ(viewsDrawing, 1);
+                }
+            }
+        }
+        EXPECT_GT(drawnShots, 0);
+        TearDown();
+        SetUp();
     }
 }
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSprite.h"
 #include "game/build/BuildManager.h"
 #include "game/build/SelectionControl.h"
@@ -13,6 +15,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/art/UIIconArt.h"
+#include "game/ui/kit/UIStyle.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIGameMessage.h"
 #include "tests/game/ui/UIFixture.h"
@@ -59,6 +62,32 @@ TEST_F(BuildPanelTest, EveryIconCarriesItsTowersElementColour) {
     }
 }
 
+TEST_F(BuildPanelTest, LockedButtonsSayWhatIsMissingAndDearPricesAreRed) {
+    BootInterface();
+    TapAt(ScreenOf(Tile(5)));
+    Frames(15);
+    const auto towers = BuildManager::GetTowerList();
+    auto tip = [](size_t i) { return UIBuildButton::instance->buttonList[i].button->tooltip; };
+    EXPECT_EQ(tip(0), "Build Arrow (1)");
+    for (size_t i = 0; i < towers.size(); ++i) {
+        if (towers[i]->type == Assets::TowerDefinitions::_TowerType::Earth) {
+            EXPECT_EQ(tip(i), "Earth: Needs Earth level 1: summon it with mana");
+        }
+        if (towers[i]->type == Assets::TowerDefinitions::_TowerType::Periodic) {
+            EXPECT_NE(tip(i).find("Needs every element"), std::string::npos);
+        }
+    }
+    auto* cost = W("BuildPanel", "Cost")->GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(cost, nullptr);
+    Tessik::ResourceManager::SetResourceVal({1000, 0});
+    UIBuildButton::instance->OnTowerButton(0);
+    EXPECT_EQ(cost->color, ZORVAT_UI::UIStyle::kAccent);
+    UIBuildButton::instance->OnTowerButton(1);  // another preview between
+    Tessik::ResourceManager::SetResourceVal({1, 0});
+    UIBuildButton::instance->OnTowerButton(0);
+    EXPECT_EQ(cost->color, ZORVAT_UI::UIStyle::kBad);
+}
+
 TEST_F(BuildPanelTest, BasicTowerCardsShowTheirTip) {
     BootInterface();
     TapAt(ScreenOf(Tile(5)));
@@ -90,6 +119,9 @@ TEST_F(BuildPanelTest, APartialBuildKeepsThePanelOpenOnThePointsLeft) {
     EXPECT_EQ(BuildManager::GetAllTowerList().size(), 2u);
     const auto messages = ZORVAT_UI::UIGameMessage::Messages();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "Insufficient Resource"), 1);
+    // What was short: one tower's price against the half left.
+    EXPECT_EQ(messages.back(),
+              "Need " + std::to_string(cost) + " gold, you have " + std::to_string(cost / 2));
     EXPECT_EQ(SelectionControl::GetBuildPointCount(), 1);
     EXPECT_TRUE(Shown(W("BuildPanel")));
     EXPECT_TRUE(UIBuildButton::isOn);

@@ -7,6 +7,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/ui/kit/UIStyle.h"
 #include "game/ui/match/UIGameOverMenu.h"
 #include "game/ui/match/UIHUD.h"
 #include "game/ui/match/UIScoreDisplay.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using Tessik::GameControl;
 using ZORVAT_UI::UIHUD;
 
 class HudTest : public UIFixture {};
@@ -57,6 +59,38 @@ TEST_F(HudTest, FastForwardTogglesAndPauseSwitchesItOff) {
     Frames(1);  // the action is a command: it applies at the start of the next frame
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
     EXPECT_FALSE(UIHUD::IsFastForward());
+}
+
+TEST_F(HudTest, TheHudNamesTheDifficultyAndTheSpeed) {
+    BootInterface();  // a match started without the menu: Very Hard
+    EXPECT_EQ(Read(W("DifficultyText")), "Difficulty: Very Hard");
+    EXPECT_EQ(Read(W("MatchButtons", "SpeedText")), "x1");
+    Click(W("FFButton"));
+    Frames(1);
+    EXPECT_EQ(Read(W("MatchButtons", "SpeedText")), "x2.5");
+    Key(SDLK_p);  // paused: the label keeps the speed
+    Frames(2);
+    EXPECT_EQ(Read(W("MatchButtons", "SpeedText")), "x2.5");
+    Key(SDLK_p);
+    Frames(2);
+    EXPECT_EQ(Read(W("MatchButtons", "SpeedText")), "x1");
+}
+
+TEST_F(HudTest, ALeakFlashesTheLivesAndPulsesTheEdges) {
+    BootInterface();
+    EXPECT_FALSE(Shown(W("LifeLossText")));
+    GameControl::OnUnitReachDestination(1);
+    Frames(2);
+    EXPECT_EQ(Read(W("LifeText")), "9");
+    EXPECT_TRUE(Shown(W("LifeLossText")));
+    EXPECT_EQ(Read(W("LifeLossText")), "-1");
+    EXPECT_TRUE(Shown(W("LeakEdge")));
+    EXPECT_LT(UIHUD::instance->lbLife->color.g, ZORVAT_UI::UIStyle::kText.g - 100)
+        << "the counter is red at first";
+    Frames(70);  // a little over a second of real time
+    EXPECT_FALSE(Shown(W("LifeLossText")));
+    EXPECT_FALSE(Shown(W("LeakEdge")));
+    EXPECT_EQ(UIHUD::instance->lbLife->color, ZORVAT_UI::UIStyle::kText);
 }
 
 TEST_F(HudTest, WaveButtonShowsTheAbilityOnlyWhenThereIsOne) {

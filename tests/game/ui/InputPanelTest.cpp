@@ -15,6 +15,7 @@
 #include "game/towers/UnitTower.h"
 #include "game/ui/kit/ZorLog.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UIGameMessage.h"
 #include "game/ui/match/UIOverlay.h"
 #include "game/ui/match/UIWaveInfo.h"
 #include "game/ui/match/UIZorSummon.h"
@@ -55,6 +56,20 @@ class InputPanelTest : public UIFixture {
         return ScreenOf(t->transform()->position() + glm::vec3(0.f, 0.5f, 0.f));
     }
 };
+
+TEST_F(InputPanelTest, AnUpgradeKeyWithoutAnUpgradeSaysWhy) {
+    BootInterface();
+    Zorvat::UnitTower* arrow = BuildArrow(5);
+    ASSERT_NE(arrow, nullptr);
+    TapAt(Body(arrow));
+    Frames(15);
+    ASSERT_TRUE(Shown(W("TowerButtons")));
+    Key(SDLK_u);
+    Frames(1);
+    const auto shown = ZORVAT_UI::UIGameMessage::Messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Upgrade Arrow by combining it with an element");
+}
 
 TEST_F(InputPanelTest, LongPressesAndDragsAreNotTaps) {
     BootInterface();

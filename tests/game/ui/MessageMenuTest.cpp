@@ -7,6 +7,8 @@
 #include "game/core/GameControl.h"
 #include "game/ui/match/UIGameMessage.h"
 #include "game/ui/match/UIPauseMenu.h"
+#include "game/ui/match/UIScoreDisplay.h"
+#include "game/ui/match/UIZorSummon.h"
 #include "tests/game/ui/UIFixture.h"
 
 namespace {
@@ -36,6 +38,34 @@ TEST_F(MessageMenuTest, MessagesStackAndExpireInRealTimeEvenPaused) {
     Frames(60 * 3);
     EXPECT_FALSE(UIGameMessage::Messages().empty());
     Frames(20);
+    EXPECT_TRUE(UIGameMessage::Messages().empty());
+}
+
+TEST_F(MessageMenuTest, ABurstOfMessagesStaysClearOfTheHudAndTheWavePanel) {
+    BootInterface();
+    ASSERT_TRUE(Click(W("SpawnButton")));
+    Seconds(1.0);                                          // the next-wave countdown runs
+    ZORVAT_UI::UIScoreDisplay::Show(Zorvat::WaveScore{});  // the wave-cleared panel is up
+    // Six element gains at once, after the summon row's own notice.
+    ZORVAT_UI::UIZorSummon::OnGainElementButton();
+    Frames(12);
+    const auto shown = UIGameMessage::Messages();
+    ASSERT_EQ(shown.size(), UIGameMessage::kMaxShown);
+    EXPECT_EQ(shown.back(), "You have acquired Level 1 Darkness Element!");
+    auto overlaps = [](const engine::ui::Rect& a, const engine::ui::Rect& b) {
+        return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y &&
+               b.min.y < a.max().y;
+    };
+    for (const auto& m : UIGameMessage::instance->msgList) {
+        const engine::ui::Rect r = engine::ui::RectOf(m.Get())->worldRect;
+        for (const char* panel :
+             {"Resources", "WaveArea", "TimerBackground", "MatchButtons", "ScoreDisplay"}) {
+            SCOPED_TRACE(panel);
+            EXPECT_FALSE(overlaps(r, engine::ui::RectOf(W(panel))->worldRect));
+        }
+    }
+    // All leave together, and a new one starts the stack again at the bottom.
+    Frames(60 * 4);
     EXPECT_TRUE(UIGameMessage::Messages().empty());
 }
 

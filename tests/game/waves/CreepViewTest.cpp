@@ -69,17 +69,19 @@ TEST_F(CreepViewTest, TheSpriteIsDrawnWithTheChosenViewMirroringAndFade) {
     EXPECT_EQ(sprite->v[0].uv.x, 1.f);
     EXPECT_LT(sprite->v[0].pos.x, sprite->v[1].pos.x);
     EXPECT_EQ(sprite->v[0].color.a, 255);
-    // Sprite and HP bar; the Fast badge only shows during a boost.
+    // Backdrop and sprite; no HP bar while unhurt; the Fast badge only shows during a boost.
     EXPECT_EQ(rec.calls.size(), 2u);
     Seconds(3.2);
     Draw(c);
     EXPECT_EQ(rec.calls.size(), 3u);
 
+    c->HP = c->fullHP * 0.5f;
     c->Dead(nullptr);
     Seconds(0.2);
     Draw(c);
-    ASSERT_EQ(rec.calls.size(), 1u);  // no bar and no badge once dead
-    EXPECT_LT(rec.calls[0].v[0].color.a, 160);
+    ASSERT_EQ(rec.calls.size(), 2u);  // no bar and no badge once dead
+    ASSERT_NE(rec.Textured(), nullptr);
+    EXPECT_LT(rec.Textured()->v[0].color.a, 160);
     Seconds(0.3);
     Draw(c);
     EXPECT_TRUE(rec.calls.empty());  // back in the pool
@@ -96,15 +98,18 @@ TEST_F(CreepViewTest, TheHPBarFollowsTheHPAndTheShieldShowsWhileInvincible) {
         return (v[7].pos.x - v[6].pos.x) / (v[1].pos.x - v[0].pos.x);
     };
     Draw(c);
-    const float whole = fillWidth();
-    EXPECT_GT(whole, 0.8f);
-    c->HP = 25;
+    EXPECT_EQ(rec.calls.size(), 2u);  // unhurt: backdrop and sprite, no bar
+    c->HP = c->fullHP * 0.5f;
     Draw(c);
-    EXPECT_NEAR(fillWidth(), whole * 0.25f, 0.02f);
+    const float half = fillWidth();
+    EXPECT_GT(half, 0.4f);
+    c->HP = c->fullHP * 0.25f;
+    Draw(c);
+    EXPECT_NEAR(fillWidth(), half * 0.5f, 0.02f);
     c->HP = -10;
     Draw(c);
     EXPECT_EQ(fillWidth(), 0.f);
-    c->HP = 100;
+    c->HP = c->fullHP;
     c->invincible = true;
     Draw(c);
     EXPECT_EQ(rec.calls.size(), 3u);
