@@ -29,6 +29,7 @@ test: build
 # The kept bot matches (tests/golden) played by a clang build: the same checksums, wave by
 # wave, as the g++ builds (floating-point contraction is off for every compiler).
 clang-golden: deps
+	@echo "== building the game with clang in $(CLANG_BUILD)/ and replaying the kept bot matches (a few minutes the first time)"
 	@cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DZORVAT_WERROR=OFF >/dev/null
 	@cmake --build $(CLANG_BUILD) -j$(JOBS) --target zorvat

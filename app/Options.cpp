@@ -40,6 +40,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_flag("--rush", o.rush, "The Rush modifier (--bot)");
     app.add_option("--bot", o.bot, "A computer player plays the match: a strategy name, or list");
     app.add_option("--record", o.record, "Write every command of the match to a replay FILE");
+    app.add_option("--report", o.report,
+                   "Write the match report (waves, towers, leaks, score) as JSON to FILE at the "
+                   "end of a --bot or --replay match");
     app.add_option("--replay", o.replay, "Play a replay FILE back, checking it wave by wave");
     app.add_option("--until-wave", o.untilWave, "Stop a bot match after N cleared waves")
         ->check(CLI::PositiveNumber);

@@ -29,6 +29,7 @@ struct Options {
     bool random = false, rush = false;  // the Random and Rush modifiers (--bot)
     std::string bot;                    // a computer player's strategy, or "list"
     std::string record;                 // replay file to write
+    std::string report;                 // match report (JSON) to write at the end
     std::string replay;                 // replay file to play back
     int untilWave = 0;        // a bot match stops after this many cleared waves (0: at its end)
     std::string leaderboard;  // base address of the leaderboard server (default: the build's)

@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev
   nlohmann-json3-dev libcpp-httplib-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth clang-format imagemagick librsvg2-bin
+  fonts-dejavu-core xvfb xauth xdotool clang-format imagemagick librsvg2-bin
   clang libfuzzer-14-dev libclang-rt-14-dev
   libpq-dev postgresql postgresql-common openssl
   libmicrohttpd-dev nginx

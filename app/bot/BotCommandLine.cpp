@@ -11,7 +11,8 @@ namespace Zorvat::App {
 
 bool WantsBotMatch(const Options& o) {
     // A recording is a match of its own kind too: a person's in the window, a bot's headless.
-    return !o.bot.empty() || !o.replay.empty() || !o.record.empty();
+    // --report asks for one too: it is refused there without a bot or a replay.
+    return !o.bot.empty() || !o.replay.empty() || !o.record.empty() || !o.report.empty();
 }
 
 int RunBotCommandLine(const Options& o) {
@@ -24,6 +25,10 @@ int RunBotCommandLine(const Options& o) {
                      "commands\n";
         return 2;
     }
+    if (!o.report.empty() && o.bot.empty() && o.replay.empty()) {
+        std::cerr << "zorvat: --report needs a --bot or a --replay match\n";
+        return 2;
+    }
     if (o.headless && o.bot.empty() && o.replay.empty()) {
         std::cerr << "zorvat: --record headless needs a --bot to play (or the window, where you "
                      "play)\n";
@@ -32,6 +37,7 @@ int RunBotCommandLine(const Options& o) {
     BotMatchOptions b;
     b.bot = o.bot;
     b.record = o.record;
+    b.report = o.report;
     b.replay = o.replay;
     const auto map = MapIndexByName(o.map);
     if (!map || !o.mapFile.empty()) {

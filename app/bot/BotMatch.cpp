@@ -1,6 +1,7 @@
 #include "app/bot/BotMatch.h"
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
+#include "game/meta/MatchReport.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/waves/SpawnManager.h"
 
@@ -136,6 +138,7 @@ class MatchDriver {
             }
             out_ << last.dump() << "\n" << std::flush;
         }
+        if (!o_.report.empty() && !WriteReport()) status = status == 0 ? 1 : status;
         bot_.reset();
         stats_.reset();
         engine::Engine::Reset();
@@ -143,6 +146,22 @@ class MatchDriver {
     }
 
   private:
+    bool WriteReport() {
+        if (!MatchReportRecorder::instance) {
+            err_ << "zorvat: no match report to write\n";
+            return false;
+        }
+        Json report = MatchReportRecorder::instance->Current().ToJson();
+        report["finished"] = GameControl::IsGameOver() || GameControl::HasPlayerWon();
+        std::ofstream file(o_.report, std::ios::trunc);
+        file << report.dump(1) << "\n";
+        if (!file.good()) {
+            err_ << "zorvat: cannot write the match report " << o_.report << "\n";
+            return false;
+        }
+        return true;
+    }
+
     int Fail(const std::string& message, int status) {
         err_ << "zorvat: " << message << "\n";
         return status;

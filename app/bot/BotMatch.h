@@ -12,6 +12,7 @@ struct BotMatchOptions {
     MatchChoice choice;
     std::string bot;                     // strategy name (ignored when replaying)
     std::string record;                  // replay file to write, or ""
+    std::string report;                  // match report to write at the end, or ""
     std::string replay;                  // replay file to play back, or ""
     double maxGameSeconds = 6 * 3600.0;  // a match that runs longer ends as lost
     int untilWave = 0;                   // stop after this many cleared waves (0: at the end)

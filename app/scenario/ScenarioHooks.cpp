@@ -145,6 +145,7 @@ Json FilterSnapshot(Json snap, const SnapshotFilter& f, SnapshotStash& stash) {
         {"messages", &stash.messages}, {"events", &stash.events}, {"log", &stash.log}};
     if (f.sections.empty()) {
         for (auto& [key, stashed] : once) Unstash(snap[key], *stashed);
+        snap.erase("report");  // a long section of its own: shown only when named
         return snap;
     }
     std::string known;

@@ -14,6 +14,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
+#include "game/meta/MatchReport.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/types/BaseElement.h"
@@ -294,6 +295,10 @@ Json Snapshot(Journal& journal, const MapData& map) {
                  {"events", journal.TakeEvents()},
                  {"log", Journal::TakeLog()}};
     snap.update(LeaderboardState());
+    // The match report so far; shown only when a snapshot names it (see FilterSnapshot).
+    snap["report"] = MatchReportRecorder::instance
+                         ? Json(MatchReportRecorder::instance->Current().ToJson())
+                         : Json();
     return snap;
 }
 

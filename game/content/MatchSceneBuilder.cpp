@@ -18,6 +18,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/meta/AchievementAnnouncer.h"
 #include "game/meta/AchievementManager.h"
+#include "game/meta/MatchReport.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
@@ -126,6 +127,7 @@ void BuildMatchScene(const MapData& map, const MatchSceneValues& values) {
 
     BuildMapScene(map);
     if (values.withInterface) ZORVAT_UI::BuildMatchInterface();
+    engine::GameObject::Create("MatchReport")->AddComponent<MatchReportRecorder>();
     AddMatchSceneCheck(values.withInterface);  // last, so its first frame comes after all others
 }
 

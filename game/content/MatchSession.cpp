@@ -78,7 +78,8 @@ bool Load(const MatchChoice& c, std::string* error, const MatchHooks& hooks) {
     values.playerLife = c.lives;
     values.campaignID = c.campaign;
     values.withInterface = c.withInterface;
-    values.tutorials = c.withInterface && c.tutorials;
+    values.tutorials =
+        c.withInterface && c.tutorials && c.campaign <= 0;  // a campaign guides itself
     RegisterMatchScenes(values);
     s.scene = MapSceneName(c.mapIndex);
     if (!c.mapFile.empty()) {

@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/build/PlatformTD.h"
+#include "game/core/ModeTemplate.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Rounding.h"
 #include "game/core/ZorLogic.h"
@@ -261,7 +262,7 @@ void GameControl::Load(const std::string& levelName) {
 }
 
 engine::Routine GameControl::InterestRoutine() {
-    const int limit = ZorMode::InExpressMode() ? 29 : 54;
+    const int limit = Assets::GameModes::ModeTemplate::LastScriptedWave(ZorMode::InExpressMode());
     interestTimer = interestDuration;
     while (SpawnManager::GetCurrentWaveID() <= limit) {
         // Interest runs only while a wave is on and its oldest wave is still clean.

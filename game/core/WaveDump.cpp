@@ -21,11 +21,6 @@ constexpr std::array<std::string_view, 11> kAbilityNames = {
     "None",    "Healing",   "Fast",  "Undead", "Regen", "Mechanical",
     "Avenger", "TimeLapse", "Swarm", "Image",  "Bulky"};
 
-std::string_view AbilityName(_ZorCreepSpecial ability) {
-    const auto value = static_cast<size_t>(ability);
-    return value < kAbilityNames.size() ? kAbilityNames[value] : "None";
-}
-
 std::unique_ptr<Assets::GameModes::IModeTemplate> MakeTemplate(_GameMode mode) {
     if (mode == _GameMode::Express)
         return std::make_unique<Assets::GameModes::ModeTemplate>(Assets::GameModes::kExpressMode);
@@ -33,6 +28,11 @@ std::unique_ptr<Assets::GameModes::IModeTemplate> MakeTemplate(_GameMode mode) {
 }
 
 }  // namespace
+
+std::string_view AbilityName(_ZorCreepSpecial ability) {
+    const auto value = static_cast<size_t>(ability);
+    return value < kAbilityNames.size() ? kAbilityNames[value] : "None";
+}
 
 std::string DumpWaves(_GameMode mode, _Difficulty difficulty, bool chaos, uint64_t seed) {
     const auto modeTemplate = MakeTemplate(mode);

@@ -11,6 +11,7 @@
 #include "game/ui/kit/ZorLog.h"
 #include "game/ui/match/UIAchievement.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UICampaignTutorial.h"
 #include "game/ui/match/UIGameMessage.h"
 #include "game/ui/match/UIGameOverMenu.h"
 #include "game/ui/match/UIHUD.h"
@@ -23,6 +24,7 @@
 #include "game/ui/match/UIScoreDisplay.h"
 #include "game/ui/match/UITowerButton.h"
 #include "game/ui/match/UITowerInfo.h"
+#include "game/ui/match/UITowerInfoView.h"
 #include "game/ui/match/UITutorial.h"
 #include "game/ui/match/UITutorialControl.h"
 #include "game/ui/match/UIWaveDisplay.h"
@@ -68,7 +70,9 @@ engine::GameObject* BuildMatchInterface() {
     UIWaveDisplay::Create(canvas);
     UIWaveDisplayLegend::Create(canvas);
     UIPauseMenu::Create(canvas);
+    UICampaignTutorial::Create(canvas);
     UITutorial::Create(canvas);
+    UITowerInfoView::Create(canvas);  // its button joins the help button
     UIGameOverMenu::Create(canvas);
     UIAchievement::Create(canvas);
     UILoading::Create(canvas);

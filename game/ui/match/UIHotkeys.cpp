@@ -9,6 +9,7 @@
 #include "game/ui/match/UIMainControl.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UITowerButton.h"
+#include "game/ui/match/UITowerInfoView.h"
 #include "game/ui/match/UITutorial.h"
 #include "game/ui/match/UITutorialControl.h"
 #include "game/ui/match/UIWaveDisplay.h"
@@ -22,7 +23,8 @@ using engine::Input;
 namespace {
 
 void Pause(int) {
-    if (UITutorial::IsActive()) return;  // its own back button and H close it first
+    if (UITutorial::IsActive() || UITowerInfoView::IsActive())
+        return;  // its own back button and H close it first
     if (UIPauseMenu::IsActive())
         UIMainControl::ResumeGame();
     else if (!UIWaveInfo::IsActive() && !UIWaveDisplay::IsActive())
@@ -34,6 +36,14 @@ void Help(int) {
         UITutorial::Hide();
     else if (!UIWaveInfo::IsActive() && !UIWaveDisplay::IsActive())
         UITutorial::Show();
+}
+
+void TowerBook(int) {
+    if (UITowerInfoView::IsActive())
+        UITowerInfoView::Hide();
+    else if (!UIPauseMenu::IsActive() && !UIWaveInfo::IsActive() && !UIWaveDisplay::IsActive() &&
+             !UITutorial::IsActive())
+        UITowerInfoView::Show();
 }
 
 void WaveDetails(int) {
@@ -95,6 +105,7 @@ std::vector<Hotkey> MakeKeys() {
     std::vector<Hotkey> k = {
         {SDLK_p, S::Any, "pause and resume", false, true, Pause, 0},
         {SDLK_h, S::Any, "the help pages", false, true, Help, 0},
+        {SDLK_i, S::Any, "the towers book", false, true, TowerBook, 0},
         {SDLK_w, S::Any, "the next wave's details", false, true, WaveDetails, 0},
         {SDLK_l, S::Any, "all waves", false, true, AllWaves, 0},
         {SDLK_SPACE, S::Any, "call the next wave", true, false, NextWave, 0},

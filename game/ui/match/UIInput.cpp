@@ -6,10 +6,12 @@
 #include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
+#include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/kit/UI.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIMainControl.h"
 #include "game/ui/match/UIPauseMenu.h"
+#include "game/ui/match/UITowerInfoView.h"
 #include "game/ui/match/UITutorial.h"
 #include "game/ui/match/UITutorialControl.h"
 #include "game/ui/match/UIWaveDisplay.h"
@@ -25,6 +27,14 @@ using Zorvat::SelectionControl;
 void UIInput::Update() {
     if (Tessik::GameControl::IsGameOver()) return;
     if (UITutorialControl::TakeKeys()) return;  // the pop-up takes the back key and the taps
+    if (UITowerInfoView::IsActive()) {
+        if (!Input::GetBackKeyDown()) return;
+        if (UITowerInfoDetailView::IsShown())
+            UITowerInfoDetailView::instance->Hide();
+        else
+            UITowerInfoView::Hide();
+        return;
+    }
     if (UITutorial::IsActive()) {
         if (Input::GetBackKeyDown()) UITutorial::Hide();
         return;

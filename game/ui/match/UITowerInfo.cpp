@@ -8,9 +8,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/build/IndicatorManager.h"
 #include "game/catalogue/TowerTexts.h"
 #include "game/catalogue/TowerUtility.h"
+#include "game/meta/MatchReport.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/art/UITowerIconControl.h"
@@ -153,6 +155,7 @@ void UITowerInfo::_UpdateDisplay() {
     SetArrow(imgBuffSpd, t->wellBuff > 0, true);
     SetArrow(imgBuffAOE, false, false);
     SetElementIcons(*t);
+    ShowRecord(t);
     if (!refreshing_) {
         refreshing_ = true;
         StartRoutine(RefreshRoutine());
@@ -165,6 +168,25 @@ engine::Routine UITowerInfo::RefreshRoutine() {
         co_await UIMainControl::WaitForRealSeconds(0.1f);
     }
     refreshing_ = false;
+}
+
+void UITowerInfo::ShowRecord(const UnitTower* t) {
+    // A preview of a tower not yet built has done nothing: no record to show.
+    const bool real = t && !t->IsSampleTower();
+    lbKills->gameObject()->SetActive(real);
+    lbShots->gameObject()->SetActive(real);
+    lbDealt->gameObject()->SetActive(real);
+    engine::ui::Find(panelT->gameObject(), "KillsTextCaption")->SetActive(real);
+    engine::ui::Find(panelT->gameObject(), "ShotsTextCaption")->SetActive(real);
+    if (!real) return;
+    const Zorvat::TowerInPlay p = Zorvat::MatchReportRecorder::ForTower(*t);
+    lbKills->text = std::to_string(p.kills);
+    lbShots->text = std::to_string(p.shots);
+    // Damage per second over the newest wave, then over the tower's life.
+    lbDealt->text = "Dealt " + F0(static_cast<float>(p.damage)) + " (" +
+                    F0(static_cast<float>(p.share * 100.0)) + "% of all), DPS " +
+                    F0(static_cast<float>(p.dpsLastWave)) + " / " +
+                    F0(static_cast<float>(p.dpsLife));
 }
 
 void UITowerInfo::Refresh() {
@@ -183,6 +205,7 @@ void UITowerInfo::Refresh() {
               : glm::vec2(UIMainControl::GetScaleFactor() * static_cast<float>(r.width()) - 190.f,
                           kTop);
     if (!updateValue || t->IsSampleTower()) return;
+    ShowRecord(t);
     const float cd = t->GetCooldown();
     lbStatsCD->text = F2(CooldownShown(*t)) + "s";
     SetArrow(imgBuffSpd, cd != t->cooldown, cd < t->cooldown);

@@ -34,6 +34,10 @@ class UITowerInfo : public UIPanel, public Zorvat::SceneSingleton<UITowerInfo> {
     engine::ui::Text* lbStatsCD = nullptr;
     engine::ui::Text* lbStatsRange = nullptr;
     engine::ui::Text* lbStatsAOE = nullptr;
+    // What the tower has done in this match: kills, shots, damage dealt with its share and DPS.
+    engine::ui::Text* lbKills = nullptr;
+    engine::ui::Text* lbShots = nullptr;
+    engine::ui::Text* lbDealt = nullptr;
     engine::ui::Image* imgBuffDmg = nullptr;
     engine::ui::Image* imgBuffSpd = nullptr;
     engine::ui::Image* imgBuffAOE = nullptr;
@@ -65,6 +69,7 @@ class UITowerInfo : public UIPanel, public Zorvat::SceneSingleton<UITowerInfo> {
     engine::Routine RefreshRoutine();
     void SetElementIcons(const Zorvat::UnitTower& t);
     void SetArrow(engine::ui::Image* img, bool on, bool up);
+    void ShowRecord(const Zorvat::UnitTower* t);
     bool refreshing_ = false;
 };
 

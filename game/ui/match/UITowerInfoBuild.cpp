@@ -70,6 +70,10 @@ UITowerInfo* UITowerInfo::Create(engine::GameObject* canvas) {
     p->imgBuffAOE = arrow("SplashArrow", {150.f, 285.f});
     p->lbBuildTime = stat("Build time", "BuildTimeText", {176.f, 196.f});
     p->lbBuildCost = stat("Value", "ValueText", {176.f, 224.f});
+    p->lbKills = stat("Kills", "KillsText", {176.f, 252.f});
+    p->lbShots = stat("Shots", "ShotsText", {176.f, 280.f});
+    p->lbDealt =
+        UIStyle::Label("DealtText", root, {12.f, 308.f}, {316.f, 24.f}, "", 14.f, UIStyle::kDim);
     return p;
 }
 

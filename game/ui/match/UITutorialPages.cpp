@@ -153,10 +153,10 @@ engine::GameObject* ControlsPage(engine::GameObject* parent) {
         keys += "\n";
         does += what + "\n";
     }
-    keys += "Esc\nMouse\nDouble-tap";
+    keys += "Esc\nMouse, arrows\nWheel, + -\nQ, E\nDouble-tap";
     does +=
-        "back (pause, close a panel)\ntap tiles and towers; drag to move the map\nselect all "
-        "towers of a kind";
+        "back (pause, close a panel)\ntap tiles and towers; drag or arrows move the map\nzoom\n"
+        "rotate the camera\nselect all towers of a kind";
     engine::ui::Text* k =
         UIStyle::Label("Keys", g, {40.f, 44.f}, {240.f, 350.f}, keys, 16.f, UIStyle::kAccent);
     k->vAlign = engine::ui::VAlign::Top;

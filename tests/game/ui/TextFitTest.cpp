@@ -7,8 +7,11 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Text.h"
 #include "game/build/BuildManager.h"
+#include "game/catalogue/IElementTower.h"
+#include "game/catalogue/TowerDefinitions.h"
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
+#include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/match/UIGameMessage.h"
 #include "game/ui/match/UIGameOverMenu.h"
 #include "game/ui/match/UIHUD.h"
@@ -97,6 +100,20 @@ TEST_P(TextFitTest, LongestTextsFitTheirBoxes) {
     }
     ZORVAT_UI::UITutorial::Hide();
     Frames(20);
+
+    // Every catalogue type's card at every level, in the match and in menu mode.
+    for (const auto& t : Assets::TowerDefinitions::TowerDefinitions::GetTowers()) {
+        for (bool menu : {false, true}) {
+            ZORVAT_UI::UITowerInfoDetailView::Open(menu, t->Number());
+            Frames(15);
+            for (size_t lv = 1; lv <= t->LevelStats().size(); ++lv) {
+                ZORVAT_UI::UITowerInfoDetailView::instance->GetTowerLevelData(static_cast<int>(lv));
+                ExpectAllFit("card of " + t->Name() + " level " + std::to_string(lv));
+            }
+        }
+    }
+    ZORVAT_UI::UITowerInfoDetailView::instance->Hide();
+    Frames(15);
 
     ZORVAT_UI::UIGameMessage::DisplayMessage("You have acquired Level 3 Darkness Element!");
     ZORVAT_UI::UIPauseMenu::Show();

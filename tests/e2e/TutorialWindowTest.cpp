@@ -1,0 +1,90 @@
+// A first Classic match in the window with the tutorials on, played by the mouse (xdotool under
+// Xvfb) until the first element is gained: every pop-up that fires is photographed and checked,
+// then the towers book, a dual tower's card and a click on one of its made-from buttons.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "WindowRun.h"
+
+namespace {
+using namespace window_run;
+
+bool Have(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Pixels of the rectangle close to `c`, as a share of it.
+double ColorShare(const Picture& p, int x0, int y0, int x1, int y1, SDL_Color c, int tol) {
+    long hit = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const SDL_Color q = p.At(x, y);
+            hit += std::abs(q.r - c.r) <= tol && std::abs(q.g - c.g) <= tol &&
+                   std::abs(q.b - c.b) <= tol;
+        }
+    return all ? static_cast<double>(hit) / static_cast<double>(all) : 0.0;
+}
+
+constexpr SDL_Color kAccent{250, 205, 70, 255};
+
+// The pop-up's window in the middle of the screen, with its yellow frame.
+void ExpectPopup(const Picture& p, const std::string& what) {
+    ASSERT_EQ(p.w, 1280) << what;
+    EXPECT_GT(PanelShare(p, 420, 250, 860, 340), 0.5) << what;
+    EXPECT_GT(ColorShare(p, 388, 250, 393, 400, kAccent, 40), 0.25) << what;  // left frame
+}
+
+}  // namespace
+
+TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
+    if (!HaveXvfb() || !Have("xdotool") || !Have("import"))
+        GTEST_SKIP() << "xvfb-run, xdotool or ImageMagick's import is not installed";
+    TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    auto shot = [&](const std::string& name) {
+        return "import -window root " + dir.File(name) + "\n";
+    };
+    auto click = [](int x, int y) {
+        return "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1\n";
+    };
+    const std::string gotIt = click(812, 376);
+    std::string script = std::string("set -e\n") + ZORVAT_BINARY +
+                         " --memory-store --seed 3 >/dev/null 2>&1 &\npid=$!\n"
+                         "timeout 60 xdotool search --sync --onlyvisible --name Zorvat >/dev/null\n"
+                         "sleep 3\n";
+    script += shot("1-initial-mana.png") + gotIt + "sleep 1\n";
+    script += click(1195, 103) + "sleep 1\n";                              // the mana button
+    script += click(1120, 165) + "sleep 0.4\nxdotool click 1\nsleep 3\n";  // Fire, confirmed
+    script += shot("2-first-element.png") + gotIt + "sleep 2.5\n";
+    script += shot("3-build-menu.png") + gotIt + "sleep 1\n";
+    script += click(85, 106) + "sleep 1\n";  // the towers book
+    script += shot("4-book.png");
+    script += click(874, 222) + "sleep 1\n";  // Vapor, a dual tower
+    script += shot("5-card.png");
+    script += click(684, 388) + "sleep 1\n";  // its first made-from button
+    script += shot("6-made-from.png");
+    script += "kill $pid\n";
+    std::ofstream(dir.File("play.sh")) << script;
+    const std::string cmd =
+        "timeout 120 env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 "
+        "1280x720x24\" sh " +
+        dir.File("play.sh");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << script;
+
+    ExpectPopup(Load(dir.File("1-initial-mana.png")), "the first mana pop-up");
+    const Picture element = Load(dir.File("2-first-element.png"));
+    ExpectPopup(element, "the first element pop-up");
+    // Its pointer over the Fire tower's build button, the fourth of the row.
+    EXPECT_GT(ColorShare(element, 550, 585, 582, 616, kAccent, 40), 0.1);
+    ExpectPopup(Load(dir.File("3-build-menu.png")), "the build panel pop-up");
+
+    const Picture book = Load(dir.File("4-book.png"));
+    EXPECT_GT(PanelShare(book, 230, 470, 1040, 620), 0.8);  // the grid's window
+    const Picture card = Load(dir.File("5-card.png")), made = Load(dir.File("6-made-from.png"));
+    EXPECT_GT(PanelShare(card, 620, 460, 960, 590), 0.7);  // the card's window
+    // The made-from click opened another card: its three level buttons became four.
+    EXPECT_LT(PanelShare(made, 620, 606, 710, 646), PanelShare(card, 620, 606, 710, 646) - 0.2);
+}

@@ -1,0 +1,141 @@
+// The tower encyclopaedia through the widget tree: the grid pauses the match and dims what the
+// player cannot make, the card's level buttons, made-from and combines-into buttons, the armour
+// bars, the stars of the extras gallery and the filter row.
+#include <algorithm>
+
+#include "engine/ui/Image.h"
+#include "game/catalogue/IElementTower.h"
+#include "game/catalogue/TowerDefinitions.h"
+#include "game/catalogue/TowerUtility.h"
+#include "game/core/GameControl.h"
+#include "game/core/ZorLogic.h"
+#include "game/ui/book/TowerIcon.h"
+#include "game/ui/book/UITowerInfoDetailView.h"
+#include "game/ui/match/UITowerInfoView.h"
+#include "tests/game/ui/UIFixture.h"
+
+namespace {
+
+using Assets::TowerDefinitions::_TowerType;
+using Assets::TowerDefinitions::TowerUtility;
+using ZORVAT_UI::UITowerInfoDetailView;
+using ZORVAT_UI::UITowerInfoView;
+
+class TowerBookTest : public UIFixture {
+  protected:
+    static int NumberOf(_TowerType type) { return TowerUtility::GetTowerByType(type)->Number(); }
+    static ZORVAT_UI::TowerIcon* Cell(int number) {
+        for (auto* c : UITowerInfoView::instance->TowerIcons)
+            if (c->Number == number) return c;
+        return nullptr;
+    }
+    // A dual tower: the first catalogue type with two elements.
+    static std::shared_ptr<Assets::TowerDefinitions::IElementTower> Dual() {
+        for (const auto& t : Assets::TowerDefinitions::TowerDefinitions::GetTowers())
+            if (t->ElementList().size() == 2) return t;
+        return nullptr;
+    }
+};
+
+TEST_F(TowerBookTest, GridPausesAndDimsByTheElementsOwned) {
+    BootInterface();
+    const auto dual = Dual();
+    ASSERT_NE(dual, nullptr);
+    Zorvat::ZorLogic::UnlockElement(dual->ElementList()[0] - 1);  // one of its two
+    Click(W("TowersButton"));
+    Frames(20);
+    ASSERT_TRUE(UITowerInfoView::IsActive());
+    EXPECT_EQ(Tessik::GameControl::GetGameState(), Tessik::_GameState::Pause);
+    EXPECT_EQ(UITowerInfoView::instance->TowerIcons.size(), 44u);
+    EXPECT_EQ(Cell(dual->Number())->IconColor.a, 26);  // 0.1
+    EXPECT_EQ(Cell(NumberOf(_TowerType::Arrow))->IconColor.a, 255);
+    Key(SDLK_i);
+    Frames(20);
+    EXPECT_FALSE(UITowerInfoView::IsActive());
+    EXPECT_EQ(Tessik::GameControl::GetGameState(), Tessik::_GameState::Play);
+}
+
+TEST_F(TowerBookTest, CardLevelsMadeFromAndCombinesInto) {
+    BootInterface();
+    UITowerInfoView::Show();
+    Frames(20);
+    // A one-level type: no level buttons.
+    UITowerInfoView::ShowTowerDetails(NumberOf(_TowerType::Periodic));
+    Frames(20);
+    for (const char* b :
+         {"LevelButtonOne", "LevelButtonTwo", "LevelButtonThree", "LevelButtonFour"})
+        EXPECT_FALSE(Shown(W("TowerCard", b))) << b;
+    EXPECT_FALSE(Shown(W("TowerCard", "Upgraded")));
+
+    // A dual tower: two made-from buttons, the third hidden; a tap opens the first one's card.
+    const auto dual = Dual();
+    UITowerInfoView::ShowTowerDetails(dual->Number());
+    Frames(2);
+    EXPECT_TRUE(Shown(W("TowerCard", "ButtonOne")));
+    EXPECT_TRUE(Shown(W("TowerCard", "ButtonTwo")));
+    EXPECT_FALSE(Shown(W("TowerCard", "ButtonThree")));
+    EXPECT_NE(Read(W("TowerCard", "Name")).find(dual->Name()), std::string::npos);
+    const auto from = TowerUtility::GetUpgradedFrom(dual->Number());
+    Click(W("TowerCard", "ButtonOne"));
+    EXPECT_EQ(UITowerInfoDetailView::instance->SelectedTower->Number(), from[0]->Number());
+    EXPECT_NE(Read(W("TowerCard", "Name")).find(from[0]->Name()), std::string::npos);
+    // A single-element tower: no made-from buttons, but it combines into the dual one.
+    EXPECT_FALSE(Shown(W("TowerCard", "Upgraded")));
+    EXPECT_FALSE(Shown(W("TowerCard", "ButtonOne")));
+    EXPECT_TRUE(Shown(W("TowerCard", "Into1")));
+
+    // Level 2 of the single tower: its damage and the bars follow.
+    ASSERT_TRUE(Shown(W("TowerCard", "LevelButtonTwo")));
+    Click(W("TowerCard", "LevelButtonTwo"));
+    const auto t = UITowerInfoDetailView::instance->SelectedTower;
+    EXPECT_EQ(t->Level(), 2);
+    EXPECT_EQ(Read(W("TowerCard", "Damage")),
+              UITowerInfoDetailView::Format(t->LevelStats()[1].Damage));
+    EXPECT_EQ(Read(W("TowerCard", "Cost")), std::to_string(TowerUtility::GetCost(2, t->Type())));
+    EXPECT_EQ(Read(W("TowerCard", "Name")), t->Name() + " 2");
+    // Its element's armour weakness: double against the next element, full bar.
+    const int dt = t->DamageType();
+    const int strong = dt == 6 ? 1 : dt + 1;
+    EXPECT_FLOAT_EQ(
+        UITowerInfoDetailView::instance->armourBars[static_cast<size_t>(strong)]->fillAmount, 1.f);
+    EXPECT_TRUE(Shown(W("TowerCard", "Live")));
+    EXPECT_EQ(Read(W("TowerCard", "Live")), "You have none of these yet.");
+}
+
+// The card on its own, as the extras gallery opens it: menu mode, stars for Normal (2).
+TEST_F(TowerBookTest, MenuCardShowsStarsForTheUnlockDifficulty) {
+    BootInterface();
+    UITowerInfoDetailView::unlockedDifficulty = [](int) { return 2; };
+    UITowerInfoDetailView::Open(true, NumberOf(_TowerType::Arrow));
+    Frames(20);
+    EXPECT_TRUE(UITowerInfoDetailView::IsShown());
+    EXPECT_TRUE(Shown(W("StarList", "Star1")));
+    EXPECT_FALSE(Shown(W("StarList", "Star2")));
+    EXPECT_FALSE(Shown(W("TowerCard", "Live")));
+    UITowerInfoDetailView::unlockedDifficulty = [](int) { return 8; };
+    UITowerInfoDetailView::Open(true, NumberOf(_TowerType::Arrow));
+    EXPECT_TRUE(Shown(W("StarList", "Star4")));
+    UITowerInfoDetailView::unlockedDifficulty = nullptr;
+}
+
+TEST_F(TowerBookTest, FilterKeepsTheChosenElement) {
+    BootInterface();
+    UITowerInfoView::Show();
+    Frames(20);
+    ASSERT_TRUE(Click(W("TowerBook", "FilterFire")));
+    ASSERT_EQ(UITowerInfoView::instance->filter, 2);
+    int shown = 0;
+    for (auto* c : UITowerInfoView::instance->TowerIcons) {
+        if (!Shown(c->gameObject())) continue;
+        ++shown;
+        const std::vector<int> el = TowerUtility::GetTowerByNumber(c->Number)->ElementList();
+        EXPECT_NE(std::find(el.begin(), el.end(), 2), el.end()) << c->Number;
+    }
+    EXPECT_GT(shown, 5);
+    Click(W("TowerBook", "FilterAll"));
+    shown = 0;
+    for (auto* c : UITowerInfoView::instance->TowerIcons) shown += Shown(c->gameObject());
+    EXPECT_EQ(shown, 44);
+}
+
+}  // namespace
