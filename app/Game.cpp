@@ -5,6 +5,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/FrontEnd.h"
 #include "app/LeaderboardOptions.h"
 #include "app/MatchRecorder.h"
 #include "app/Window.h"
@@ -58,7 +59,13 @@ bool StartGameMatch(const Options& o, uint64_t seed) {
     MatchChoice c;
     c.mapIndex = o.mapFile.empty() ? MapIndexOf(o.map) : 0;
     c.mapFile = o.mapFile;
-    c.difficulty = static_cast<int>(_Difficulty::VeryHard);
+    // The mode, difficulty and modifiers of the command line, as the play setup would choose them.
+    if (auto mode = ParseGameMode(o.mode)) c.mode = *mode;
+    if (auto difficulty = ParseDifficulty(o.difficulty))
+        c.difficulty = static_cast<int>(*difficulty);
+    c.chaos = o.chaos;
+    c.random = o.random;
+    c.rush = o.rush;
     c.seed = seed;
     c.withInterface = !o.headless;  // the window plays through the interface
     c.tutorials = !o.noTutorials;   // a person plays: the tips show while the settings say so
@@ -184,6 +191,18 @@ int Run(const Options& o) {
     uint64_t seed = o.seed;
     if (!o.seedGiven && !o.headless && o.screenshot.empty())
         seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    if (!o.headless) {
+        PrepareFrontEnd(o, seed);
+        // Without an option that names a match the window opens on the main menu.
+        if (!o.matchNamed) {
+            OpenStore(o);
+            const int menuStatus = RunFrontEnd(o);
+            engine::Engine::Reset();
+            engine::Store::Close();
+            engine::Store::SetProblemHandler(nullptr);
+            return menuStatus;
+        }
+    }
     if (!StartGameMatch(o, seed)) return 2;
     if (!o.headless) Tessik::AudioManager::OnGameStart();
     if (!engine::Store::Problem().empty()) Tessik::GameControl::DisplayMessage(kNotSaved);
@@ -197,8 +216,9 @@ int Run(const Options& o) {
         if (!o.screenshot.empty()) {
             w.screenshotPath = o.screenshot;
             w.frames = o.frames < 0 ? 30 : o.frames;
-        } else if (o.frames > 0) {
-            w.frames = o.frames;
+        } else {
+            w.keepPlacement = true;
+            if (o.frames > 0) w.frames = o.frames;
         }
         // Every frame the same 1/60 s of game time, as headless: the recording plays back
         // exactly on the server that verifies it.

@@ -86,6 +86,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         return std::nullopt;
     }
     o.seedGiven = seedOpt->count() > 0;
+    for (const char* name :
+         {"--map", "--map-file", "--mode", "--difficulty", "--chaos", "--random", "--rush",
+          "--resume", "--scenario", "--bot", "--replay", "--record", "--autostart"})
+        if (app.get_option(name)->count() > 0) o.matchNamed = true;
     exitCode = 0;
     return o;
 }

@@ -35,8 +35,12 @@ struct Options {
     int untilWave = 0;        // a bot match stops after this many cleared waves (0: at its end)
     std::string leaderboard;  // base address of the leaderboard server (default: the build's)
     bool offline = false;     // no leaderboard traffic at all this run
-    bool noVsync = false;     // the window draws as fast as it can (measurements)
-    std::string frameLog;     // file of one line per frame: frame, sim, ui and draw microseconds
+    // An option that names a match (map, mode, difficulty, a modifier, --resume, --scenario,
+    // --bot, --replay, --record, --autostart) was given: the window goes straight into it;
+    // without one it opens on the main menu.
+    bool matchNamed = false;
+    bool noVsync = false;  // the window draws as fast as it can (measurements)
+    std::string frameLog;  // file of one line per frame: frame, sim, ui and draw microseconds
 };
 
 // Parses argv. On --help prints usage and returns exit code 0 in `exitCode`; on a bad option

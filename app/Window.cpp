@@ -11,7 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/storage/Store.h"
 #include "engine/time/Time.h"
+#include "game/ui/kit/DisplaySettings.h"
 #include "game/waves/CreepSpriteManager.h"
 
 namespace Zorvat {
@@ -24,6 +26,41 @@ struct HookGuard {
         engine::Renderer::SetCurrent(nullptr);
     }
 };
+
+using ZORVAT_UI::DisplaySettings;
+
+// The size and place the player left the window at, when they fit a display.
+void RestorePlacement(SDL_Window* w) {
+    auto& store = engine::Store::Get();
+    const int width = store.GetInt(DisplaySettings::kWindowW, 0);
+    const int height = store.GetInt(DisplaySettings::kWindowH, 0);
+    if (width >= 640 && height >= 400 && width <= 16384 && height <= 16384)
+        SDL_SetWindowSize(w, width, height);
+    if (store.HasKey(DisplaySettings::kWindowX) && store.HasKey(DisplaySettings::kWindowY)) {
+        const int x = store.GetInt(DisplaySettings::kWindowX, 0);
+        const int y = store.GetInt(DisplaySettings::kWindowY, 0);
+        SDL_Rect bounds;
+        for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d)
+            if (SDL_GetDisplayBounds(d, &bounds) == 0 && x >= bounds.x && y >= bounds.y &&
+                x < bounds.x + bounds.w && y < bounds.y + bounds.h) {
+                SDL_SetWindowPosition(w, x, y);
+                break;
+            }
+    }
+    if (DisplaySettings::Fullscreen()) SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void KeepPlacement(SDL_Window* w) {
+    if (SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(w, &x, &y);
+    SDL_GetWindowSize(w, &width, &height);
+    auto& store = engine::Store::Get();
+    store.SetInt(DisplaySettings::kWindowX, x);
+    store.SetInt(DisplaySettings::kWindowY, y);
+    store.SetInt(DisplaySettings::kWindowW, width);
+    store.SetInt(DisplaySettings::kWindowH, height);
+}
 
 double Seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -84,6 +121,10 @@ void WindowSession::Pace(double fps) {
     if (engine::SdlRenderer::useVsync) pacer_.Wait(fps);
 }
 
+SDL_Window* WindowSession::window() const {
+    return renderer_ ? renderer_->window() : nullptr;
+}
+
 bool WindowSession::SaveScreenshot(const std::string& path, std::string* error) {
     if (renderer_ && renderer_->SaveScreenshot(path)) return true;
     if (error) *error = SDL_GetError();
@@ -97,6 +138,13 @@ int RunWindow(const WindowOptions& options) {
         std::fprintf(stderr, "zorvat: %s\n", error.c_str());
         return 1;
     }
+    SDL_Window* sdlWindow = window.window();
+    if (options.keepPlacement) {
+        RestorePlacement(sdlWindow);
+        DisplaySettings::applyFullscreen = [sdlWindow](bool on) {
+            SDL_SetWindowFullscreen(sdlWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        };
+    }
     // A screenshot run steps fixed frames, so the same build gives the same picture.
     const bool shooting = !options.screenshotPath.empty();
     int frame = 0;
@@ -108,8 +156,16 @@ int RunWindow(const WindowOptions& options) {
         last = start;
         engine::Engine::Step(dt);
         if (options.frames > 0 && ++frame >= options.frames) break;
+        if (windowFrameHook && !windowFrameHook()) break;
+        // F11 switches fullscreen, as the settings do.
+        if (options.keepPlacement && engine::Input::GetKeyDown(SDLK_F11))
+            DisplaySettings::SetFullscreen(!DisplaySettings::Fullscreen());
         if (!shooting)
             window.Pace(engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 60);
+    }
+    if (options.keepPlacement) {
+        KeepPlacement(sdlWindow);
+        DisplaySettings::applyFullscreen = nullptr;
     }
     if (!shooting) return 0;
     if (frame < options.frames) {

@@ -2,8 +2,11 @@
 // (no window, exactly 1/60 s per frame). The scene to show is loaded by the caller first.
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+
+struct SDL_Window;
 
 namespace engine {
 class SdlRenderer;
@@ -46,6 +49,8 @@ class WindowSession {
     void Pace(double fps);
     // The frame shown, as PNG; false with `error` when it cannot be written.
     bool SaveScreenshot(const std::string& path, std::string* error);
+    // The SDL window, once open.
+    SDL_Window* window() const;
 
   private:
     std::unique_ptr<engine::SdlRenderer> renderer_;
@@ -60,7 +65,14 @@ struct WindowOptions {
     int frames = 0;              // above 0: stop after this many frames
     std::string screenshotPath;  // with `frames`: save the last frame there as PNG
     bool fixedFrames = false;    // every frame 1/60 s of game time, as headless (replays)
+    // The player's window: its size, position and fullscreen kept in the store across runs
+    // (screenshots keep the size they ask for).
+    bool keepPlacement = false;
 };
+
+// Called after every frame of RunWindow (end-to-end tests drive the game through it); false
+// closes the window.
+inline std::function<bool()> windowFrameHook;
 
 // Runs until the window closes (or `frames` frames). Returns 0, or 1 with a message on stderr
 // when the window or the screenshot fails.

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
 
 #include "game/command/MatchCommands.h"
 #include "game/content/MatchSceneBuilder.h"
@@ -29,6 +31,24 @@ bool Field(const Json& j, const char* key, T& out, std::string& why) {
     if (it == j.end()) {
         why = std::string("field \"") + key + "\" is missing";
         return false;
+    }
+    // A whole-number field takes only a whole number that fits: the library would otherwise
+    // convert 1e90 or 2.5 by a cast (undefined for values out of range). Other kinds of value
+    // are the library's type error below.
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        const bool fits =
+            it->is_number_unsigned()
+                ? it->template get<uint64_t>() <=
+                      static_cast<uint64_t>(std::numeric_limits<T>::max())
+                : it->is_number_integer() &&
+                      it->template get<int64_t>() >=
+                          static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                      static_cast<uint64_t>(std::max<int64_t>(it->template get<int64_t>(), 0)) <=
+                          static_cast<uint64_t>(std::numeric_limits<T>::max());
+        if (it->is_number() && !fits) {
+            why = std::string("field \"") + key + "\" must be a whole number in range";
+            return false;
+        }
     }
     try {
         out = it->get<T>();

@@ -97,6 +97,20 @@ void Engine::Step(double realSeconds) {
     }
     inFrame_ = false;
     if (frameDone) frameDone();
+    if (!afterFrame_.empty()) {
+        auto due = std::move(afterFrame_);
+        afterFrame_.clear();
+        for (auto& f : due) f();
+    }
+}
+
+void Engine::AfterFrame(std::function<void()> f) {
+    if (!f) return;
+    if (!inFrame_) {
+        f();
+        return;
+    }
+    afterFrame_.push_back(std::move(f));
 }
 
 void Engine::StepHeadless(int frames) {
@@ -122,6 +136,7 @@ void Engine::Reset() {
     Input::Reset();
     CommandQueue::Clear();
     accumulator_ = 0.0;
+    afterFrame_.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // exactly 1/60 s of real time per frame, so the same seed gives the same match.
 #pragma once
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ class Engine {
     // unless the time scale is 0, in which case exactly one frame is stepped).
     static void AdvanceGameSeconds(double gameSeconds);
     static bool InFrame() { return inFrame_; }
+    // Runs `f` once the current frame is over (at once outside a frame): for what must not run
+    // inside one, such as a reset of the whole engine to start a match from a menu.
+    static void AfterFrame(std::function<void()> f);
     // Wall microseconds of the last frame: its simulation (everything before drawing) and its
     // drawing (the render hook, presenting included).
     static double LastSimMicros() { return simMicros_; }
@@ -34,6 +38,7 @@ class Engine {
   private:
     static inline double accumulator_ = 0.0;
     static inline bool inFrame_ = false;
+    static inline std::vector<std::function<void()>> afterFrame_;
     static inline double simMicros_ = 0.0, renderMicros_ = 0.0;
 };
 

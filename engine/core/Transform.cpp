@@ -103,6 +103,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
+void Transform::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    sib.push_back(this);
+}
+
 Transform* Transform::Find(const std::string& name) const {
     for (Transform* c : children_)
         if (c->gameObject()->name == name) return c;

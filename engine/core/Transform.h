@@ -61,6 +61,8 @@ class Transform {
 
     // Keeps the world position and rotation by default, as the object pool expects.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Moves this to the end of its parent's children: drawn over its siblings.
+    void SetAsLastSibling();
     Transform* Find(const std::string& name) const;  // direct child by name
 
     // Watched nodes count their world moves in one counter, so that what is worked out from

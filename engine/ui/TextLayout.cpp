@@ -22,6 +22,17 @@ void Append(std::vector<TextRun>& runs, const std::string& s, bool tinted, Color
 }  // namespace
 
 bool TextLayout::ParseColor(const std::string& hex, Color* out) {
+    // The few colour names rich texts use besides #rrggbb(aa).
+    static const struct {
+        const char* name;
+        Color color;
+    } kNamed[] = {{"white", {255, 255, 255}}, {"black", {0, 0, 0}},      {"red", {255, 0, 0}},
+                  {"green", {0, 255, 0}},     {"yellow", {255, 235, 4}}, {"grey", {128, 128, 128}}};
+    for (const auto& n : kNamed)
+        if (hex == n.name) {
+            *out = n.color;
+            return true;
+        }
     if (hex.size() != 7 && hex.size() != 9) return false;
     if (hex[0] != '#') return false;
     uint8_t ch[4] = {0, 0, 0, 255};
@@ -53,6 +64,12 @@ std::vector<TextRun> TextLayout::ParseRuns(const std::string& text, bool richTex
                     Append(runs, pending, !stack.empty(), stack.empty() ? Color() : stack.back());
                     pending.clear();
                     stack.push_back(c);
+                    i = close + 1;
+                    continue;
+                }
+                // Italic and bold marks are taken out: the interface has one face.
+                if (tag == "i" || tag == "I" || tag == "/i" || tag == "/I" || tag == "b" ||
+                    tag == "B" || tag == "/b" || tag == "/B") {
                     i = close + 1;
                     continue;
                 }

@@ -16,6 +16,10 @@
 #include "game/types/SceneSingleton.h"
 #include "game/types/TowerType.h"
 
+namespace ZORVAT_UI {
+class AchievementIcon;
+}
+
 namespace Zorvat {
 
 class UnitTower;
@@ -58,6 +62,12 @@ class AchievementManager : public engine::Component,
     // Runs body with its unlocks stored in one store transaction, all or none, and announced
     // once they are stored (an evaluation that unlocks several at once). Nests.
     static void Together(const std::function<void()>& body);
+
+    // The achievement screens' icons, each set up from its achievement: opaque with its stars
+    // when unlocked, at 20 % opacity without stars when locked. Defined with the icons, in the
+    // front end.
+    static std::vector<ZORVAT_UI::AchievementIcon*> SetupAchievementIcons(
+        const std::vector<ZORVAT_UI::AchievementIcon*>& icons);
 
     // Builds and loads the lists if no manager has yet in this run (the achievement screens).
     static void EnsureLoaded();

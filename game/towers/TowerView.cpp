@@ -15,6 +15,7 @@
 #include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
+#include "game/scene/ColourBlindMarks.h"
 #include "game/towers/UnitTower.h"
 
 namespace Zorvat {
@@ -246,6 +247,14 @@ void TowerView::Draw(engine::Renderer& r, const engine::Camera& cam) {
     if (!t.isSampleTower) DrawMarks(b, f, t, alpha, cam);
     b.Flush(r);
     if (!t.isSampleTower) DrawBuildBar(r, cam, t);
+    if (ColourBlindMarks::on && !t.isSampleTower) {
+        bool behind = false;
+        const glm::vec2 at = cam.WorldToScreen(f.foot + glm::vec3(0, 0.2f, 0), &behind);
+        std::vector<int> elements = t.zorList;
+        if (elements.empty() && t.upgradedWithElement) elements.push_back(t.damageType);
+        if (!behind)
+            ColourBlindMarks::Draw(r, at, 13.f, ColourBlindMarks::Letters(elements), alpha);
+    }
 }
 
 }  // namespace Zorvat

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/scene/ColourBlindMarks.h"
 #include "game/types/ZorCreepSpecial.h"
 #include "game/waves/CreepDebuffMarks.h"
 #include "game/waves/CreepSpriteAnimation.h"
@@ -167,6 +168,9 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     }
 
     if (creep->dead) return;  // the bar and the badge go with the creep's life
+    if (ColourBlindMarks::on)
+        ColourBlindMarks::Draw(r, sc + glm::vec2(0.f, px * 0.55f), px * 0.32f,
+                               ColourBlindMarks::Letter(creep->damageType), tint.a);
     // The bar is as wide as the creep, so bars of a crowded wave stay apart, and only a
     // damaged creep has one.
     const float barWidth = px * 0.8f;

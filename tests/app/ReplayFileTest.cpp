@@ -123,6 +123,22 @@ TEST_F(ReplayFiles, BadFilesAreRefusedWithTheirLine) {
              "\n" +
              end + "\n",
          "line 2: field \"frame\" has the wrong type"},
+        {"frame beyond any whole number",
+         kHeader + "\n" +
+             R"({"frame":1.7e90,"command":"pause"})"
+             "\n" +
+             end + "\n",
+         "line 2: field \"frame\" must be a whole number in range"},
+        {"fractional frame",
+         kHeader + "\n" +
+             R"({"frame":2.5,"command":"pause"})"
+             "\n" +
+             end + "\n",
+         "line 2: field \"frame\" must be a whole number in range"},
+        {"negative seed",
+         R"({"format":"zorvat-replay","version":1,"map":"grove","mode":"Classic","difficulty":"Easy","chaos":false,"random":false,"rush":false,"seed":-1,"bot":""})"
+         "\n",
+         "line 1: field \"seed\" must be a whole number in range"},
         {"counts differ",
          kHeader + "\n" +
              R"({"frame":3,"command":"pause"})"

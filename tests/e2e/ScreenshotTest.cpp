@@ -47,8 +47,8 @@ TEST(ScreenshotE2E, WindowedGameShowsTheGroveMap) {
     TempDir dir;
     ASSERT_TRUE(dir.ok());
     const std::string png = dir.File("map.png");
-    const std::string cmd =
-        InXvfb("--memory-store --no-tutorials --screenshot " + png + " --frames 30 2>/dev/null");
+    const std::string cmd = InXvfb("--map grove --memory-store --no-tutorials --screenshot " + png +
+                                   " --frames 30 2>/dev/null");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     const Picture p = Load(png);
     ASSERT_FALSE(p.px.empty()) << IMG_GetError();
@@ -58,13 +58,33 @@ TEST(ScreenshotE2E, WindowedGameShowsTheGroveMap) {
     EXPECT_TRUE(HudShows(p));
 }
 
+TEST(ScreenshotE2E, WithoutMatchOptionsTheWindowOpensOnTheMainMenu) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto map = Zorvat::MapData::Load("grove", nullptr);
+    TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string png = dir.File("menu.png");
+    const std::string cmd =
+        InXvfb("--memory-store --screenshot " + png + " --frames 30 2>/dev/null");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const Picture p = Load(png);
+    ASSERT_FALSE(p.px.empty()) << IMG_GetError();
+    // The menu's dark backdrop in the corners, no map ground anywhere along the middle row.
+    for (auto [x, y] : {std::pair{4, 4}, {1275, 715}})
+        EXPECT_TRUE(Near(p.At(x, y), engine::Color{14, 22, 30}, 30)) << x << "," << y;
+    int ground = 0;
+    for (int x = 0; x < p.w; x += 8) ground += Near(p.At(x, 360), map->theme.ground, 12);
+    EXPECT_EQ(ground, 0);
+}
+
 TEST(ScreenshotE2E, TheWindowFitsASmallDisplay) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
     ASSERT_TRUE(dir.ok());
     const std::string png = dir.File("small.png");
     const std::string cmd =
-        InXvfb("--memory-store --screenshot " + png + " --frames 30 2>/dev/null", "1024x600x24");
+        InXvfb("--map grove --memory-store --screenshot " + png + " --frames 30 2>/dev/null",
+               "1024x600x24");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     const Picture p = Load(png);
     ASSERT_FALSE(p.px.empty()) << IMG_GetError();

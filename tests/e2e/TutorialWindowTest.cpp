@@ -52,7 +52,7 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     };
     const std::string gotIt = click(812, 376);
     std::string script = std::string("set -e\n") + ZORVAT_BINARY +
-                         " --memory-store --seed 3 >/dev/null 2>&1 &\npid=$!\n"
+                         " --map grove --memory-store --seed 3 >/dev/null 2>&1 &\npid=$!\n"
                          "timeout 60 xdotool search --sync --onlyvisible --name Zorvat >/dev/null\n"
                          "sleep 3\n";
     script += shot("1-initial-mana.png") + gotIt + "sleep 1\n";

@@ -6,7 +6,10 @@
 #include "game/scene/TextOverlay.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/art/UITowerIconControl.h"
+#include "game/ui/kit/DisplaySettings.h"
+#include "game/ui/kit/InterfaceScale.h"
 #include "game/ui/kit/ZorLog.h"
+#include "game/ui/match/UIAchievement.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UICampaignTutorial.h"
 #include "game/ui/match/UIGameMessage.h"
@@ -48,6 +51,8 @@ engine::GameObject* BuildMatchInterface() {
     main->abilityTypeSpriteList.push_back(nullptr);  // None has no icon
     for (int a = 1; a <= 10; ++a) main->abilityTypeSpriteList.push_back(UIIconArt::Ability(a));
     main->scalerList.push_back(&c->scaler);
+    canvas->AddComponent<InterfaceScale>();
+    DisplaySettings::Load();  // the colour-blind marks of the settings
     canvas->AddComponent<UIInput>();
     canvas->AddComponent<UIHotkeys>();
     canvas->AddComponent<UITowerIconControl>();
@@ -69,6 +74,7 @@ engine::GameObject* BuildMatchInterface() {
     UITutorial::Create(canvas);
     UITowerInfoView::Create(canvas);  // its button joins the help button
     UIGameOverMenu::Create(canvas);
+    UIAchievement::Create(canvas);
     UILoading::Create(canvas);
     UILog::Create(canvas);
     engine::GameObject::Create("ZorLog")->AddComponent<ZorLog>();
