@@ -19,6 +19,7 @@ void PrepareFrontEnd(const Options& o, uint64_t seed) {
     base.saveLoad = true;
     base.stepFirstFrame = false;  // the window's next frame is the match's first
     base.autoStartSeconds = o.autoStart;
+    base.tutorials = !o.noTutorials;  // a person plays: the tips show while the settings say so
     // The store the program opened stays: the menus' matches save into it.
     ZORVAT_UI::FrontEndMatch::hooks.openStore = [] {};
     // A match that cannot start leaves the player on the menu, not on an empty window.

@@ -281,9 +281,9 @@ TEST_F(FrontEndWindowTest, ANewPlayerSetsUpPlaysResumesAndFindsTheirRecords) {
     WaitScene("Zorvat_MainMenu");
 
     Zorvat::windowFrameHook = [this] { return script.Frame(); };
-    const char* argv[] = {"zorvat", "--data-dir", data.c_str(), "--offline"};
+    const char* argv[] = {"zorvat", "--data-dir", data.c_str(), "--offline", "--no-tutorials"};
     int status = -1;
-    auto options = Zorvat::App::ParseOptions(4, const_cast<char**>(argv), status);
+    auto options = Zorvat::App::ParseOptions(5, const_cast<char**>(argv), status);
     ASSERT_TRUE(options);
     EXPECT_EQ(Zorvat::App::Run(*options), 0);
     EXPECT_TRUE(script.Finished());

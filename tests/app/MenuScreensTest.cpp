@@ -113,6 +113,7 @@ class MenuScreensTest : public ::testing::TestWithParam<Param> {
     }
     void OpenMenu() {
         Zorvat::App::Options o;
+        o.noTutorials = true;  // the tips have tests of their own
         Zorvat::App::PrepareFrontEnd(o, 1);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(ZORVAT_UI::kMainMenuScene));
         Frames(30);

@@ -39,6 +39,7 @@ class MenuFixture : public ::testing::Test {
     void OpenMenu(bool nameSet = true) {
         if (nameSet) Zorvat::ZorLeaderBoard::SetName("Tester");
         Zorvat::App::Options o;
+        o.noTutorials = true;  // the tips have tests of their own
         Zorvat::App::PrepareFrontEnd(o, 7);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(ZORVAT_UI::kMainMenuScene));
         Frames(30);  // the menu's first frame, then the panel's fade
