@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     int64_t last = 0;
     for (const engine::Command& c : replay->commands) {
-        const Zorvat::CommandSpec* spec = Zorvat::MatchCommands::Find(c.name);
-        if (!spec || Zorvat::CheckArgs(*spec, c.args) || c.frame < last) __builtin_trap();
+        const Zorvat::CommandRow* row = Zorvat::MatchCommands::Find(c.name);
+        if (!row || Zorvat::CheckArgs(*row, c.args) || c.frame < last) __builtin_trap();
         last = c.frame;
     }
     for (const Zorvat::App::WaveCheck& w : replay->waves)

@@ -141,14 +141,14 @@ bool ParseRecord(const Json& j, ReplayFile& r, int64_t& lastFrame, bool& ended, 
     engine::Command c;
     c.frame = frame;
     if (!Field(j, "command", c.name, why)) return false;
-    const CommandSpec* spec = MatchCommands::Find(c.name);
-    if (!spec) return why = "unknown command \"" + Cut(c.name) + "\"", false;
+    const CommandRow* row = MatchCommands::Find(c.name);
+    if (!row) return why = "unknown command \"" + Cut(c.name) + "\"", false;
     if (auto it = j.find("args"); it != j.end()) {
         if (!it->is_object()) return why = "field \"args\" is not an object", false;
         c.args = *it;
     }
     // Every argument fits the command's row of the table, as the command layer will ask.
-    if (auto problem = CheckArgs(*spec, c.args))
+    if (auto problem = CheckArgs(*row, c.args))
         return why = "command \"" + c.name + "\": " + problem->what, false;
     c.source = "replay";
     r.commands.push_back(std::move(c));

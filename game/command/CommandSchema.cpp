@@ -24,7 +24,7 @@ bool IsPoint(const Json& p) {
 
 // "" when `v` fits the argument, else what is wrong with it; `range` tells a value of the
 // right type out of range.
-std::string Misfit(const ArgSpec& a, const Json& v, bool& range) {
+std::string Misfit(const ArgRule& a, const Json& v, bool& range) {
     range = false;
     const std::string arg = "argument " + Quoted(a.name);
     switch (a.kind) {
@@ -76,10 +76,10 @@ std::string WhenText(When w) {
 }
 }  // namespace
 
-std::optional<ArgProblem> CheckArgs(const CommandSpec& spec, const Json& args) {
+std::optional<ArgProblem> CheckArgs(const CommandRow& row, const Json& args) {
     if (!args.is_object()) return ArgProblem{"the arguments are not an object", "bad arguments"};
     std::set<int> groupsGiven, groupsNeeded;
-    for (const ArgSpec& a : spec.args) {
+    for (const ArgRule& a : row.args) {
         if (a.group > 0) groupsNeeded.insert(a.group);
         auto it = args.find(a.name);
         if (it == args.end()) {
@@ -95,7 +95,7 @@ std::optional<ArgProblem> CheckArgs(const CommandSpec& spec, const Json& args) {
     for (int g : groupsNeeded) {
         if (groupsGiven.count(g)) continue;
         std::string names, refusal;
-        for (const ArgSpec& a : spec.args)
+        for (const ArgRule& a : row.args)
             if (a.group == g) {
                 names += (names.empty() ? "" : " or ") + Quoted(a.name);
                 if (refusal.empty()) refusal = a.refusal;
@@ -104,21 +104,20 @@ std::optional<ArgProblem> CheckArgs(const CommandSpec& spec, const Json& args) {
     }
     for (const auto& [key, value] : args.items()) {
         bool known = false;
-        for (const ArgSpec& a : spec.args) known = known || a.name == key;
+        for (const ArgRule& a : row.args) known = known || a.name == key;
         if (!known)
-            return ArgProblem{
-                "argument " + Quoted(key) + " is not one that " + spec.name + " takes",
-                "bad arguments"};
+            return ArgProblem{"argument " + Quoted(key) + " is not one that " + row.name + " takes",
+                              "bad arguments"};
     }
     return std::nullopt;
 }
 
-std::string DocTable(const std::vector<CommandSpec>& table) {
+std::string DocTable(const std::vector<CommandRow>& table) {
     std::string out = "| command | when | args | what it does |\n|---|---|---|---|\n";
-    for (const CommandSpec& c : table) {
+    for (const CommandRow& c : table) {
         std::string args;
         int lastGroup = -1;
-        for (const ArgSpec& a : c.args) {
+        for (const ArgRule& a : c.args) {
             const bool alternative = a.group > 0 && a.group == lastGroup;
             if (!args.empty()) args += alternative ? " or " : ", ";
             args += "`" + a.name + "`" + (a.doc.empty() ? "" : " " + a.doc);

@@ -22,7 +22,7 @@ enum class ArgKind {
     Ids,     // a list of whole numbers
 };
 
-struct ArgSpec {
+struct ArgRule {
     std::string name;
     ArgKind kind = ArgKind::Int;
     double min = 0, max = 0;  // Int and Number: both ends allowed
@@ -37,10 +37,10 @@ struct ArgSpec {
 // When a command may be given.
 enum class When { Playing, Paused, Always };
 
-struct CommandSpec {
+struct CommandRow {
     std::string name;
     When when = When::Playing;
-    std::vector<ArgSpec> args;
+    std::vector<ArgRule> args;
     std::string doc;  // what it does, for the documentation
     nlohmann::json (*handler)(const engine::Command&) = nullptr;
 };
@@ -52,10 +52,10 @@ struct ArgProblem {
     std::string refusal;
 };
 
-// The first argument of `args` that does not fit `spec`, or none.
-std::optional<ArgProblem> CheckArgs(const CommandSpec& spec, const nlohmann::json& args);
+// The first argument of `args` that does not fit `row`, or none.
+std::optional<ArgProblem> CheckArgs(const CommandRow& row, const nlohmann::json& args);
 
 // The Markdown table of the commands: command, when, arguments, what it does.
-std::string DocTable(const std::vector<CommandSpec>& table);
+std::string DocTable(const std::vector<CommandRow>& table);
 
 }  // namespace Zorvat

@@ -16,7 +16,7 @@ Json Refused(const std::string& reason) {
 }
 
 // The arguments the tower commands share: the towers, by one of three ways of naming them.
-std::vector<ArgSpec> TowerArgs() {
+std::vector<ArgRule> TowerArgs() {
     const std::string none = "there is no tower with that id";
     return {{"tower", ArgKind::Int, 0, 2147483647, 1, none, none, "instance id"},
             {"towers", ArgKind::Ids, 0, 0, 1, none, "", "[ids] (in order; the first decides)"},
@@ -24,12 +24,12 @@ std::vector<ArgSpec> TowerArgs() {
              "[[x, z], ...] (where they stand; taken before `towers`)"}};
 }
 
-std::vector<CommandSpec> MakeTable() {
+std::vector<CommandRow> MakeTable() {
     namespace H = CommandHandlers;
     const std::string element = "element must be 0..5";
-    const ArgSpec elementArg{"element", ArgKind::Int, 0,  5,
+    const ArgRule elementArg{"element", ArgKind::Int, 0,  5,
                              0,         element,      "", "0..5 (Water .. Darkness)"};
-    std::vector<ArgSpec> combine = TowerArgs();
+    std::vector<ArgRule> combine = TowerArgs();
     combine.push_back(elementArg);
     return {
         {"build",
@@ -85,13 +85,13 @@ std::string StateRefusal(When when) {
 
 bool MatchCommands::quitRequested = false;
 
-const std::vector<CommandSpec>& MatchCommands::Table() {
-    static const std::vector<CommandSpec> table = MakeTable();
+const std::vector<CommandRow>& MatchCommands::Table() {
+    static const std::vector<CommandRow> table = MakeTable();
     return table;
 }
 
-const CommandSpec* MatchCommands::Find(const std::string& name) {
-    for (const CommandSpec& c : Table())
+const CommandRow* MatchCommands::Find(const std::string& name) {
+    for (const CommandRow& c : Table())
         if (c.name == name) return &c;
     return nullptr;
 }
@@ -99,7 +99,7 @@ const CommandSpec* MatchCommands::Find(const std::string& name) {
 const std::vector<std::string>& MatchCommands::Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const CommandSpec& c : Table()) out.push_back(c.name);
+        for (const CommandRow& c : Table()) out.push_back(c.name);
         return out;
     }();
     return names;
@@ -122,17 +122,17 @@ Json MatchCommands::Apply(const engine::Command& c) {
     const auto token =
         GameControl::onGameMessageE.Subscribe([&](std::string m) { messages.push_back(m); });
     Json answer;
-    const CommandSpec* spec = Find(c.name);
+    const CommandRow* row = Find(c.name);
     if (!GameControl::instance) {
         answer = Refused("there is no match");
-    } else if (!spec) {
+    } else if (!row) {
         answer = Refused("unknown command \"" + c.name.substr(0, 40) + "\"");
-    } else if (std::string state = StateRefusal(spec->when); !state.empty()) {
+    } else if (std::string state = StateRefusal(row->when); !state.empty()) {
         answer = Refused(state);
-    } else if (auto problem = CheckArgs(*spec, c.args)) {
+    } else if (auto problem = CheckArgs(*row, c.args)) {
         answer = Refused(problem->refusal);
     } else {
-        answer = spec->handler(c);
+        answer = row->handler(c);
     }
     GameControl::onGameMessageE.Unsubscribe(token);
     if (!messages.empty()) {

@@ -45,8 +45,8 @@ struct MatchCommands {
     static bool quitRequested;
 
     // The command table, in the order the documentation lists it.
-    static const std::vector<CommandSpec>& Table();
-    static const CommandSpec* Find(const std::string& name);
+    static const std::vector<CommandRow>& Table();
+    static const CommandRow* Find(const std::string& name);
     // Every command name, in the table's order.
     static const std::vector<std::string>& Names();
 };

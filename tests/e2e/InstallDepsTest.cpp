@@ -7,21 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "tests/e2e/RunBinary.h"
 
-std::string Shell(const std::string& cmd, int* status) {
-    std::string out;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int raw = pclose(p);
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(InstallDepsTest, WithoutRootItNamesWhatIsMissingAndHowToInstallIt) {
     int status = -1;
@@ -29,11 +17,11 @@ TEST(InstallDepsTest, WithoutRootItNamesWhatIsMissingAndHowToInstallIt) {
     if (geteuid() == 0) {
         // As root the script would install: run it as nobody, who has neither root nor sudo.
         prefix = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
-    } else if (Shell("sudo -n true", &status), status == 0) {
+    } else if (RunShell("sudo -n true", &status), status == 0) {
         GTEST_SKIP() << "this user can install through sudo without a password";
     }
     const std::string script = std::string(ZORVAT_SOURCE_DIR) + "/scripts/install-deps.sh";
-    const std::string out = Shell(
+    const std::string out = RunShell(
         "cd / && ZORVAT_DEPS_EXTRA=zorvat-no-such-package " + prefix + "bash '" + script + "'",
         &status);
     EXPECT_EQ(status, 1) << out;

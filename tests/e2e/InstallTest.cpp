@@ -12,20 +12,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-std::string Shell(const std::string& cmd, int* status) {
-    std::string out;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int raw = pclose(p);
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
-}  // namespace
-
 TEST(InstallE2E, InstalledGameRunsFromAnotherFolderOnItsOwnAssets) {
     char tmpl[] = "/tmp/zorvat-install-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -33,9 +19,9 @@ TEST(InstallE2E, InstalledGameRunsFromAnotherFolderOnItsOwnAssets) {
     fs::create_directories(elsewhere);
 
     int status = -1;
-    const std::string log = Shell(std::string("'") + ZORVAT_CMAKE + "' --install '" +
-                                      ZORVAT_BUILD_DIR + "' --prefix '" + prefix.string() + "'",
-                                  &status);
+    const std::string log = RunShell(std::string("'") + ZORVAT_CMAKE + "' --install '" +
+                                         ZORVAT_BUILD_DIR + "' --prefix '" + prefix.string() + "'",
+                                     &status);
     ASSERT_EQ(status, 0) << log;
     const fs::path exe = prefix / "games" / "zorvat";
     const fs::path grove = prefix / "share" / "zorvat" / "assets" / "maps" / "grove.json";
@@ -51,10 +37,10 @@ TEST(InstallE2E, InstalledGameRunsFromAnotherFolderOnItsOwnAssets) {
 
     const std::string run = "cd '" + elsewhere.string() + "' && env -u ZORVAT_ASSETS '" +
                             exe.string() + "' --headless ";
-    std::string out = Shell(run + "--scenario s.json", &status);
+    std::string out = RunShell(run + "--scenario s.json", &status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("\"map\":\"Installed Grove\""), std::string::npos) << out;
-    out = Shell(run + "--frames 5 --map lava", &status);
+    out = RunShell(run + "--frames 5 --map lava", &status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("map lava, 5 frames"), std::string::npos) << out;
     fs::remove_all(root);
