@@ -86,7 +86,8 @@ void TowerButton(int button) {
     UITowerButton* p = UITowerButton::instance;
     if (!p || !p->IsShown()) return;
     // A key for an upgrade that is not there says why instead of doing nothing.
-    if (button == UITowerButton::kUpgrade && !p->buttonList[0].rootObj->activeSelf()) {
+    if (button == UITowerButton::kUpgrade &&
+        (!p->buttonList[0].rootObj->activeSelf() || !p->buttonList[0].IsTappable())) {
         if (const Zorvat::UnitTower* t = Zorvat::SelectionControl::GetSelectedTower())
             if (const std::string why = UITowerButton::UpgradeRefusal(*t); !why.empty())
                 Tessik::GameControl::DisplayMessage(why);
