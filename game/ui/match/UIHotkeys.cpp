@@ -5,6 +5,7 @@
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UICampaignTutorial.h"
 #include "game/ui/match/UIHUD.h"
 #include "game/ui/match/UIMainControl.h"
 #include "game/ui/match/UIPauseMenu.h"
@@ -140,7 +141,7 @@ void UIHotkeys::Update() {
     using Tessik::GameControl;
     if (GameControl::IsGameOver()) return;
     // An open tutorial pop-up has the keys: Enter, Space or Esc close it.
-    if (UITutorialControl::TakeKeys()) return;
+    if (UITutorialControl::TakeKeys() || UICampaignTutorial::TakeKeys()) return;
     const bool shift = Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT);
     for (const Hotkey& k : Keys()) {
         if (!Input::GetKeyDown(k.key)) continue;
