@@ -9,6 +9,7 @@
 #include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/kit/UI.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UIElementsView.h"
 #include "game/ui/match/UIMainControl.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UITowerInfoView.h"
@@ -31,6 +32,8 @@ void UIInput::Update() {
         if (!Input::GetBackKeyDown()) return;
         if (UITowerInfoDetailView::IsShown())
             UITowerInfoDetailView::instance->Hide();
+        else if (UIElementsView::IsShown())
+            UIElementsView::Hide();
         else
             UITowerInfoView::Hide();
         return;
