@@ -101,13 +101,18 @@ void UILineChart::Draw(engine::ui::DrawContext& ctx, const engine::ui::RectTrans
                                      1.f);
     }
     engine::Renderer::AppendLine(out, p0, {p0.x, p1.y}, ctx.Fade(kAxis), 1.f);
+    // Solid marks run the plot's height with a disc on top; ticks rise from the axis to a ring.
     for (const ChartMark& m : marks) {
         const float x = xAt(m.at);
-        const float top = m.solid ? p0.y : p1.y - plot.y * 0.12f;
+        const float top = m.solid ? p0.y + 4.f * s : p1.y - std::max(16.f * s, plot.y * 0.14f);
         engine::Renderer::AppendLine(out, {x, top}, {x, p1.y}, ctx.Fade(m.color.WithAlpha(200)),
                                      m.solid ? 2.f * s : 3.f * s);
-        engine::Renderer::AppendDisc(out, {x, p0.y + (m.solid ? 4.f : 10.f) * s}, 4.f * s,
-                                     ctx.Fade(m.color));
+        if (m.solid) {
+            engine::Renderer::AppendDisc(out, {x, top}, 4.f * s, ctx.Fade(m.color));
+        } else {
+            engine::Renderer::AppendDisc(out, {x, top}, 5.5f * s, ctx.Fade(Color{20, 24, 32}));
+            engine::Renderer::AppendRing(out, {x, top}, 5.5f * s, ctx.Fade(m.color), 2.f * s);
+        }
     }
     for (const ChartLine& l : lines) {
         const float top = l.rightScale ? rightTop : leftTop;
@@ -194,7 +199,9 @@ void UIBarChart::Draw(engine::ui::DrawContext& ctx, const engine::ui::RectTransf
     const vec2 p1 = min + size - vec2(8.f * s, font + 8.f * s);
     const vec2 plot = p1 - p0;
     if (plot.x < 4.f || plot.y < 4.f) return;
-    const float top = NiceTop(Largest());
+    float top = NiceTop(Largest());
+    // Whole counts keep whole numbers at the labelled half-way line.
+    if (wholeNumbers) top = std::max(2.f, 2.f * std::ceil(top / 2.f));
     for (int g = 0; g <= 4; ++g) {
         const float y = p1.y - plot.y * static_cast<float>(g) / 4.f;
         engine::Renderer::AppendLine(out, {p0.x, y}, {p1.x, y}, ctx.Fade(g == 0 ? kAxis : kGrid),
