@@ -149,8 +149,16 @@ MatchReport MatchReport::FromJson(const json& j) {
     for (const json& e : Array(j, "elements"))
         r.elements.push_back(e.is_number_integer() ? e.get<int>() : 0);
     for (const json& w : Array(j, "waves")) r.waves.push_back(WaveFromJson(w));
-    if (j.is_object() && j.contains("waveOn") && j["waveOn"].is_object())
+    if (j.is_object() && j.contains("waveOn") && j["waveOn"].is_object()) {
         r.waveOn = WaveFromJson(j["waveOn"]);
+    } else if (r.leaksInWaveOn > 0) {
+        // Written before the wave on was kept: its leaks and the match's end are known.
+        r.waveOn = {.wave = static_cast<int>(r.waves.size()) + 1,
+                    .time = r.duration,
+                    .lives = r.lives,
+                    .score = r.finalScore,
+                    .leaks = r.leaksInWaveOn};
+    }
     for (const json& t : Array(j, "towerTypes")) {
         MatchReportTowerType row;
         Read(t, "type", row.type);

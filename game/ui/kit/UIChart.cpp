@@ -149,7 +149,9 @@ float UIBarChart::Largest() const {
     float top = 0.f;
     for (const ChartBar& b : bars) {
         float sum = 0.f;
-        for (float p : b.parts) sum += std::max(0.f, p);
+        for (size_t k = 0; k < b.parts.size(); ++k)
+            if (scaleParts < 0 || static_cast<int>(k) < scaleParts)
+                sum += std::max(0.f, b.parts[k]);
         top = std::max(top, sum);
     }
     return top;
@@ -208,19 +210,25 @@ void UIBarChart::Draw(engine::ui::DrawContext& ctx, const engine::ui::RectTransf
                                      1.f);
     }
     const float slot = plot.x / n, w = std::max(1.f, slot * 0.72f);
+    std::vector<std::pair<float, float>> clipped;  // x and value of parts cut at the top
     for (size_t i = 0; i < bars.size(); ++i) {
         const ChartBar& b = bars[i];
         const float x = p0.x + slot * static_cast<float>(i) + (slot - w) * 0.5f;
         float y = p1.y;
         for (size_t k = 0; k < b.parts.size(); ++k) {
-            const float h = plot.y * std::max(0.f, b.parts[k]) / top;
+            // A part outside the scale stops at the top; its value is written there.
+            const float h = std::min(plot.y * std::max(0.f, b.parts[k]) / top, y - p0.y);
             engine::Renderer::AppendQuad(out, {x, y - h}, {x + w, y - h}, {x + w, y}, {x, y},
                                          ctx.Fade(partColor(b, k)));
             y -= h;
+            if (y <= p0.y + 0.5f && b.parts[k] > 0) clipped.push_back({x, b.parts[k]});
         }
     }
     ctx.Flush();
     const Color label = ctx.Fade(kLabel);
+    for (const auto& [x, value] : clipped)
+        r.DrawText("+" + ShortNumber(value), {x - 4.f * s, p0.y + 2.f * s}, font, label,
+                   engine::TextAlign::Right);
     for (int g = 0; g <= 4; g += 2)
         r.DrawText(ShortNumber(top * static_cast<float>(g) / 4.f),
                    {p0.x - 5.f * s, p1.y - plot.y * static_cast<float>(g) / 4.f - font * 0.5f},

@@ -49,6 +49,9 @@ class UIBarChart : public engine::ui::Graphic {
     bool showTotals = false;    // the bar's total at its end
     int firstStep = 1;          // upright: the number under the first bar
     bool wholeNumbers = false;  // upright: counts, so the axis labels are whole
+    // Upright: the parts below this index set the scale (-1: all); later ones may run past the
+    // top, where they stop with their value written beside them.
+    int scaleParts = -1;
     float fontSize = 13.f;
 
     void Draw(engine::ui::DrawContext& ctx, const engine::ui::RectTransform& rt) override;

@@ -82,6 +82,7 @@ UIMatchReport* UIMatchReport::Create(engine::GameObject* canvas) {
             {"Bonus", ReportLook::kScoreParts[2]},
             {"Final bonus", ReportLook::kScoreParts[3]}});
     m->chartScore = Chart<UIBarChart>("ScoreChart", score, {8.f, 32.f}, {584.f, 252.f});
+    m->chartScore->scaleParts = 3;  // the final bonus would flatten every wave beside it
     m->chartScore->partColors.assign(std::begin(ReportLook::kScoreParts),
                                      std::end(ReportLook::kScoreParts));
 
