@@ -17,6 +17,10 @@ class _CreepSpriteManager : public engine::Component,
     std::vector<Sprite> listB;  // summoned bosses: 12 per boss level
     // Per element: entries 0-6 and 7-13 are the two views of sprite levels 0 to 6.
     std::vector<Sprite> listC, listD, listE, listF, listL, listN, listW;
+    // The dark round backdrop under every creep, and the badge of its marks (white, with a dark
+    // rim, tinted by the mark's colour): one textured quad each instead of a fan of triangles.
+    Sprite backdrop = 0;
+    Sprite badge = 0;
     int counterComposite = 0;
     int counterWater = 0;
     int counterFire = 0;
