@@ -115,19 +115,31 @@ Sprite CreepSpriteArt::Make(engine::Renderer& r, int type, int level, bool front
     return r.CreateTexture(kSize, kSize, px.data());
 }
 
+void CreepSpriteArt::FillList(std::vector<Sprite>& list, int type, engine::Renderer& r) {
+    list.clear();
+    for (int view = 0; view < 2; ++view)
+        for (int level = 0; level < 7; ++level) list.push_back(Make(r, type, level, view == 1));
+}
+
+void CreepSpriteArt::FillMarks(_CreepSpriteManager& m, engine::Renderer& r) {
+    const auto backdrop = BackdropPixels(), badge = BadgePixels();
+    m.backdrop = r.CreateTexture(kSize, kSize, backdrop.data());
+    m.badge = r.CreateTexture(kSize, kSize, badge.data());
+}
+
 void CreepSpriteArt::FillSpriteManager(_CreepSpriteManager& m, engine::Renderer& r) {
-    auto fill = [&r](std::vector<Sprite>& list, int type) {
-        list.clear();
-        for (int view = 0; view < 2; ++view)
-            for (int level = 0; level < 7; ++level) list.push_back(Make(r, type, level, view == 1));
-    };
-    fill(m.listC, 0);
-    fill(m.listW, 1);
-    fill(m.listF, 2);
-    fill(m.listN, 3);
-    fill(m.listE, 4);
-    fill(m.listL, 5);
-    fill(m.listD, 6);
+    FillList(m.listC, 0, r);
+    FillList(m.listW, 1, r);
+    FillList(m.listF, 2, r);
+    FillList(m.listN, 3, r);
+    FillList(m.listE, 4, r);
+    FillList(m.listL, 5, r);
+    FillList(m.listD, 6, r);
+    FillBosses(m, r);
+    FillMarks(m, r);
+}
+
+void CreepSpriteArt::FillBosses(_CreepSpriteManager& m, engine::Renderer& r) {
     // Per boss level the pairs of Darkness, Earth, Fire, Light, Nature, Water: a summoned boss
     // shows the first of a pair as its front view.
     m.listB.clear();
@@ -138,9 +150,6 @@ void CreepSpriteArt::FillSpriteManager(_CreepSpriteManager& m, engine::Renderer&
         }
     m.bossF = Make(r, 0, 6, true, true);
     m.bossB = Make(r, 0, 6, false, true);
-    const auto backdrop = BackdropPixels(), badge = BadgePixels();
-    m.backdrop = r.CreateTexture(kSize, kSize, backdrop.data());
-    m.badge = r.CreateTexture(kSize, kSize, badge.data());
 }
 
 }  // namespace Zorvat

@@ -36,6 +36,11 @@ class CreepSpriteArt {
     // the front views (a wave shows the second half as its front); the summoned bosses of
     // levels 0..2, front then back per pair; the bonus boss.
     static void FillSpriteManager(_CreepSpriteManager& m, engine::Renderer& r);
+    // The parts of it: one element's list (`type` as for ElementColor), the bosses' pictures,
+    // the backdrop and the badge.
+    static void FillList(std::vector<Sprite>& list, int type, engine::Renderer& r);
+    static void FillBosses(_CreepSpriteManager& m, engine::Renderer& r);
+    static void FillMarks(_CreepSpriteManager& m, engine::Renderer& r);
 };
 
 }  // namespace Zorvat

@@ -29,8 +29,9 @@ class _CreepSpriteManager : public engine::Component,
     int counterLight = 0;
     int counterDarkness = 0;
 
-    // Set by the window: the creep sprites are drawn by code at each match's first frame.
-    // Headless runs draw nothing, so they skip the work.
+    // Set by the window: the creep sprites are drawn by code, each element's list and the
+    // bosses' pictures when a wave first asks for them (the backdrop and badge at the match's
+    // first frame). Headless runs draw nothing, so they skip the work.
     static inline bool drawSprites = false;
 
     void Awake() override { RegisterInstance(); }
