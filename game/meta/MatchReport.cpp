@@ -153,11 +153,11 @@ MatchReport MatchReport::FromJson(const json& j) {
         r.waveOn = WaveFromJson(j["waveOn"]);
     } else if (r.leaksInWaveOn > 0) {
         // Written before the wave on was kept: its leaks and the match's end are known.
-        r.waveOn = {.wave = static_cast<int>(r.waves.size()) + 1,
-                    .time = r.duration,
-                    .lives = r.lives,
-                    .score = r.finalScore,
-                    .leaks = r.leaksInWaveOn};
+        r.waveOn.wave = static_cast<int>(r.waves.size()) + 1;
+        r.waveOn.time = r.duration;
+        r.waveOn.lives = r.lives;
+        r.waveOn.score = r.finalScore;
+        r.waveOn.leaks = r.leaksInWaveOn;
     }
     for (const json& t : Array(j, "towerTypes")) {
         MatchReportTowerType row;
