@@ -1,18 +1,23 @@
 // The HUD and the wave-score pop-up: score counting, the spawn button in Rush mode,
 // fast-forward with pause, the wave button's ability, the pop-up's labels and the number format
 // of the game-over menu.
+#include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
+#include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/ui/kit/UIStyle.h"
 #include "game/ui/match/UIGameOverMenu.h"
 #include "game/ui/match/UIHUD.h"
 #include "game/ui/match/UIScoreDisplay.h"
+#include "game/waves/SpawnManager.h"
+#include "game/waves/ZorSpawnInfo.h"
 #include "tests/game/ui/UIFixture.h"
 
 namespace {
@@ -112,6 +117,29 @@ TEST_F(HudTest, AButtonLightsWhileThePointerIsOverIt) {
     Frame({TestEvents::Motion({640.f, 400.f})});
     Frames(1);
     EXPECT_FALSE(light->activeSelf());
+}
+
+// A resumed match shows the wave it was saved at and counts down to the next one, as after any
+// cleared wave.
+TEST_F(HudTest, AResumedMatchShowsItsWaveAndTheCountdown) {
+    engine::Store::UseMemory();
+    Zorvat::MatchChoice choice;
+    choice.withInterface = true;
+    choice.saveLoad = true;
+    choice.difficulty = static_cast<int>(Zorvat::_Difficulty::VeryHard);
+    Zorvat::MatchHooks keep;
+    keep.openStore = [] {};  // one store in memory for both runs
+    ASSERT_TRUE(Zorvat::MatchSession::Start(choice, nullptr, keep));
+    Zorvat::SpawnManager::SetCurrentWaveID(10);  // wave 11 cleared
+    Zorvat::ZorSave::Save();
+    ASSERT_TRUE(Zorvat::MatchSession::ResumeSaved(choice, nullptr, keep));
+    ASSERT_TRUE(Zorvat::MatchSession::Resumed());
+    Frames(2);
+    EXPECT_EQ(Read(W("SpawnInfoButton", "Text")), "11");
+    const float wait = Zorvat::SpawnManager::GetTimeUntilNextWave();
+    EXPECT_NEAR(wait, Zorvat::ZorSpawnInfo::GetDurationToNextWave(11), 0.1f);
+    EXPECT_NE(Read(W("TimerText")).find("Next Wave in"), std::string::npos);
+    EXPECT_TRUE(Shown(W("TimerBackground")));
 }
 
 TEST_F(HudTest, WaveButtonShowsTheAbilityOnlyWhenThereIsOne) {
