@@ -22,6 +22,7 @@
 #include "game/ui/match/UIInput.h"
 #include "game/ui/match/UILoading.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UIMatchReport.h"
 #include "game/ui/match/UIOverlay.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UIScoreDisplay.h"
@@ -84,6 +85,7 @@ engine::GameObject* BuildMatchInterface() {
         if (Zorvat::CameraRig::instance) Zorvat::CameraRig::instance->FrameMap();
     };
     UIGameOverMenu::Create(canvas);
+    UIMatchReport::Create(canvas);  // over the game-over and pause menus that open it
     UIAchievement::Create(canvas);
     UILoading::Create(canvas);
     UILog::Create(canvas);

@@ -6,8 +6,10 @@
 #include "game/scene/CameraRig.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UICampaignTutorial.h"
 #include "game/ui/match/UIHUD.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UIMatchReport.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UITowerButton.h"
 #include "game/ui/match/UITowerInfoView.h"
@@ -24,7 +26,7 @@ using engine::Input;
 namespace {
 
 void Pause(int) {
-    if (UITutorial::IsActive() || UITowerInfoView::IsActive())
+    if (UITutorial::IsActive() || UITowerInfoView::IsActive() || UIMatchReport::IsActive())
         return;  // its own back button and H close it first
     if (UIPauseMenu::IsActive())
         UIMainControl::ResumeGame();
@@ -147,7 +149,7 @@ void UIHotkeys::Update() {
     using Tessik::GameControl;
     if (GameControl::IsGameOver()) return;
     // An open tutorial pop-up has the keys: Enter, Space or Esc close it.
-    if (UITutorialControl::TakeKeys()) return;
+    if (UITutorialControl::TakeKeys() || UICampaignTutorial::TakeKeys()) return;
     const bool shift = Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT);
     for (const Hotkey& k : Keys()) {
         if (!Input::GetKeyDown(k.key)) continue;

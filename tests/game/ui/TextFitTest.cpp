@@ -13,6 +13,7 @@
 #include "game/towers/UnitTower.h"
 #include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/frontend/UIM_ExtrasMenu.h"
+#include "game/ui/match/UICampaignTutorial.h"
 #include "game/ui/match/UIElementsView.h"
 #include "game/ui/match/UIGameMessage.h"
 #include "game/ui/match/UIGameOverMenu.h"
@@ -131,6 +132,25 @@ TEST_P(TextFitTest, LongestTextsFitTheirBoxes) {
     ZORVAT_UI::UIPauseMenu::instance->OnMenuButton();
     Frames(20);
     ExpectAllFit("pause menu pop-up");
+}
+
+// The campaign tutorial's pop-ups, each opened on its own.
+TEST_P(TextFitTest, CampaignPopupsFit) {
+    if (!engine::ui::FontMetrics::HasFont()) GTEST_SKIP() << "no DejaVu Sans on this system";
+    Zorvat::MatchChoice choice;
+    choice.campaign = 3;
+    BootInterface(choice);
+    ZORVAT_UI::UICampaignTutorial* t = ZORVAT_UI::UICampaignTutorial::instance;
+    ASSERT_NE(t, nullptr);
+    for (auto* r : {&t->startSpawnPopup, &t->waveInfoPopup, &t->summonPopup, &t->buildElementPopup,
+                    &t->combinePopup, &t->gainManaPopup}) {
+        ZORVAT_UI::UICampaignTutorialPopup* p = r->Get();
+        p->Show();
+        Frames(20);
+        ExpectAllFit("campaign pop-up " + p->gameObject()->name);
+        p->Hide();
+        Frames(20);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest,
