@@ -63,9 +63,9 @@ void PrepareFrontEnd(const Options& o, uint64_t seed) {
             if (!MatchSession::Resumed())
                 MatchRecorder::Begin(data + "/replays", MatchSession::Current());
         };
-    const std::string downloads =
-        o.memoryStore ? (fs::temp_directory_path() / "zorvat-replays").string()
-                      : data + "/downloads";
+    const std::string downloads = o.memoryStore
+                                      ? (fs::temp_directory_path() / "zorvat-replays").string()
+                                      : data + "/downloads";
     ZorLeaderBoard::watchReplay = [downloads](const std::string& text, const std::string& path,
                                               std::string* error) {
         return WatchDownloaded(downloads, text, path, error);

@@ -20,7 +20,7 @@ struct BotMatchOptions {
     bool quiet = false;                  // no wave lines, only the result line
     int windowFrames = 0;                // window: stop after this many frames (0: on close)
     std::string screenshot;              // window: the last frame as PNG
-    bool keepStore = false;  // the store the program opened stays (else one in memory)
+    bool keepStore = false;              // the store the program opened stays (else one in memory)
 };
 
 // Exit status: 0 played to the end, 1 a replay that diverged or a match that did not start,

@@ -7,8 +7,8 @@
 #include "game/core/ZorMode.h"
 #include "game/meta/AchievementDB.h"
 #include "game/meta/AchievementDefinitions.h"
-#include "game/meta/ZorLeaderBoard.h"
 #include "game/meta/UnlockableArchive.h"
+#include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/waves/SpawnManager.h"
 

@@ -136,9 +136,9 @@ void ZorLeaderBoard::WatchReplay(const std::string& path) {
 
 engine::Routine ZorLeaderBoard::DownloadReplay(std::string path) {
     Tell("Downloading the replay...");
-    auto request = engine::HttpClient::Get(ServerUrl() + path,
-                                           {.maxBodyBytes = kMaxReplayBytes,
-                                            .totalTimeoutMs = kDownloadTimeoutMs});
+    auto request = engine::HttpClient::Get(
+        ServerUrl() + path,
+        {.maxBodyBytes = kMaxReplayBytes, .totalTimeoutMs = kDownloadTimeoutMs});
     co_await engine::HttpWait(request);
     if (!request->Ok()) {
         LogReason(*request);

@@ -16,9 +16,15 @@ using Zorvat::ZorLeaderBoard;
 namespace {
 
 json Record(const std::string& name, int score) {
-    return {{"rank", 1},          {"name", name},         {"score", score},
-            {"wave", 12},         {"duration", 845},      {"map", "ice"},
-            {"difficulty", "Hard"}, {"submitted", "2026-12-26"}, {"verified", true},
+    return {{"rank", 1},
+            {"name", name},
+            {"score", score},
+            {"wave", 12},
+            {"duration", 845},
+            {"map", "ice"},
+            {"difficulty", "Hard"},
+            {"submitted", "2026-12-26"},
+            {"verified", true},
             {"replay", "/replays/17.zr"}};
 }
 
