@@ -103,6 +103,8 @@ class ZorLeaderBoard : public engine::Component,
     static std::optional<std::string> ShownName(const std::string& raw);
     // Within what the server accepts, so what the screens can show.
     static bool InServerRange(const Entry& e);
+    // Tells the log how many records of a fetched list (`what`) were left out.
+    static void LogLeftOut(size_t refused, const std::string& what);
     // "/replays/ID.zr", the one form of a replay's download path.
     static bool IsReplayPath(const std::string& path);
     // Downloads the replay of a global entry and plays it (watchReplay); the score screen

@@ -176,12 +176,16 @@ std::vector<Entry> ZorLeaderBoard::GetEntryListFromString(const std::string& tex
         else
             ++refused;
     }
+    LogLeftOut(refused, "the reply");
+    return list;
+}
+
+void ZorLeaderBoard::LogLeftOut(size_t refused, const std::string& what) {
     if (refused > 0)
         engine::Log::Warning("leaderboard: " + std::to_string(refused) +
-                             (refused == 1 ? " record" : " records") +
-                             " of the reply left out (malformed, out of range or past " +
+                             (refused == 1 ? " record" : " records") + " of " + what +
+                             " left out (malformed, out of range or past " +
                              std::to_string(kMaxFetchedPerMode) + ")");
-    return list;
 }
 
 std::optional<Entry> ZorLeaderBoard::ParseListRecord(const std::string& line) {

@@ -87,11 +87,7 @@ std::optional<std::vector<Entry>> ZorLeaderBoard::ParseTopList(const std::string
         else
             ++refused;
     }
-    if (refused > 0)
-        engine::Log::Warning("leaderboard: " + std::to_string(refused) +
-                             (refused == 1 ? " record" : " records") +
-                             " of the JSON list left out (malformed, out of range or past " +
-                             std::to_string(kMaxFetchedPerMode) + ")");
+    LogLeftOut(refused, "the JSON list");
     return list;
 }
 

@@ -148,6 +148,20 @@ class ScriptedFrontEnd : public ::testing::Test {
         });
         Frames(18);  // the fades
     }
+    // The first launch's name prompt: the name typed and confirmed.
+    void EnterName(const char* name) {
+        WaitFor([] { return engine::ui::IsShown(W("NameInput")); });
+        Frames(20);
+        Then([name] {
+            SDL_Event e{};
+            e.type = SDL_TEXTINPUT;
+            std::snprintf(e.text.text, sizeof e.text.text, "%s", name);
+            Push(e);
+            return true;
+        });
+        Frames(2);
+        Click("NameInput", "ConfirmButton");
+    }
     void Then(Script::Step s) { script.Then(std::move(s)); }
     void Frames(int n) {
         auto left = std::make_shared<int>(n);

@@ -64,17 +64,7 @@ TEST_F(FrontEndWindowTest, ANewPlayerSetsUpPlaysResumesAndFindsTheirRecords) {
     }
 
     // The name prompt of the first launch.
-    WaitFor([] { return engine::ui::IsShown(W("NameInput")); });
-    Frames(20);
-    Then([] {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::snprintf(e.text.text, sizeof e.text.text, "%s", "Ada");
-        Push(e);
-        return true;
-    });
-    Frames(2);
-    Click("NameInput", "ConfirmButton");
+    EnterName("Ada");
     Check([] { EXPECT_EQ(Zorvat::ZorLeaderBoard::playerName, "Ada"); });
 
     // Express on Ice at Hard with Chaos.

@@ -69,17 +69,7 @@ TEST_F(LeaderboardWindowTest, AMatchPlayedInTheWindowIsVerifiedListedAndWatchedB
     script.maxStepFrames = 60 * 60;
 
     // A new player: a name, Express on Grove at Insane.
-    WaitFor([] { return engine::ui::IsShown(W("NameInput")); });
-    Frames(20);
-    Then([] {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::snprintf(e.text.text, sizeof e.text.text, "%s", "Wendy");
-        Push(e);
-        return true;
-    });
-    Frames(2);
-    Click("NameInput", "ConfirmButton");
+    EnterName("Wendy");
     Click("Play1Panel", "ExpressButton");
     Click("Play1Panel", "NextButton");
     Click("Play2Panel", "DiffButton4");
