@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "app/LeaderboardOptions.h"
 #include "app/MatchRecorder.h"
 #include "app/Options.h"
 #include "game/command/MatchCommands.h"
@@ -175,6 +176,9 @@ TEST_F(LeaderboardWindowTest, AMatchPlayedInTheWindowIsVerifiedListedAndWatchedB
     EXPECT_EQ(Zorvat::App::Run(*options), 0);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(server.Stop(), 0);
+    // The next test in this process starts without this run's server.
+    Zorvat::App::commandLineLeaderboard = {};
+    Zorvat::App::UseLeaderboard({});
 }
 
 }  // namespace
