@@ -29,6 +29,10 @@ void Button::OnPointerClick(const PointerEvent&) {
 
 // Tints are applied at draw time, so the image's own colour stays whatever the game sets.
 void Button::LateUpdate() {
+    if (GameObject* mark = hoverMark.Get()) {
+        const bool on = hovered_ && interactable;
+        if (mark->activeSelf() != on) mark->SetActive(on);
+    }
     if (!image_) return;
     float f = 1.f;
     if (!interactable)

@@ -1,9 +1,11 @@
-// A clickable widget: tints the image on its object while hovered, pressed or disabled, calls
+// A clickable widget: tints the image on its object while hovered, pressed or disabled (and
+// shows its hover mark while hovered), calls
 // `onClick` on a click while interactable, and carries a tooltip the canvas shows on hover.
 #pragma once
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -19,7 +21,9 @@ class Button : public PointerHandler {
     // interface's click sound.
     static inline std::function<void()> onAnyClick;
     std::string tooltip;
-    float hoverTint = 1.2f, pressTint = 0.8f, disabledTint = 0.45f;
+    float hoverTint = 1.35f, pressTint = 0.8f, disabledTint = 0.45f;
+    // An object shown only while the pointer is over the interactable button (a light frame).
+    Ref<GameObject> hoverMark;
 
     void Awake() override;
     void LateUpdate() override;

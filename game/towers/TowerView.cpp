@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldBatch.h"
+#include "engine/time/Time.h"
 #include "game/build/BuildManager.h"
 #include "game/build/IndicatorManager.h"
 #include "game/build/SelectionControl.h"
@@ -75,7 +76,7 @@ float TowerView::BaseYaw() {
     return baseYaw_;
 }
 
-void TowerView::DrawBody(TowerViewShapes& s, const TowerFrame& f, const UnitTower& t,
+void TowerView::DrawBody(TowerViewShapes& s, const TowerFrame& plinth, const UnitTower& t,
                          const TowerLook& look, uint8_t alpha, engine::WorldBatch& b) {
     const Color stone = Alpha(TowerViewLook::kStone, alpha);
     const Color tint = t.spRenderer.color;
@@ -100,10 +101,18 @@ void TowerView::DrawBody(TowerViewShapes& s, const TowerFrame& f, const UnitTowe
                 ? Alpha(Tinted(TowerViewLook::Of(t.type, {i + 1}, i + 1, false).parts[0], tint),
                         alpha)
                 : part[i];
-        s.Rect(f, x, 0, 0.125f, w * 0.5f, floorHalf, c.Scaled(0.8f));
+        s.Rect(plinth, x, 0, 0.125f, w * 0.5f, floorHalf, c.Scaled(0.8f));
     }
+    // The body stands larger than the plinth's frame, and dips for a moment when it fires.
+    TowerFrame f = plinth;
+    f.k = kBodyScale;
+    const float kick = FireKick();
+    f.foot.y -= 0.05f * kick;
+    const float k = f.k;
+    glm::vec3 tip = f.At(0, 1.f, 0);
     switch (look.family) {
         case TowerFamily::Arrow:
+            tip = f.At(0, 1.6f, 0);
             // A slim spire with a sharp tip.
             s.Box(f, 0, 0, 0.2f, 0.12f, 1.1f, part[0]);
             s.Pyramid(f, 0, 0, 0.26f, 1.1f, 1.6f, part[0].Scaled(0.8f));
@@ -118,25 +127,30 @@ void TowerView::DrawBody(TowerViewShapes& s, const TowerFrame& f, const UnitTowe
                 if (glm::length(d) > 0.01f) dir = glm::normalize(d);
             }
             const glm::vec3 from = f.At(0, 0.62f, 0);
-            b.Line(from, from + dir * 0.7f, Alpha({40, 40, 44}, alpha), 11.f);
-            b.BillboardDisc(from, 0.2f, part[0].Scaled(0.7f));
+            const glm::vec3 muzzle = from + dir * (0.7f - 0.15f * kick) * k;
+            b.Line(from, muzzle, Alpha({40, 40, 44}, alpha), 11.f * k);
+            b.BillboardDisc(from, 0.2f * k, part[0].Scaled(0.7f));
+            tip = muzzle;
             break;
         }
         case TowerFamily::Single:
             // A pillar carrying a big orb of its element.
             s.Box(f, 0, 0, 0.22f, 0.12f, 0.8f, stone);
             s.Plate(f, 0, 0, 0.81f, 0.3f, part[0].Scaled(0.8f));
-            b.BillboardDisc(f.At(0, 1.15f, 0), 0.38f, part[0]);
-            b.BillboardDisc(f.At(-0.1f, 1.25f, -0.1f), 0.12f,
+            b.BillboardDisc(f.At(0, 1.15f, 0), 0.38f * k, part[0]);
+            b.BillboardDisc(f.At(-0.1f, 1.25f, -0.1f), 0.12f * k,
                             Alpha(Color(255, 255, 255, 160), alpha));
+            tip = f.At(0, 1.15f, 0);
             break;
         case TowerFamily::Dual:
+            tip = f.At(0, 1.35f, 0);
             // Two tiers, one per element, under a stone cap.
             s.Box(f, 0, 0, 0.42f, 0.12f, 0.55f, part[0]);
             s.Box(f, 0, 0, 0.28f, 0.55f, 1.05f, part[1]);
             s.Pyramid(f, 0, 0, 0.18f, 1.05f, 1.35f, stone);
             break;
         case TowerFamily::Triple:
+            tip = f.At(0, 1.45f, 0);
             // A drum with three tall prongs, one per element.
             s.Box(f, 0, 0, 0.44f, 0.12f, 0.34f, stone);
             for (int i = 0; i < 3; ++i) {
@@ -151,17 +165,37 @@ void TowerView::DrawBody(TowerViewShapes& s, const TowerFrame& f, const UnitTowe
             for (int e = 1; e <= 6; ++e) {
                 const float a = kPi * 2.f * static_cast<float>(e) / 6.f;
                 b.BillboardDisc(
-                    f.At(0.32f * std::cos(a), 0.7f, 0.32f * std::sin(a)), 0.15f,
+                    f.At(0.32f * std::cos(a), 0.7f, 0.32f * std::sin(a)), 0.15f * k,
                     Alpha(Tinted(TowerViewLook::Of(t.type, {e}, e, false).parts[0], tint), alpha));
             }
-            b.BillboardDisc(f.At(0, 0.95f, 0), 0.24f, Alpha({255, 255, 255}, alpha));
+            b.BillboardDisc(f.At(0, 0.95f, 0), 0.24f * k, Alpha({255, 255, 255}, alpha));
+            tip = f.At(0, 0.95f, 0);
             break;
     }
     // The Ephemeral tower's crown fades as its damage falls.
     if (t.type == Assets::TowerDefinitions::_TowerType::Ephemeral)
-        b.BillboardDisc(f.At(0, 1.6f, 0), 0.18f,
+        b.BillboardDisc(f.At(0, 1.6f, 0), 0.18f * k,
                         Alpha(part[2].WithAlpha(t.rendEphemeral.color.a), alpha));
-    if (look.support) b.GroundRing(f.At(0, 1.55f, 0), 0.34f, 0.09f, Alpha(kHalo, alpha));
+    if (look.support) b.GroundRing(f.At(0, 1.55f, 0), 0.34f * k, 0.09f * k, Alpha(kHalo, alpha));
+    // A shot flashes at the tip, white fading to the element's colour.
+    if (kick > 0.f) {
+        const Color flash =
+            kFireFlash.WithAlpha(static_cast<uint8_t>(255.f * kick * alpha / 255.f));
+        b.BillboardDisc(tip, 0.3f * k * (0.6f + 0.4f * kick), part[0].WithAlpha(flash.a));
+        b.BillboardDisc(tip, 0.18f * k * (0.6f + 0.4f * kick), flash);
+    }
+}
+
+float TowerView::FireKick() const {
+    const double since = engine::Time::time - firedAt_;
+    if (firedAt_ < 0.0 || since < 0.0 || since >= kFireFlashSeconds) return 0.f;
+    return static_cast<float>(1.0 - since / kFireFlashSeconds);
+}
+
+void TowerView::NoteShots(const UnitTower& t) {
+    // A shot since the last frame starts the flash; the first frame only takes the count.
+    if (seenShots_ >= 0 && t.stats.shotsFired != seenShots_) firedAt_ = engine::Time::time;
+    seenShots_ = t.stats.shotsFired;
 }
 
 void TowerView::DrawMarks(engine::WorldBatch& b, const TowerFrame& f, const UnitTower& t,
@@ -182,9 +216,11 @@ void TowerView::DrawMarks(engine::WorldBatch& b, const TowerFrame& f, const Unit
     const bool top = t.level >= 4 || (t.level >= 3 && t.zorList.size() == 2) ||
                      (t.level >= 2 && t.zorList.size() == 3);
     for (int i = 0; i < pips; ++i) {
-        const float off = (static_cast<float>(i) - (pips - 1) * 0.5f) * 0.2f;
-        b.BillboardDisc(f.foot + front * 0.52f + side * off + glm::vec3(0, 0.08f, 0), 0.07f,
-                        Alpha(top && i == pips - 1 ? kTopPip : kPip, alpha));
+        // Large enough to count at the whole-map camera, each on a dark backing.
+        const float off = (static_cast<float>(i) - (pips - 1) * 0.5f) * 0.3f;
+        const glm::vec3 at = f.foot + front * 0.56f + side * off + glm::vec3(0, 0.1f, 0);
+        b.BillboardDisc(at, 0.14f, Alpha({20, 20, 20}, alpha));
+        b.BillboardDisc(at, 0.105f, Alpha(top && i == pips - 1 ? kTopPip : kPip, alpha));
     }
     // Buff and debuff marks sit on the plinth's front corners and front, low, so that they read
     // as this tower's and not the one behind it.
@@ -239,10 +275,20 @@ void TowerView::Draw(engine::Renderer& r, const engine::Camera& cam) {
         b.GroundRing(f.At(0, 0.04f, 0), range, 0.08f, kRangeRing);
         b.GroundRing(f.At(0, 0.04f, 0), 0.7f, 0.1f, Color{255, 230, 120});
     }
+    if (!t.isSampleTower) NoteShots(t);
     TowerViewShapes s(b, cam);
     const float half = Tessik::BuildManager::_gridSize * 0.4f;
     s.Plate(f, 0, 0, 0.02f, half * 1.08f, Alpha(TowerViewLook::kStone.Scaled(0.5f), alpha));
     s.Box(f, 0, 0, half, 0.02f, 0.12f, Alpha(TowerViewLook::kStone.Scaled(0.85f), alpha));
+    // The selected tower is framed on its tile, whatever draws its range.
+    if (SelectionControl::IsTowerSelected(&t) && !t.isSampleTower) {
+        const glm::vec3 c[4] = {f.At(-half, 0.05f, -half), f.At(half, 0.05f, -half),
+                                f.At(half, 0.05f, half), f.At(-half, 0.05f, half)};
+        for (int i = 0; i < 4; ++i) {
+            b.Line(c[i], c[(i + 1) % 4], Color{0, 0, 0, 200}, 7.f);
+            b.Line(c[i], c[(i + 1) % 4], kSelectOutline, 4.f);
+        }
+    }
     DrawBody(s, f, t, look, alpha, b);
     if (!t.isSampleTower) DrawMarks(b, f, t, alpha, cam);
     b.Flush(r);

@@ -1,5 +1,6 @@
 // Draws a tower: a stone plinth on its tile, the silhouette of its family in its element
-// colours, pips for its level, marks for the buffs and debuff it carries, a bar while it is
+// colours (dipping and flashing at its tip when it fires), pips for its level, a frame when
+// selected, marks for the buffs and debuff it carries, a bar while it is
 // built, and its range when it is selected. Previews and clones draw see-through; a sold tower
 // fades out.
 #pragma once
@@ -25,6 +26,11 @@ class TowerView : public engine::Drawable {
     static constexpr engine::Color kWellMark{80, 190, 255};
     static constexpr engine::Color kAvengerMark{200, 30, 40};
     static constexpr engine::Color kCloneRing{120, 255, 240};
+    static constexpr engine::Color kSelectOutline{255, 226, 90};
+    static constexpr engine::Color kFireFlash{255, 250, 225};
+    // The body is drawn this much larger than its plinth's frame, so it reads from afar.
+    static constexpr float kBodyScale = 1.5f;
+    static constexpr double kFireFlashSeconds = 0.14;
 
     TowerView() { order = kOrder; }
 
@@ -45,9 +51,14 @@ class TowerView : public engine::Drawable {
     void DrawMarks(engine::WorldBatch& b, const TowerFrame& f, const UnitTower& t, uint8_t alpha,
                    const engine::Camera& cam);
     void DrawBuildBar(engine::Renderer& r, const engine::Camera& cam, const UnitTower& t);
+    // How much of the firing flash and recoil is left: 1 at the shot, 0 once it has passed.
+    float FireKick() const;
+    void NoteShots(const UnitTower& t);
 
     glm::vec3 yawFor_{0.f, -1e9f, 0.f};
     float baseYaw_ = 0.f;
+    int seenShots_ = -1;
+    double firedAt_ = -1.0;
 };
 
 }  // namespace Zorvat

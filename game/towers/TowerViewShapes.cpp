@@ -32,14 +32,15 @@ void TowerViewShapes::Rect(const TowerFrame& f, float x, float z, float y, float
 void TowerViewShapes::Box(const TowerFrame& f, float x, float z, float half, float y0, float y1,
                           engine::Color c) {
     const glm::vec3 sides[4] = {f.ax, -f.ax, f.az, -f.az};
+    const float h = half * f.k;
     for (const glm::vec3& n : sides) {
         // The two corners of this side, seen from outside.
         const glm::vec3 t = glm::cross(glm::vec3(0, 1, 0), n);
-        const glm::vec3 mid = f.At(x, (y0 + y1) * 0.5f, z) + n * half;
+        const glm::vec3 mid = f.At(x, (y0 + y1) * 0.5f, z) + n * h;
         if (!Faces(mid, n)) continue;
-        const glm::vec3 a = f.At(x, 0.f, z) + n * half + t * half;
-        const glm::vec3 b = f.At(x, 0.f, z) + n * half - t * half;
-        const glm::vec3 lo(0, y0, 0), hi(0, y1, 0);
+        const glm::vec3 a = f.At(x, 0.f, z) + n * h + t * h;
+        const glm::vec3 b = f.At(x, 0.f, z) + n * h - t * h;
+        const glm::vec3 lo(0, y0 * f.k, 0), hi(0, y1 * f.k, 0);
         b_.Quad(a + lo, b + lo, b + hi, a + hi, Lit(c, n));
     }
     Plate(f, x, z, y1, half, Lit(c, glm::vec3(0, 1, 0)));
@@ -49,10 +50,11 @@ void TowerViewShapes::Pyramid(const TowerFrame& f, float x, float z, float half,
                               engine::Color c) {
     const glm::vec3 apex = f.At(x, y1, z);
     const glm::vec3 sides[4] = {f.ax, -f.ax, f.az, -f.az};
+    const float h = half * f.k;
     for (const glm::vec3& n : sides) {
         const glm::vec3 t = glm::cross(glm::vec3(0, 1, 0), n);
-        const glm::vec3 a = f.At(x, y0, z) + n * half + t * half;
-        const glm::vec3 b = f.At(x, y0, z) + n * half - t * half;
+        const glm::vec3 a = f.At(x, y0, z) + n * h + t * h;
+        const glm::vec3 b = f.At(x, y0, z) + n * h - t * h;
         const glm::vec3 normal = glm::cross(b - a, apex - a);
         const glm::vec3 out = glm::dot(normal, n) < 0.f ? -normal : normal;
         if (!Faces((a + b + apex) / 3.f, out)) continue;

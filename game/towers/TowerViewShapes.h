@@ -9,13 +9,15 @@
 
 namespace Zorvat {
 
-// A tower's ground frame: its foot on the map and the two axes of its tile.
+// A tower's ground frame: its foot on the map, the two axes of its tile and the scale its
+// shapes are drawn at.
 struct TowerFrame {
     glm::vec3 foot{0.f};
     glm::vec3 ax{1, 0, 0}, az{0, 0, 1};
+    float k = 1.f;
 
     glm::vec3 At(float x, float y, float z) const {
-        return foot + ax * x + glm::vec3(0.f, y, 0.f) + az * z;
+        return foot + (ax * x + glm::vec3(0.f, y, 0.f) + az * z) * k;
     }
 };
 

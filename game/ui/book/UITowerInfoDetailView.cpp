@@ -202,8 +202,10 @@ void UITowerInfoDetailView::Fill() {
         armourBars[a]->fillAmount = most > 0.f ? against[a] / most : 0.f;
         armourValues[a]->text = Format(against[a]);
     }
-    Live->gameObject()->SetActive(!IsMenu && static_cast<bool>(liveStatistics));
-    if (!IsMenu && liveStatistics) Live->text = liveStatistics(static_cast<int>(T.Type()));
+    // Under the bars: the match's live numbers, or the gallery's record of the type.
+    const auto& notes = IsMenu ? menuRecord : liveStatistics;
+    Live->gameObject()->SetActive(static_cast<bool>(notes));
+    if (notes) Live->text = notes(static_cast<int>(T.Type()));
 }
 
 void UITowerInfoDetailView::OpenMadeFrom(int index) {

@@ -56,6 +56,8 @@ class UITowerInfoDetailView : public UIPanel, public Zorvat::SceneSingleton<UITo
     static inline std::function<int(int towerType)> unlockedDifficulty;
     // The match's own numbers for a type (count, kills, damage), shown under the card.
     static inline std::function<std::string(int towerType)> liveStatistics;
+    // In menu mode, the player's record of a type (the extras screen sets it).
+    static inline std::function<std::string(int towerType)> menuRecord;
 
     // The card on `canvas` (hidden), once per scene.
     static UITowerInfoDetailView* Create(engine::GameObject* canvas);

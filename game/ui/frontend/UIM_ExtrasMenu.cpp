@@ -1,6 +1,8 @@
 #include "game/ui/frontend/UIM_ExtrasMenu.h"
 
+#include "engine/input/Input.h"
 #include "engine/storage/Store.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +11,8 @@
 #include "game/meta/AchievementManager.h"
 #include "game/meta/ZorLeaderBoard.h"
 #include "game/ui/art/UIIconArt.h"
+#include "game/ui/book/TowerIcon.h"
+#include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/frontend/MenuLayout.h"
 #include "game/ui/frontend/UIM_Score.h"
 #include "game/ui/frontend/WebPage.h"
@@ -44,67 +48,73 @@ UIM_Towers* UIM_Towers::Create(engine::GameObject* canvas) {
     for (size_t i = 0; i < AchievementManager::Towers.size(); ++i) {
         const auto& t = AchievementManager::Towers[i];
         const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
-        engine::GameObject* g = UIStyle::Button("TowerIcon" + std::to_string(i), p, {76.f, 76.f},
-                                                "", UIIconArt::Tower(t.Number()), t.Name());
-        RectOf(g)->SetAnchor(
-            {0.f, 0.f},
-            {32.f + 83.f * static_cast<float>(col), 70.f + 88.f * static_cast<float>(row)},
-            {76.f, 76.f});
-        m->TowerIcons.push_back(UIButton(g));
-        m->towerNumbers.push_back(t.Number());
+        TowerIcon* cell = TowerIcon::Create(p, t.Number(), 76.f);
+        cell->gameObject()->name = "TowerIcon" + std::to_string(i);
+        cell->gameObject()->GetComponent<engine::ui::Button>()->tooltip = t.Name();
+        RectOf(cell->gameObject())
+            ->SetAnchor(
+                {0.f, 0.f},
+                {32.f + 83.f * static_cast<float>(col), 70.f + 88.f * static_cast<float>(row)},
+                {76.f, 76.f});
+        const int x = static_cast<int>(i);
+        UIButton(cell->gameObject()).OnClick([m, x] { m->ShowTowerDetails(x); });
+        m->TowerIcons.push_back(cell);
     }
-    m->cardObj = UIStyle::Panel("TowerCard", p, {0.f, 0.f}, {32.f, 432.f}, {700.f, 76.f},
-                                UIStyle::kPanelLight);
-    m->cardName = UIStyle::Label("CardName", m->cardObj, {14.f, 6.f}, {670.f, 32.f}, "", 22.f,
-                                 UIStyle::kAccent);
-    m->cardRecord = UIStyle::Label("CardRecord", m->cardObj, {14.f, 38.f}, {670.f, 30.f}, "", 17.f);
+    UIStyle::Label("Hint", p, {32.f, 432.f}, {700.f, 30.f},
+                   "Tap a tower for its numbers, what it is made from and its record.", 17.f,
+                   UIStyle::kDim);
     m->webButton = WebButton(p);
+    // Over the gallery, on the canvas: the card of the match's towers book in menu mode.
+    UITowerInfoDetailView::Create(canvas);
     return m;
 }
 
 void UIM_Towers::Awake() {
     RegisterInstance();
     SetupPanel();
+    UITowerInfoDetailView::unlockedDifficulty = [](int type) {
+        const auto* t = AchievementManager::GetTowerAchievement(
+            static_cast<Assets::TowerDefinitions::_TowerType>(type));
+        return t && t->IsUnlocked() ? t->Difficulty() : 0;
+    };
+    UITowerInfoDetailView::menuRecord = RecordText;
 }
 
 void UIM_Towers::OnDestroy() {
     UnregisterInstance();
+    UITowerInfoDetailView::unlockedDifficulty = nullptr;
+    UITowerInfoDetailView::menuRecord = nullptr;
 }
 
 void UIM_Towers::Start() {
-    for (size_t i = 0; i < TowerIcons.size(); ++i) {
-        TowerIcons[i].Init();
-        const int x = static_cast<int>(i);
-        TowerIcons[i].OnClick([this, x] { ShowTowerDetails(x); });
-    }
     webButton.Init();
     webButton.OnClick([] { WebPage::Open(); });
-    cardObj->SetActive(false);
     if (!shown_) thisObj->SetActive(false);
+}
+
+void UIM_Towers::Update() {
+    if (UITowerInfoDetailView::IsShown() && engine::Input::GetBackKeyDown())
+        UITowerInfoDetailView::instance->Hide();
 }
 
 void UIM_Towers::Refresh() {
     AchievementManager::EnsureLoaded();
-    for (size_t i = 0; i < TowerIcons.size() && i < AchievementManager::Towers.size(); ++i) {
-        const bool unlocked = AchievementManager::Towers[i].IsUnlocked();
-        if (TowerIcons[i].imgIcon)
-            TowerIcons[i].imgIcon->color =
-                engine::Color{255, 255, 255, static_cast<uint8_t>(unlocked ? 255 : 26)};
-    }
+    for (size_t i = 0; i < TowerIcons.size() && i < AchievementManager::Towers.size(); ++i)
+        TowerIcons[i]->SetAlpha(AchievementManager::Towers[i].IsUnlocked() ? 1.f : 0.1f);
+}
+
+std::string UIM_Towers::RecordText(int towerType) {
+    const auto* t = AchievementManager::GetTowerAchievement(
+        static_cast<Assets::TowerDefinitions::_TowerType>(towerType));
+    if (!t || !t->IsUnlocked()) return "Not built yet: build one in a match to unlock its record.";
+    return "Built on " + DifficultyOfNumber(t->Difficulty()) + ".";
 }
 
 void UIM_Towers::ShowTowerDetails(int x) {
-    if (x < 0 || x >= static_cast<int>(towerNumbers.size())) return;
-    const int number = towerNumbers[static_cast<size_t>(x)];
-    if (showTowerDetailView) {
-        showTowerDetailView(number);
+    if (x < 0 || x >= static_cast<int>(TowerIcons.size()) || !UITowerInfoDetailView::instance)
         return;
-    }
-    const auto& t = AchievementManager::Towers[static_cast<size_t>(x)];
-    cardObj->SetActive(true);
-    cardName->text = t.Name();
-    cardRecord->text = t.IsUnlocked() ? "Built on " + DifficultyOfNumber(t.Difficulty())
-                                      : "Not built yet: build one in a match to unlock its record.";
+    UITowerInfoDetailView::instance->Show(true, TowerIcons[static_cast<size_t>(x)]->Number,
+                                          TowerIcons);
 }
 
 void UIM_Towers::Show() {
@@ -117,6 +127,7 @@ void UIM_Towers::Show() {
 void UIM_Towers::Hide() {
     if (!instance || !instance->shown_) return;
     instance->shown_ = false;
+    if (UITowerInfoDetailView::IsShown()) UITowerInfoDetailView::instance->Hide();
     instance->FadeOut(0.25f);
 }
 

@@ -1,43 +1,37 @@
-// The extras scene: the tower gallery (each tower dimmed until its record is unlocked), the
-// builds page and the credits, behind a row of tabs.
+// The extras scene: the tower gallery (each tower dimmed until its record is unlocked, a tap
+// opens the encyclopaedia's card with its stars), the builds page and the credits, behind a row
+// of tabs.
 #pragma once
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/types/SceneSingleton.h"
 #include "game/ui/frontend/UIM_TabbedMenu.h"
 
-namespace engine::ui {
-class Image;
-class Text;
-}  // namespace engine::ui
-
 namespace ZORVAT_UI {
+
+class TowerIcon;
 
 enum class _UIMExtra : int { Tower = 0, Build = 1, Credit = 2 };
 
 class UIM_Towers : public UIPanel, public Zorvat::SceneSingleton<UIM_Towers> {
   public:
-    std::vector<UIButton> TowerIcons;  // by catalogue order
-    std::vector<int> towerNumbers;     // the tower's catalogue number of each icon
-    // The tower encyclopaedia's card for the menu, when it exists: called with the tower's
-    // catalogue number. Without it the gallery shows its own short card.
-    static inline std::function<void(int towerNumber)> showTowerDetailView;
-    engine::GameObject* cardObj = nullptr;
-    engine::ui::Text* cardName = nullptr;
-    engine::ui::Text* cardRecord = nullptr;
+    std::vector<TowerIcon*> TowerIcons;  // by catalogue order
     UIButton webButton;
 
     static UIM_Towers* Create(engine::GameObject* canvas);
     void Awake() override;
     void Start() override;
+    void Update() override;  // the back key closes the card
     void OnDestroy() override;
     static void Show();
     static void Hide();
-    // Opens the detail view of tower icon x.
+    // Opens the tower card of icon x, in menu mode with its stars.
     void ShowTowerDetails(int x);
     // The icons' opacity from the tower records.
     void Refresh();
+    // What the card says of a type's record: where it was first built, or how to unlock it.
+    static std::string RecordText(int towerType);
 
   private:
     bool shown_ = false;

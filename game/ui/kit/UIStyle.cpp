@@ -1,5 +1,7 @@
 #include "game/ui/kit/UIStyle.h"
 
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,8 +56,10 @@ engine::GameObject* UIStyle::Button(const std::string& name, engine::GameObject*
         a->hAlign = engine::ui::HAlign::Center;
         RectOf(a->gameObject())->Stretch({5.f, size.y * 0.5f}, {5.f, 2.f});
     }
+    std::vector<engine::GameObject*> overlays;
     auto overlay = [&](const char* n, engine::Color c, bool ring) {
         engine::GameObject* o = engine::ui::CreatePanel(n, g, c, 7.f);
+        overlays.push_back(o);
         RectOf(o)->Stretch(glm::vec2(ring ? -3.f : 0.f), glm::vec2(ring ? -3.f : 0.f));
         auto* oi = o->GetComponent<engine::ui::Image>();
         oi->raycastTarget = false;
@@ -66,10 +70,13 @@ engine::GameObject* UIStyle::Button(const std::string& name, engine::GameObject*
         o->SetActive(false);
     };
     overlay("Highlight", kAccent, true);
-    overlay("HoverHighlight", engine::Color{255, 255, 255, 40}, false);
+    overlay("HoverHighlight", engine::Color{255, 255, 255, 48}, false);
     overlay("DisableHighlight", engine::Color{10, 10, 14, 150}, false);
+    // Hovering lights the button and frames it in white.
+    overlays[1]->GetComponent<engine::ui::Image>()->outline = engine::Color{255, 255, 255, 200};
     auto* b = g->AddComponent<engine::ui::Button>();
     b->tooltip = tooltip;
+    b->hoverMark = engine::Ref<engine::GameObject>(overlays[1]);
     return g;
 }
 

@@ -14,6 +14,29 @@ float TutorialArrow::Bob(double t) {
     return static_cast<float>(-0.5 * std::abs(std::sin(3.0 * t)));
 }
 
+std::vector<engine::Ref<engine::GameObject>> TutorialArrow::CreatePointers(engine::GameObject* root,
+                                                                           int count) {
+    std::vector<engine::Ref<engine::GameObject>> out;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* a = engine::ui::CreateWidget("Pointer" + std::to_string(i + 1), root);
+        engine::ui::RectOf(a)->SetAnchor({0.f, 0.f}, {-99999.f, -99999.f}, {34.f, 40.f});
+        auto* img = a->AddComponent<engine::ui::Image>();
+        img->sprite = UIIconArt::Symbol("pointer");
+        img->raycastTarget = false;
+        a->AddComponent<TutorialArrow>();
+        out.push_back(engine::Ref<engine::GameObject>(a));
+    }
+    return out;
+}
+
+void TutorialArrow::PointAll(const std::vector<engine::Ref<engine::GameObject>>& pointers,
+                             const std::vector<engine::GameObject*>& targets) {
+    for (size_t i = 0; i < pointers.size(); ++i)
+        if (engine::GameObject* arrow = pointers[i].Get())
+            if (auto* a = arrow->GetComponent<TutorialArrow>())
+                a->PointAt(i < targets.size() ? targets[i] : nullptr);
+}
+
 void TutorialArrow::PointAt(engine::GameObject* widget) {
     target = engine::Ref<engine::GameObject>(widget);
     if (!widget) restPosition = {-99999.f, -99999.f};

@@ -4,6 +4,7 @@
 // off screen.
 #pragma once
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,12 @@ class TutorialArrow : public engine::Component {
 
     void Update() override;
     void PointAt(engine::GameObject* widget);
+    // `count` pointers under a pop-up's root, waiting off screen.
+    static std::vector<engine::Ref<engine::GameObject>> CreatePointers(engine::GameObject* root,
+                                                                       int count);
+    // Points the pointers at `targets` in order; the others go off screen.
+    static void PointAll(const std::vector<engine::Ref<engine::GameObject>>& pointers,
+                         const std::vector<engine::GameObject*>& targets);
     // The bob at real time `t`, in the arrow's own heights (negative: downwards, y up).
     static float Bob(double t);
     // Whether it points up at a widget below it (near the top of the screen).

@@ -1,5 +1,6 @@
 #include "game/ui/match/UICampaignTutorial.h"
 
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,9 @@
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
 #include "game/ui/kit/UIStyle.h"
+#include "game/ui/match/TutorialArrow.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UIMainControl.h"
 #include "game/ui/match/UITutorialControl.h"
 #include "game/ui/match/UIZorSummon.h"
 #include "game/waves/SpawnManager.h"
@@ -35,6 +38,12 @@ void UICampaignTutorialPopup::Show() {
     cachedTimeScale = engine::Time::timeScale;
     UITutorialControl::SetTimeScale(0.f);
     if (!triggerFunction.empty()) UICampaignTutorial::CallMethod(triggerFunction);
+    std::vector<engine::GameObject*> targets;
+    if (pointAtElementTowers) targets = UITutorialControl::OwnedElementBuildButtons();
+    if (UIMainControl::instance)
+        for (const std::string& name : pointAt)
+            targets.push_back(engine::ui::Find(UIMainControl::instance->gameObject(), name));
+    TutorialArrow::PointAll(indicatorList, targets);
     FadeIn(0.25f);
 }
 
@@ -59,8 +68,10 @@ engine::Routine UICampaignTutorialPopup::AfterHide(engine::Ref<UICampaignTutoria
 
 namespace {
 
+// `pointAt` names the widgets its pointers show; "@elements" the owned elements' build buttons.
 engine::Ref<UICampaignTutorialPopup> Popup(engine::GameObject* parent, const char* name,
                                            const char* title, const char* text,
+                                           std::vector<std::string> pointAt,
                                            const char* trigger = "", const char* exit = "") {
     engine::GameObject* root =
         engine::ui::CreatePanel(name, parent, engine::Color{0, 0, 0, 70}, 0.f);
@@ -76,6 +87,12 @@ engine::Ref<UICampaignTutorialPopup> Popup(engine::GameObject* parent, const cha
                                                 "Got it", nullptr, "Close"));
     p->triggerFunction = trigger;
     p->exitFunction = exit;
+    for (std::string& n : pointAt)
+        if (n == "@elements")
+            p->pointAtElementTowers = true;
+        else
+            p->pointAt.push_back(std::move(n));
+    p->indicatorList = TutorialArrow::CreatePointers(root, 3);
     return engine::Ref<UICampaignTutorialPopup>(p);
 }
 
@@ -89,25 +106,33 @@ void UICampaignTutorial::Create(engine::GameObject* canvas) {
     t->startSpawnPopup = Popup(
         root, "StartSpawnPopup", "Call the first wave",
         "Creeps walk the path and cost a life when they finish a lap. Tap an empty tile, build "
-        "an Arrow or a Cannon (tap it twice), then press Next wave (Space) to start.");
-    t->waveInfoPopup = Popup(root, "WaveInfoPopup", "Know the next wave",
-                             "The wave button (W) shows the next wave's creeps and ability.");
+        "an Arrow or a Cannon (tap it twice), then press Next wave (Space) to start.",
+        {"SpawnButton"});
+    t->waveInfoPopup =
+        Popup(root, "WaveInfoPopup", "Know the next wave",
+              "The wave button (W) shows the next wave's creeps, their armour and ability: build "
+              "towers whose damage their armour is weak to.",
+              {"SpawnInfoButton"});
     t->summonPopup =
         Popup(root, "SummonPopup", "Summon an element",
               "You earned mana. Press the mana button (M) and pick an element: its boss walks the "
               "path, and killing it gives you the element. Gain one to finish this level.",
-              "OpenElementDisplay");
+              {"ManaButton"}, "OpenElementDisplay");
     t->buildElementPopup = Popup(
         root, "BuildElementPopup", "Your element",
-        "You own one element: its tower is in the build panel. Element towers deal double damage "
-        "to creeps of the element they beat (the help pages, H, show the cycle).",
-        "OpenBuildButtons", "HideBuildButtons");
-    t->combinePopup = Popup(
-        root, "CombinePopup", "Combine towers",
-        "Select an element tower and press the new element's button in its panel (Shift+1-6) to "
-        "combine them into a dual tower.");
-    t->gainManaPopup = Popup(root, "GainManaPopup", "More mana",
-                             "Spend your mana on a second element (M), then combine towers.");
+        "You own one element: its tower is marked in the build panel. Element towers deal double "
+        "damage to creeps of the element they beat (the help pages, H, show the cycle).",
+        {"@elements"}, "OpenBuildButtons", "HideBuildButtons");
+    t->combinePopup =
+        Popup(root, "CombinePopup", "Combine towers",
+              "Your element towers are marked. Build one, select it and press the other element's "
+              "button in its panel (Shift+1-6) to combine them into a dual tower.",
+              {"@elements"}, "OpenBuildButtons", "HideBuildButtons");
+    t->gainManaPopup =
+        Popup(root, "GainManaPopup", "More mana",
+              "You earned mana again. Press the mana button (M) for a second element: two elements "
+              "let you combine towers into stronger dual towers.",
+              {"ManaButton"});
 }
 
 void UICampaignTutorial::Awake() {
@@ -156,6 +181,28 @@ void UICampaignTutorial::OnGainElement(int) {
     if (engine::Time::time - loadedAt_ < 1.0) return;
     if (campaignID == 1) GameControl::GameWon();
     if (campaignID == 3 && combinePopup) combinePopup->Show();
+}
+
+UICampaignTutorialPopup* UICampaignTutorial::OpenPopup() {
+    if (!instance) return nullptr;
+    for (auto* r :
+         {&instance->startSpawnPopup, &instance->waveInfoPopup, &instance->summonPopup,
+          &instance->buildElementPopup, &instance->combinePopup, &instance->gainManaPopup})
+        if (UICampaignTutorialPopup* p = r->Get(); p && p->IsOpen()) return p;
+    return nullptr;
+}
+
+bool UICampaignTutorial::TakeKeys() {
+    if (!instance) return false;
+    if (instance->keysTakenFrame_ == engine::Time::frameCount) return true;
+    UICampaignTutorialPopup* open = OpenPopup();
+    if (!open) return false;
+    instance->keysTakenFrame_ = engine::Time::frameCount;
+    using engine::Input;
+    if (Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER) ||
+        Input::GetKeyDown(SDLK_SPACE) || Input::GetBackKeyDown())
+        open->Hide();
+    return true;
 }
 
 void UICampaignTutorial::CallMethod(const std::string& name) {

@@ -3,6 +3,7 @@
 // time they are asked; campaign 1 is won with the first element.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,9 @@ class UICampaignTutorialPopup : public UIPanel {
     engine::Ref<UICampaignTutorialPopup> nextPopup;
     UIButton buttonClose;
     float cachedTimeScale = 1.f;
+    std::vector<engine::Ref<engine::GameObject>> indicatorList;  // the pointers
+    std::vector<std::string> pointAt;                            // the widgets they show, by name
+    bool pointAtElementTowers = false;  // or the build buttons of the owned elements' towers
 
     void Awake() override;
     void Start() override;
@@ -47,12 +51,17 @@ class UICampaignTutorial : public engine::Component,
     void OnDisable() override;
     void OnDestroy() override;
     static void CallMethod(const std::string& name);
+    // The pop-up open now, if any.
+    static UICampaignTutorialPopup* OpenPopup();
+    // While a pop-up is open it takes this frame's keys; Enter, Space or Esc close it.
+    static bool TakeKeys();
 
   private:
     engine::Routine ShowLater(engine::Ref<UICampaignTutorialPopup> popup, float delay);
     void OnWaveCleared();
     void OnGainElement(int element);
     double loadedAt_ = 0.0;
+    uint64_t keysTakenFrame_ = ~uint64_t{0};
     engine::Event<>::Token clearedToken_ = 0;
     engine::Event<int>::Token elementToken_ = 0;
 };

@@ -5,8 +5,10 @@
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UICampaignTutorial.h"
 #include "game/ui/match/UIHUD.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UIMatchReport.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UITowerButton.h"
 #include "game/ui/match/UITowerInfoView.h"
@@ -23,7 +25,7 @@ using engine::Input;
 namespace {
 
 void Pause(int) {
-    if (UITutorial::IsActive() || UITowerInfoView::IsActive())
+    if (UITutorial::IsActive() || UITowerInfoView::IsActive() || UIMatchReport::IsActive())
         return;  // its own back button and H close it first
     if (UIPauseMenu::IsActive())
         UIMainControl::ResumeGame();
@@ -86,7 +88,8 @@ void TowerButton(int button) {
     UITowerButton* p = UITowerButton::instance;
     if (!p || !p->IsShown()) return;
     // A key for an upgrade that is not there says why instead of doing nothing.
-    if (button == UITowerButton::kUpgrade && !p->buttonList[0].rootObj->activeSelf()) {
+    if (button == UITowerButton::kUpgrade &&
+        (!p->buttonList[0].rootObj->activeSelf() || !p->buttonList[0].IsTappable())) {
         if (const Zorvat::UnitTower* t = Zorvat::SelectionControl::GetSelectedTower())
             if (const std::string why = UITowerButton::UpgradeRefusal(*t); !why.empty())
                 Tessik::GameControl::DisplayMessage(why);
@@ -139,7 +142,7 @@ void UIHotkeys::Update() {
     using Tessik::GameControl;
     if (GameControl::IsGameOver()) return;
     // An open tutorial pop-up has the keys: Enter, Space or Esc close it.
-    if (UITutorialControl::TakeKeys()) return;
+    if (UITutorialControl::TakeKeys() || UICampaignTutorial::TakeKeys()) return;
     const bool shift = Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT);
     for (const Hotkey& k : Keys()) {
         if (!Input::GetKeyDown(k.key)) continue;

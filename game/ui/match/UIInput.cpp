@@ -9,6 +9,8 @@
 #include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/kit/UI.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UICampaignTutorial.h"
+#include "game/ui/match/UIElementsView.h"
 #include "game/ui/match/UIMainControl.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UITowerInfoView.h"
@@ -26,11 +28,14 @@ using Zorvat::SelectionControl;
 
 void UIInput::Update() {
     if (Tessik::GameControl::IsGameOver()) return;
-    if (UITutorialControl::TakeKeys()) return;  // the pop-up takes the back key and the taps
+    // An open pop-up takes the back key and the taps.
+    if (UITutorialControl::TakeKeys() || UICampaignTutorial::TakeKeys()) return;
     if (UITowerInfoView::IsActive()) {
         if (!Input::GetBackKeyDown()) return;
         if (UITowerInfoDetailView::IsShown())
             UITowerInfoDetailView::instance->Hide();
+        else if (UIElementsView::IsShown())
+            UIElementsView::Hide();
         else
             UITowerInfoView::Hide();
         return;

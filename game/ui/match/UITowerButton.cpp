@@ -15,6 +15,7 @@
 #include "game/catalogue/TowerUtility.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
 #include "game/towers/UnitTower.h"
@@ -74,7 +75,9 @@ UITowerButton* UITowerButton::Create(engine::GameObject* canvas) {
                 std::to_string(k + 1) + ")");
     add("SellButton", UIIconArt::Symbol("sell"), "Sell (S)");
 
-    engine::GameObject* cost = UIStyle::Panel("Cost", root, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 28.f});
+    // The price stands in the ring's open gap below the tower, clear of the tower and buttons.
+    engine::GameObject* cost =
+        UIStyle::Panel("Cost", root, {0.5f, 0.5f}, {0.f, 118.f}, {96.f, 28.f});
     engine::GameObject* coin = engine::ui::CreateWidget("Image", cost);
     RectOf(coin)->SetAnchor({0.f, 0.5f}, {6.f, 0.f}, {20.f, 20.f});
     coin->AddComponent<engine::ui::Image>()->sprite = UIIconArt::Symbol("gold");
@@ -139,6 +142,14 @@ void UITowerButton::LateUpdate() {
     }
     const glm::vec2 s = engine::Camera::main->WorldToScreen(t->transform()->position());
     rectT->anchoredPosition = s * UIMainControl::GetScaleFactor();
+    if (uiObjCost.rootObj->activeSelf()) ColourPrice();  // gold comes and goes while shown
+}
+
+// A price the gold does not reach is red; a sale earns and is never short.
+void UITowerButton::ColourPrice() {
+    uiObjCost.label->color = priceToPay_ > Tessik::ResourceManager::GetResourceValue(0)
+                                 ? UIStyle::kBad
+                                 : UIStyle::kAccent;
 }
 
 void UITowerButton::Show(UnitTower* tower) {
@@ -184,8 +195,14 @@ std::string UITowerButton::UpgradeRefusal(const UnitTower& t) {
 void UITowerButton::UpdateButton() {
     UnitTower* s = SelectionControl::GetSelectedTower();
     if (!s) return;
-    buttonList[kUpgrade].SetActive(ZorLogic::IsUpgradable(s->level, s->zorList) && !s->isClone &&
-                                   s->nextLevelTower);
+    // An upgrade that waits for an element level is drawn disabled and its tooltip says why;
+    // a basic tower's way up is combining, and a clone has none.
+    const bool upgradable = ZorLogic::IsUpgradable(s->level, s->zorList);
+    UIButton& up = buttonList[kUpgrade];
+    up.SetActive(!s->isClone && s->nextLevelTower && (upgradable || !s->zorList.empty()));
+    const std::string why = upgradable ? "" : UpgradeRefusal(*s);
+    up.SetTappable(why.empty());
+    up.button->tooltip = why.empty() ? "Upgrade (U)" : "Upgrade: " + why;
     for (int i = 1; i <= 6; ++i) buttonList[static_cast<size_t>(i)].SetActive(false);
     const size_t n = s->zorList.size();
     const bool combinable =
@@ -240,6 +257,9 @@ void UITowerButton::OnButton(int i) {
             }
         }
         uiObjCost.label->text = std::to_string(cost);
+        // A price the gold does not reach is red; a sale earns and is never short.
+        priceToPay_ = i == kSell ? 0 : cost;
+        ColourPrice();
         uiObjCost.rootObj->SetActive(true);
         return;
     }

@@ -37,15 +37,17 @@ class UITowerButton : public UIPanel, public Zorvat::SceneSingleton<UITowerButto
     void UpdateButton();
     // A tap on button i (the hotkeys tap too).
     void OnButton(int i);
-    // The element damage type of combine button i (1..6).
     // Why the selected tower has no upgrade now, in the player's words; empty when it has one.
     static std::string UpgradeRefusal(const Zorvat::UnitTower& t);
+    // The element damage type of combine button i (1..6).
     static int ElementOfButton(int i) { return i == 1 ? 5 : i == 2 ? 6 : i - 2; }
 
   private:
     void Select(int i);
     void ClearSelection();
+    void ColourPrice();
     engine::Ref<Zorvat::UnitTower> tower_;
+    int priceToPay_ = 0;  // the previewed action's price; 0 for a sale
 };
 
 }  // namespace ZORVAT_UI

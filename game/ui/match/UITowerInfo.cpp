@@ -12,7 +12,7 @@
 #include "game/build/IndicatorManager.h"
 #include "game/catalogue/TowerTexts.h"
 #include "game/catalogue/TowerUtility.h"
-#include "game/meta/MatchReport.h"
+#include "game/meta/MatchReportRecorder.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/art/UITowerIconControl.h"
@@ -128,6 +128,12 @@ void UITowerInfo::SetArrow(engine::ui::Image* img, bool on, bool up) {
     img->color = up ? engine::Color{90, 230, 110} : engine::Color{240, 80, 80};
 }
 
+// A preview compares numbers in its own words; the live buff arrows would mislead beside them.
+void UITowerInfo::HideArrows() {
+    for (engine::ui::Image* a : {imgBuffDmg, imgBuffSpd, imgBuffAOE})
+        a->gameObject()->SetActive(false);
+}
+
 void UITowerInfo::_UpdateDisplay() {
     UnitTower* t = currentTower.Get();
     if (!t) return;
@@ -233,16 +239,19 @@ void UITowerInfo::ShowUpgrade(UnitTower* p) {
     const bool dmgIcon = p->damageType != 0 && p->type != _TowerType::Periodic;
     m.DamageTypeArea->SetActive(dmgIcon);
     if (dmgIcon) m.DamageType->sprite = UITowerIconControl::GetElementIcon(p->damageType - 1);
-    m.lbBuildCost->text = m.colorW + std::to_string(p->GetValue().front()) + m.colorEnd;
-    auto cmp = [&](const std::string& mine, const std::string& theirs) {
-        return (mine != theirs ? m.colorG : m.colorW) + mine + m.colorEnd;
+    // Each row reads "before -> after" when the preview changes it, the new value in green.
+    auto cmp = [&](const std::string& theirs, const std::string& mine) {
+        if (!cur || mine == theirs) return m.colorW + mine + m.colorEnd;
+        return theirs + " -> " + m.colorG + mine + m.colorEnd;
     };
-    const std::string dmg = F0(p->GetDamage()), cd = F2(p->GetCooldown()),
-                      range = F0(p->GetRange() * 64.5f), aoe = F0(p->GetAOERadius() * 64.5f);
-    m.lbStatsDmg->text = cmp(dmg, cur ? F0(cur->GetDamage()) : "");
-    m.lbStatsCD->text = cmp(cd, cur ? F2(cur->GetCooldown()) : "") + "s";
-    m.lbStatsRange->text = cmp(range, cur ? F0(cur->GetRange() * 64.5f) : "");
-    m.lbStatsAOE->text = cmp(aoe, cur ? F0(cur->GetAOERadius() * 64.5f) : "");
+    m.lbBuildCost->text = cmp(cur ? std::to_string(cur->GetValue().front()) : "",
+                              std::to_string(p->GetValue().front()));
+    m.lbStatsDmg->text = cmp(cur ? F0(cur->GetDamage()) : "", F0(p->GetDamage()));
+    m.lbStatsCD->text = cmp(cur ? F2(cur->GetCooldown()) : "", F2(p->GetCooldown())) + "s";
+    m.lbStatsRange->text = cmp(cur ? F0(cur->GetRange() * 64.5f) : "", F0(p->GetRange() * 64.5f));
+    m.lbStatsAOE->text =
+        cmp(cur ? F0(cur->GetAOERadius() * 64.5f) : "", F0(p->GetAOERadius() * 64.5f));
+    m.HideArrows();
     m.statsAOEObj->SetActive(p->GetAOERadius() > 0 || (cur && cur->GetAOERadius() > 0));
     m.lbDesp->text = m.colorG + p->description + m.colorEnd;
     m.SetElementIcons(*p);
@@ -258,13 +267,12 @@ void UITowerInfo::ShowCompositeUpgrade(UnitTower* s, int e) {
     m.DamageTypeArea->SetActive(true);
     m.DamageType->sprite = UITowerIconControl::GetElementIcon(e - 1);
     m.lbBuildCost->text = "<color=#ffffffff>125</color>";
-    const float diff = s->GetDamage() * 3.f - (cur ? cur->GetDamage() : 0.f);
-    if (diff > 0)
-        m.lbStatsDmg->text = "<color=#0fff0fff>+" + F0(diff) + "</color>";
-    else if (diff < 0)
-        m.lbStatsDmg->text = "<color=#ff0f0fff>" + F0(diff) + "</color>";
-    else
-        m.lbStatsDmg->text = "-";
+    // The element multiplies the damage by three: shown as the damage before and after.
+    const float before = cur ? cur->GetDamage() : 0.f, after = s->GetDamage() * 3.f;
+    const std::string tag = after > before ? m.colorG : after < before ? "<color=#ff0f0fff>" : "";
+    m.lbStatsDmg->text =
+        after == before ? F0(after) : F0(before) + " -> " + tag + F0(after) + m.colorEnd;
+    m.HideArrows();
     m.lbDesp->text = m.colorG + s->description + m.colorEnd;
 }
 

@@ -69,6 +69,7 @@ class UITowerInfo : public UIPanel, public Zorvat::SceneSingleton<UITowerInfo> {
     engine::Routine RefreshRoutine();
     void SetElementIcons(const Zorvat::UnitTower& t);
     void SetArrow(engine::ui::Image* img, bool on, bool up);
+    void HideArrows();
     void ShowRecord(const Zorvat::UnitTower* t);
     bool refreshing_ = false;
 };

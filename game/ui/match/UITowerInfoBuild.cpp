@@ -45,9 +45,13 @@ UITowerInfo* UITowerInfo::Create(engine::GameObject* canvas) {
     p->lbDesp->vAlign = engine::ui::VAlign::Top;
 
     auto stat = [&](const char* caption, const char* name, glm::vec2 pos) {
-        UIStyle::Label(std::string(name) + "Caption", root, pos, {86.f, 24.f}, caption, 14.f,
+        // The value box is wide enough for a preview's "before -> after".
+        UIStyle::Label(std::string(name) + "Caption", root, pos, {74.f, 24.f}, caption, 14.f,
                        UIStyle::kDim);
-        return UIStyle::Label(name, root, pos + glm::vec2(86.f, 0.f), {66.f, 24.f}, "", 16.f);
+        engine::ui::Text* t =
+            UIStyle::Label(name, root, pos + glm::vec2(74.f, 0.f), {80.f, 24.f}, "", 16.f);
+        t->wrap = false;
+        return t;
     };
     auto arrow = [&](const char* name, glm::vec2 pos) {
         engine::ui::Image* a = Picture(root, name, pos, {14.f, 14.f});
@@ -68,10 +72,10 @@ UITowerInfo* UITowerInfo::Create(engine::GameObject* canvas) {
         ->transform()
         .SetParent(&p->statsAOEObj->transform(), false);
     p->imgBuffAOE = arrow("SplashArrow", {150.f, 285.f});
-    p->lbBuildTime = stat("Build time", "BuildTimeText", {176.f, 196.f});
-    p->lbBuildCost = stat("Value", "ValueText", {176.f, 224.f});
-    p->lbKills = stat("Kills", "KillsText", {176.f, 252.f});
-    p->lbShots = stat("Shots", "ShotsText", {176.f, 280.f});
+    p->lbBuildTime = stat("Build time", "BuildTimeText", {182.f, 196.f});
+    p->lbBuildCost = stat("Value", "ValueText", {182.f, 224.f});
+    p->lbKills = stat("Kills", "KillsText", {182.f, 252.f});
+    p->lbShots = stat("Shots", "ShotsText", {182.f, 280.f});
     p->lbDealt =
         UIStyle::Label("DealtText", root, {12.f, 308.f}, {316.f, 24.f}, "", 14.f, UIStyle::kDim);
     return p;

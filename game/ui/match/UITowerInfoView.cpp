@@ -20,6 +20,7 @@
 #include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/kit/UIMenuBuild.h"
 #include "game/ui/kit/UIStyle.h"
+#include "game/ui/match/UIElementsView.h"
 
 namespace ZORVAT_UI {
 
@@ -118,6 +119,7 @@ UITowerInfoView* UITowerInfoView::Create(engine::GameObject* canvas) {
         v->TowerIcons.push_back(cell);
     }
     UITowerInfoDetailView::Create(canvas);
+    UIElementsView::Create(canvas, w);
     return v;
 }
 
@@ -171,6 +173,7 @@ void UITowerInfoView::Hide() {
     UITowerInfoView& v = *instance;
     v.isActive = false;
     if (UITowerInfoDetailView::IsShown()) UITowerInfoDetailView::instance->Hide();
+    UIElementsView::Hide();
     if (v.pausedIt_ && !GameControl::IsGameOver())
         Zorvat::MatchCommands::Submit(Zorvat::MatchCommands::Resume());
     v.pausedIt_ = false;

@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/ui/art/UIIconArt.h"
 #include "game/ui/kit/UIStyle.h"
 #include "game/ui/match/TutorialArrow.h"
 #include "game/ui/match/UITutorialControl.h"
@@ -147,15 +146,7 @@ UITutorialPopup* BuildPopup(engine::GameObject* parent, const PopupText& t) {
     p->triggerFunction = t.trigger;
     p->exitFunction = t.exit;
     p->pointAt = t.pointAt;
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject* a = engine::ui::CreateWidget("Pointer" + std::to_string(i + 1), root);
-        RectOf(a)->SetAnchor({0.f, 0.f}, {-99999.f, -99999.f}, {34.f, 40.f});
-        auto* img = a->AddComponent<engine::ui::Image>();
-        img->sprite = UIIconArt::Symbol("pointer");
-        img->raycastTarget = false;
-        a->AddComponent<TutorialArrow>();
-        p->indicatorList.push_back(engine::Ref<engine::GameObject>(a));
-    }
+    p->indicatorList = TutorialArrow::CreatePointers(root, 3);
     return p;
 }
 

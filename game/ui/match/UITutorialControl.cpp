@@ -253,14 +253,8 @@ engine::Routine UITutorialControl::DelayShow(engine::Ref<UITutorialPopup> popup,
 // the summon button: the first pointer over that element's button; fixed widgets by name.
 void UITutorialControl::PlacePointers(UITutorialPopup& popup, Point point, int element) {
     std::vector<engine::GameObject*> targets;
-    if (point == Point::BuildButtons && UIBuildButton::instance) {
-        const auto& buttons = UIBuildButton::instance->buttonList;
-        for (int e = 0; e < 6; ++e) {
-            // The single-element towers have build IDs 2 to 7 in element order.
-            const size_t id = static_cast<size_t>(e + 2);
-            if (ZorLogic::GetPlayerElementProgress(e) > 0 && id < buttons.size())
-                targets.push_back(buttons[id].rootObj);
-        }
+    if (point == Point::BuildButtons) {
+        targets = OwnedElementBuildButtons();
     } else if (point == Point::SummonButton && UIZorSummon::instance && element >= 0 &&
                element < 6) {
         UIZorSummon* s = UIZorSummon::instance;
@@ -271,12 +265,20 @@ void UITutorialControl::PlacePointers(UITutorialPopup& popup, Point point, int e
         for (const std::string& name : popup.pointAt)
             targets.push_back(engine::ui::Find(UIMainControl::instance->gameObject(), name));
     }
-    for (size_t i = 0; i < popup.indicatorList.size(); ++i) {
-        engine::GameObject* arrow = popup.indicatorList[i].Get();
-        if (!arrow) continue;
-        if (auto* a = arrow->GetComponent<TutorialArrow>())
-            a->PointAt(i < targets.size() ? targets[i] : nullptr);
+    TutorialArrow::PointAll(popup.indicatorList, targets);
+}
+
+std::vector<engine::GameObject*> UITutorialControl::OwnedElementBuildButtons() {
+    std::vector<engine::GameObject*> out;
+    if (!UIBuildButton::instance) return out;
+    const auto& buttons = UIBuildButton::instance->buttonList;
+    for (int e = 0; e < 6; ++e) {
+        // The single-element towers have build IDs 2 to 7 in element order.
+        const size_t id = static_cast<size_t>(e + 2);
+        if (ZorLogic::GetPlayerElementProgress(e) > 0 && id < buttons.size())
+            out.push_back(buttons[id].rootObj);
     }
+    return out;
 }
 
 }  // namespace ZORVAT_UI

@@ -62,6 +62,8 @@ class UITutorialControl : public engine::Component,
     static bool TakeKeys();
 
     std::vector<UITutorialPopup*> AllPopups() const;
+    // The build buttons of the owned elements' towers, in element order.
+    static std::vector<engine::GameObject*> OwnedElementBuildButtons();
 
     // Where pointer `i` goes for the build button of an element, and the summon button's.
     enum class Point { None, BuildButtons, SummonButton, Widgets };

@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/build/BuildManager.h"
 #include "game/build/IndicatorView.h"
 #include "game/build/SelectionControl.h"
 #include "game/catalogue/TowerUtility.h"
@@ -172,6 +173,45 @@ TEST_F(TowerViewTest, NearerTowersDrawAfterFartherOnesAboveTheMarkersAndUnderThe
         EXPECT_LT(o, 0);  // under the creeps
         EXPECT_GT(o, Zorvat::IndicatorView::kTileOrder);
     }
+}
+
+// Towers read at the whole-map camera: every family stands over its foot, seen from above, at
+// least 0.7 of its tile's width on screen (a tower drawn at the plinth's own scale stood 0.5 to
+// 0.62).
+TEST_F(TowerViewTest, EveryFamilyStandsLargeOnItsTile) {
+    const float tile = Tessik::BuildManager::_gridSize;
+    size_t tileIndex = 0;
+    for (_TowerType type : {_TowerType::Arrow, _TowerType::Cannon, _TowerType::Fire,
+                            _TowerType::Vapor, _TowerType::Periodic}) {
+        UnitTower* t = Place(type, 1, 4 * tileIndex++);  // along one row, facing the camera alike
+        SCOPED_TRACE(t->unitName);
+        Draw(t);
+        const glm::vec3 foot = t->transform()->position();
+        const float tileWide =
+            glm::distance(cam.WorldToScreen(foot - glm::vec3(tile * 0.5f, 0, 0)),
+                          cam.WorldToScreen(foot + glm::vec3(tile * 0.5f, 0, 0)));
+        glm::vec2 lo(1e9f);
+        for (const auto& v : rec.verts) lo = glm::min(lo, v.pos);
+        const glm::vec2 footAt = cam.WorldToScreen(foot);
+        EXPECT_GE(footAt.y - lo.y, 0.7f * tileWide) << "height over the foot";
+    }
+}
+
+// The selected tower is framed on its tile, and a shot flashes at its tip for a moment.
+TEST_F(TowerViewTest, ASelectedTowerIsFramedAndAShotFlashes) {
+    UnitTower* t = Place(_TowerType::Fire, 1, 0);
+    Draw(t);
+    EXPECT_FALSE(rec.Has(TowerView::kSelectOutline));
+    EXPECT_FALSE(rec.HasRgb(TowerView::kFireFlash));
+    Zorvat::SelectionControl::SelectTower(std::vector<UnitTower*>{t});
+    Draw(t);
+    EXPECT_TRUE(rec.Has(TowerView::kSelectOutline));
+    t->stats.shotsFired += 1;
+    Draw(t);
+    EXPECT_TRUE(rec.HasRgb(TowerView::kFireFlash));
+    Seconds(TowerView::kFireFlashSeconds + 0.1);
+    Draw(t);
+    EXPECT_FALSE(rec.HasRgb(TowerView::kFireFlash));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // of the game-over menu.
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
 #include "game/persistence/ZorScoreManager.h"
@@ -91,6 +93,25 @@ TEST_F(HudTest, ALeakFlashesTheLivesAndPulsesTheEdges) {
     EXPECT_FALSE(Shown(W("LifeLossText")));
     EXPECT_FALSE(Shown(W("LeakEdge")));
     EXPECT_EQ(UIHUD::instance->lbLife->color, ZORVAT_UI::UIStyle::kText);
+}
+
+TEST_F(HudTest, AButtonLightsWhileThePointerIsOverIt) {
+    BootInterface();
+    engine::GameObject* pause = W("PauseButton");
+    ASSERT_NE(pause, nullptr);
+    engine::GameObject* light = engine::ui::Find(pause, "HoverHighlight");
+    ASSERT_NE(light, nullptr);
+    const auto& r = engine::ui::RectOf(pause)->worldRect;
+    const glm::vec2 centre = (r.min + r.size * 0.5f) / ZORVAT_UI::UIMainControl::GetScaleFactor();
+    Frame({TestEvents::Motion({640.f, 400.f})});
+    Frames(1);
+    EXPECT_FALSE(light->activeSelf());
+    Frame({TestEvents::Motion(centre)});
+    Frames(1);
+    EXPECT_TRUE(light->activeSelf());
+    Frame({TestEvents::Motion({640.f, 400.f})});
+    Frames(1);
+    EXPECT_FALSE(light->activeSelf());
 }
 
 TEST_F(HudTest, WaveButtonShowsTheAbilityOnlyWhenThereIsOne) {

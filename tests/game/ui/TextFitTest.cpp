@@ -1,6 +1,6 @@
 // Every label of the interface fits its box at 1280x720, at 1920x1080 and in a small resized
 // window, with the longest texts the game shows: every tower's info, every wave's panel, large
-// numbers on the HUD, the menus' texts.
+// numbers on the HUD, the menus' texts, the tower cards and the elements overview.
 #include "engine/render/null/NullRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +12,9 @@
 #include "game/core/GameControl.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/book/UITowerInfoDetailView.h"
+#include "game/ui/frontend/UIM_ExtrasMenu.h"
+#include "game/ui/match/UICampaignTutorial.h"
+#include "game/ui/match/UIElementsView.h"
 #include "game/ui/match/UIGameMessage.h"
 #include "game/ui/match/UIGameOverMenu.h"
 #include "game/ui/match/UIHUD.h"
@@ -101,7 +104,9 @@ TEST_P(TextFitTest, LongestTextsFitTheirBoxes) {
     ZORVAT_UI::UITutorial::Hide();
     Frames(20);
 
-    // Every catalogue type's card at every level, in the match and in menu mode.
+    // Every catalogue type's card at every level, in the match and in menu mode (with the
+    // gallery's longest record line), and the elements overview.
+    ZORVAT_UI::UITowerInfoDetailView::menuRecord = ZORVAT_UI::UIM_Towers::RecordText;
     for (const auto& t : Assets::TowerDefinitions::TowerDefinitions::GetTowers()) {
         for (bool menu : {false, true}) {
             ZORVAT_UI::UITowerInfoDetailView::Open(menu, t->Number());
@@ -112,7 +117,13 @@ TEST_P(TextFitTest, LongestTextsFitTheirBoxes) {
             }
         }
     }
+    ZORVAT_UI::UITowerInfoDetailView::menuRecord = nullptr;
     ZORVAT_UI::UITowerInfoDetailView::instance->Hide();
+    Frames(15);
+    ZORVAT_UI::UIElementsView::Show();
+    Frames(15);
+    ExpectAllFit("elements overview");
+    ZORVAT_UI::UIElementsView::Hide();
     Frames(15);
 
     ZORVAT_UI::UIGameMessage::DisplayMessage("You have acquired Level 3 Darkness Element!");
@@ -121,6 +132,25 @@ TEST_P(TextFitTest, LongestTextsFitTheirBoxes) {
     ZORVAT_UI::UIPauseMenu::instance->OnMenuButton();
     Frames(20);
     ExpectAllFit("pause menu pop-up");
+}
+
+// The campaign tutorial's pop-ups, each opened on its own.
+TEST_P(TextFitTest, CampaignPopupsFit) {
+    if (!engine::ui::FontMetrics::HasFont()) GTEST_SKIP() << "no DejaVu Sans on this system";
+    Zorvat::MatchChoice choice;
+    choice.campaign = 3;
+    BootInterface(choice);
+    ZORVAT_UI::UICampaignTutorial* t = ZORVAT_UI::UICampaignTutorial::instance;
+    ASSERT_NE(t, nullptr);
+    for (auto* r : {&t->startSpawnPopup, &t->waveInfoPopup, &t->summonPopup, &t->buildElementPopup,
+                    &t->combinePopup, &t->gainManaPopup}) {
+        ZORVAT_UI::UICampaignTutorialPopup* p = r->Get();
+        p->Show();
+        Frames(20);
+        ExpectAllFit("campaign pop-up " + p->gameObject()->name);
+        p->Hide();
+        Frames(20);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest,

@@ -1,6 +1,6 @@
 // The tower encyclopaedia through the widget tree: the grid pauses the match and dims what the
 // player cannot make, the card's level buttons, made-from and combines-into buttons, the armour
-// bars, the stars of the extras gallery and the filter row.
+// bars, the stars of the extras gallery, the filter row and the elements overview.
 #include <algorithm>
 
 #include "engine/ui/Image.h"
@@ -11,6 +11,7 @@
 #include "game/core/ZorLogic.h"
 #include "game/ui/book/TowerIcon.h"
 #include "game/ui/book/UITowerInfoDetailView.h"
+#include "game/ui/match/UIElementsView.h"
 #include "game/ui/match/UITowerInfoView.h"
 #include "tests/game/ui/UIFixture.h"
 
@@ -136,6 +137,37 @@ TEST_F(TowerBookTest, FilterKeepsTheChosenElement) {
     shown = 0;
     for (auto* c : UITowerInfoView::instance->TowerIcons) shown += Shown(c->gameObject());
     EXPECT_EQ(shown, 44);
+}
+
+// The elements overview from the book: the player's levels, each element's strong and weak
+// armour from the damage table, and a button that filters the book to the element's towers.
+TEST_F(TowerBookTest, ElementsOverviewReadsTheTableAndFiltersTheBook) {
+    BootInterface();
+    Zorvat::ZorLogic::UnlockElement(1);  // Fire
+    Key(SDLK_i);
+    Frames(20);
+    ASSERT_TRUE(Click(W("TowerBook", "ElementsButton")));
+    Frames(15);
+    ASSERT_TRUE(ZORVAT_UI::UIElementsView::IsShown());
+    EXPECT_EQ(Read(W("RowWater", "Matchups")), "Double damage to Fire creeps, half to Darkness.");
+    EXPECT_EQ(Read(W("RowDarkness", "Matchups")), "Double damage to Water creeps, half to Light.");
+    EXPECT_EQ(Read(W("RowFire", "Level")), "Yours: level 1 of 3");
+    EXPECT_EQ(Read(W("RowWater", "Level")), "Not yours yet");
+    // Esc closes the overview first, then the book.
+    Key(SDLK_ESCAPE);
+    Frames(15);
+    EXPECT_FALSE(ZORVAT_UI::UIElementsView::IsShown());
+    EXPECT_TRUE(UITowerInfoView::IsActive());
+    Click(W("TowerBook", "ElementsButton"));
+    Frames(15);
+    Click(W("RowNature", "TowersButton"));
+    Frames(15);
+    EXPECT_FALSE(ZORVAT_UI::UIElementsView::IsShown());
+    EXPECT_EQ(UITowerInfoView::instance->filter, 3);
+    Key(SDLK_ESCAPE);
+    Frames(20);
+    EXPECT_FALSE(UITowerInfoView::IsActive());
+    EXPECT_EQ(Tessik::GameControl::GetGameState(), Tessik::_GameState::Play);
 }
 
 }  // namespace

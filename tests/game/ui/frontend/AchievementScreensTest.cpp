@@ -1,16 +1,21 @@
 // The achievement and extras scenes and the toast list headless: icons with their opacity and
 // stars, the detail card, the tower gallery's records, the way back to the menu.
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/catalogue/TowerUtility.h"
 #include "game/core/ZorBuildSetting.h"
 #include "game/meta/AchievementManager.h"
+#include "game/ui/book/TowerIcon.h"
+#include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/frontend/AchievementIcon.h"
 #include "game/ui/frontend/UIAchievementInfo.h"
 #include "game/ui/frontend/UIM_AchievementsMenu.h"
 #include "game/ui/frontend/UIM_ExtrasMenu.h"
 #include "game/ui/frontend/WebPage.h"
 #include "game/ui/match/UIAchievement.h"
+#include "tests/SdlEvents.h"
 #include "tests/game/ui/frontend/MenuFixture.h"
 
 namespace {
@@ -78,17 +83,41 @@ TEST_F(AchievementScreensTest, TheGalleryDimsTowersWithoutARecordAndCreditsNameT
     ASSERT_TRUE(Shown(W("TowersPanel")));
     auto* towers = ZORVAT_UI::UIM_Towers::instance;
     ASSERT_EQ(towers->TowerIcons.size(), 44u);
-    EXPECT_EQ(towers->TowerIcons[0].imgIcon->color.a, 255);
-    EXPECT_EQ(towers->TowerIcons[1].imgIcon->color.a, 26);  // 10 %
-    // The gallery's card, or the encyclopaedia's when it is there.
-    Click(towers->TowerIcons[0].rootObj, 1);
-    EXPECT_EQ(Read(W("TowersPanel", "CardName")), first.Name());
-    EXPECT_EQ(Read(W("TowersPanel", "CardRecord")), "Built on Normal");
-    int shown = -1;
-    ZORVAT_UI::UIM_Towers::showTowerDetailView = [&](int n) { shown = n; };
-    Click(towers->TowerIcons[1].rootObj, 1);
-    ZORVAT_UI::UIM_Towers::showTowerDetailView = nullptr;
-    EXPECT_EQ(shown, AchievementManager::Towers[1].Number());
+    EXPECT_EQ(towers->TowerIcons[0]->IconColor.a, 255);
+    EXPECT_EQ(towers->TowerIcons[1]->IconColor.a, 26);  // 10 %
+    // A tap opens the encyclopaedia's card in menu mode: Normal (2) lights one star.
+    Click(towers->TowerIcons[0]->gameObject(), 20);
+    auto* card = ZORVAT_UI::UITowerInfoDetailView::instance;
+    ASSERT_TRUE(ZORVAT_UI::UITowerInfoDetailView::IsShown());
+    EXPECT_TRUE(card->IsMenu);
+    EXPECT_EQ(card->SelectedTower->Number(), first.Number());
+    EXPECT_TRUE(Shown(W("StarList", "Star1")));
+    EXPECT_FALSE(Shown(W("StarList", "Star2")));
+    EXPECT_EQ(Read(W("TowerCard", "Live")), "Built on Normal.");
+    // A locked type: no stars, and how to unlock it.
+    Click(W("TowerCard", "CloseButton"), 20);
+    EXPECT_FALSE(ZORVAT_UI::UITowerInfoDetailView::IsShown());
+    Click(towers->TowerIcons[1]->gameObject(), 20);
+    EXPECT_EQ(card->SelectedTower->Number(), AchievementManager::Towers[1].Number());
+    EXPECT_FALSE(Shown(W("StarList", "Star1")));
+    EXPECT_EQ(Read(W("TowerCard", "Live")).rfind("Not built yet", 0), 0u);
+    // A dual tower's made-from buttons carry the gallery's dimming of the towers they open.
+    for (const auto& t : AchievementManager::Towers) {
+        const auto from = Assets::TowerDefinitions::TowerUtility::GetUpgradedFrom(t.Number());
+        if (from.size() != 2) continue;
+        card->Show(true, t.Number(), towers->TowerIcons);
+        const bool firstOpen = from[0]->Number() == first.Number();
+        EXPECT_EQ(card->ButtonOneImage->color.a, firstOpen ? 255 : 26) << t.Name();
+        break;
+    }
+    // Esc closes the card, not the gallery.
+    engine::Engine::pollInput = [] {
+        engine::Input::HandleEvent(TestEvents::Key(SDL_KEYDOWN, SDLK_ESCAPE));
+        engine::Engine::pollInput = nullptr;
+    };
+    Frames(20);
+    EXPECT_FALSE(ZORVAT_UI::UITowerInfoDetailView::IsShown());
+    EXPECT_TRUE(Shown(W("TowersPanel")));
 
     Click(W("ExtrasMenu", "CreditsButton"));
     ASSERT_TRUE(Shown(W("CreditsPanel")));
