@@ -169,9 +169,9 @@ TEST_F(LeaderboardWindowTest, AMatchPlayedInTheWindowIsVerifiedListedAndWatchedB
     Zorvat::windowFrameHook = [this] { return script.Frame(); };
     const std::string url = server.Url();
     const char* argv[] = {"zorvat",    "--data-dir",     data.c_str(), "--leaderboard",
-                          url.c_str(), "--no-tutorials", "--mute",     "--no-vsync"};
+                          url.c_str(), "--no-tutorials", "--mute"};
     int status = -1;
-    auto options = Zorvat::App::ParseOptions(8, const_cast<char**>(argv), status);
+    auto options = Zorvat::App::ParseOptions(7, const_cast<char**>(argv), status);
     ASSERT_TRUE(options);
     EXPECT_EQ(Zorvat::App::Run(*options), 0);
     EXPECT_TRUE(script.Finished());
