@@ -5,6 +5,7 @@
 
 #include "engine/render/Renderer.h"
 #include "game/towers/effects/ZorFlameDebuffEffect.h"
+#include "game/types/DrawLayers.h"
 #include "game/waves/CreepSpriteArt.h"
 #include "game/waves/UnitCreep.h"
 
@@ -52,12 +53,12 @@ void DrawDebuffMarks(engine::Renderer& r, const UnitCreep& c, glm::vec2 barTopLe
         engine::Renderer::AppendDisc(v, {x, y}, radius * 0.82f, m.color.WithAlpha(alpha));
         x += step;
     }
-    r.DrawTriangles(v);
+    r.DrawLayered(DrawLayer::kMarks, v);
     if (radius < 5.f) return;  // too small for letters
     x = barTopLeft.x + barWidth * 0.5f - step * (static_cast<float>(marks.size()) - 1) * 0.5f;
     for (const DebuffMark& m : marks) {
-        r.DrawText(std::string(1, m.letter), {x, y - radius * 0.85f}, radius * 1.7f,
-                   Color(255, 255, 255, alpha), engine::TextAlign::Center);
+        r.DrawTextLayered(DrawLayer::kMarks, std::string(1, m.letter), {x, y - radius * 0.85f},
+                          radius * 1.7f, Color(255, 255, 255, alpha), engine::TextAlign::Center);
         x += step;
     }
 }
@@ -71,7 +72,7 @@ void DrawBossRing(engine::Renderer& r, const UnitCreep& c, glm::vec2 centre, flo
                                  std::max(2.f, px * 0.07f));
     engine::Renderer::AppendRing(v, centre, px * 0.68f, Color(255, 240, 180, Fade(160, alpha)),
                                  std::max(1.f, px * 0.025f));
-    r.DrawTriangles(v);
+    r.DrawLayered(DrawLayer::kBackdrop, v);
 }
 
 }  // namespace Zorvat

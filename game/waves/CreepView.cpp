@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/scene/ColourBlindMarks.h"
+#include "game/types/DrawLayers.h"
 #include "game/types/ZorCreepSpecial.h"
 #include "game/waves/CreepDebuffMarks.h"
 #include "game/waves/CreepSpriteAnimation.h"
@@ -36,7 +37,7 @@ void DrawHPBar(Renderer& r, glm::vec2 topLeft, float width, float fraction, uint
     const glm::vec2 in = topLeft + glm::vec2(1.f, 1.f);
     const glm::vec2 inEnd = {in.x + (width - 2.f) * f, br.y - 1.f};
     if (f > 0.f) Renderer::AppendQuad(v, in, {inEnd.x, in.y}, inEnd, {in.x, inEnd.y}, fill);
-    r.DrawTriangles(v);
+    r.DrawLayered(DrawLayer::kMarks, v);
 }
 
 // A small badge with a mark of the ability drawn in it.
@@ -63,7 +64,7 @@ void DrawIndicator(Renderer& r, glm::vec2 c, float radius, _ZorCreepSpecial ab, 
             Renderer::AppendDisc(v, c, k * 0.6f, mark);
             break;
     }
-    r.DrawTriangles(v);
+    r.DrawLayered(DrawLayer::kMarks, v);
 }
 }  // namespace
 
@@ -144,18 +145,19 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
         Renderer::AppendDisc(v, sc, px * 0.5f, Color(12, 12, 16, Fade(110, tint.a)));
         Renderer::AppendRing(v, sc, px * 0.5f, Color(10, 10, 12, Fade(220, tint.a)),
                              std::max(1.5f, px * 0.06f));
-        r.DrawTriangles(v);
+        r.DrawLayered(DrawLayer::kBackdrop, v);
     }
 
     if (creep->invincible) {
         std::vector<Vertex> v;
         Renderer::AppendRing(v, sc, px * 0.62f, Color(140, 220, 255, Fade(200, tint.a)),
                              std::max(1.5f, px * 0.06f));
-        r.DrawTriangles(v);
+        r.DrawLayered(DrawLayer::kBackdrop, v);
     }
     DrawBossRing(r, *creep, sc, px, tint.a);
     if (sp.spRenderer.sprite != 0) {
-        r.DrawTriangles(SpriteQuad(sc, px, sp.Mirrored(), tint), sp.spRenderer.sprite);
+        r.DrawLayered(DrawLayer::kSprite, SpriteQuad(sc, px, sp.Mirrored(), tint),
+                      sp.spRenderer.sprite);
     } else {
         std::vector<Vertex> v;  // no picture: a plain disc keeps the creep visible
         // Tinted as the sprite would be (red while burning), in the creep's element colour.
@@ -164,7 +166,7 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
                           static_cast<uint8_t>(body.g * tint.g / 255),
                           static_cast<uint8_t>(body.b * tint.b / 255), tint.a);
         Renderer::AppendDisc(v, sc, px * 0.4f, shown);
-        r.DrawTriangles(v);
+        r.DrawLayered(DrawLayer::kSprite, v);
     }
 
     if (creep->dead) return;  // the bar and the badge go with the creep's life
