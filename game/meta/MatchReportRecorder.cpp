@@ -11,6 +11,7 @@
 #include "game/core/WaveDump.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/waves/SpawnManager.h"
@@ -135,7 +136,8 @@ void MatchReportRecorder::Mark(const char* kind, int element) {
 
 void MatchReportRecorder::Update() {
     lastLives_ = Tessik::GameControl::GetPlayerLife();
-    if (!stored_ && Tessik::GameControl::IsGameOver()) Finish();
+    // A replay watched is not one of the player's matches: it is not kept among them.
+    if (!stored_ && Tessik::GameControl::IsGameOver() && !ZorLeaderBoard::playingReplay) Finish();
 }
 
 void MatchReportRecorder::OnWaveCleared() {
