@@ -1,6 +1,7 @@
 // A first Classic match in the window with the tutorials on, played by the mouse (xdotool under
 // Xvfb) until the first element is gained: every pop-up that fires is photographed and checked,
-// then the towers book, a dual tower's card and a click on one of its made-from buttons.
+// then the towers book, a dual tower's card, a click on one of its made-from buttons and the
+// elements overview.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,6 +67,8 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     script += shot("5-card.png");
     script += click(684, 388) + "sleep 1\n";  // its first made-from button
     script += shot("6-made-from.png");
+    script += "xdotool key Escape\nsleep 0.6\n" + click(915, 112) + "sleep 1\n";  // Elements
+    script += shot("7-elements.png");
     script += "kill $pid\n";
     std::ofstream(dir.File("play.sh")) << script;
     const std::string cmd =
@@ -87,4 +90,8 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     EXPECT_GT(PanelShare(card, 620, 460, 960, 590), 0.7);  // the card's window
     // The made-from click opened another card: its three level buttons became four.
     EXPECT_LT(PanelShare(made, 620, 606, 710, 646), PanelShare(card, 620, 606, 710, 646) - 0.2);
+    // The elements overview over the book: the Water and Darkness icons at the head of their rows.
+    const Picture elements = Load(dir.File("7-elements.png"));
+    EXPECT_GT(ColorShare(elements, 284, 198, 296, 212, SDL_Color{60, 130, 230, 255}, 40), 0.5);
+    EXPECT_GT(ColorShare(elements, 284, 478, 296, 490, SDL_Color{110, 60, 150, 255}, 40), 0.3);
 }

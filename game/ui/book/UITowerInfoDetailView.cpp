@@ -182,11 +182,15 @@ void UITowerInfoDetailView::Fill() {
                         [number](const auto& f) { return f->Number() == number; }))
             into_.push_back(other->Number());
     }
+    IntoLabel->gameObject()->SetActive(!into_.empty());
     for (size_t i = 0; i < intoButtons.size(); ++i) {
         const bool on = i < into_.size();
         intoButtons[i].SetActive(on);
         if (!on) continue;
         intoButtons[i].imgIcon->sprite = UIIconArt::Tower(into_[i]);
+        intoButtons[i].imgIcon->color = engine::Color{};
+        for (TowerIcon* cell : List)
+            if (cell && cell->Number == into_[i]) intoButtons[i].imgIcon->color = cell->IconColor;
         if (auto f = TowerUtility::GetTowerByNumber(into_[i]))
             intoButtons[i].button->tooltip = "Combines into " + f->Name();
     }

@@ -67,6 +67,7 @@ TEST_F(TowerBookTest, CardLevelsMadeFromAndCombinesInto) {
          {"LevelButtonOne", "LevelButtonTwo", "LevelButtonThree", "LevelButtonFour"})
         EXPECT_FALSE(Shown(W("TowerCard", b))) << b;
     EXPECT_FALSE(Shown(W("TowerCard", "Upgraded")));
+    EXPECT_FALSE(Shown(W("TowerCard", "IntoLabel")));  // it combines into nothing
 
     // A dual tower: two made-from buttons, the third hidden; a tap opens the first one's card.
     const auto dual = Dual();
@@ -84,6 +85,7 @@ TEST_F(TowerBookTest, CardLevelsMadeFromAndCombinesInto) {
     EXPECT_FALSE(Shown(W("TowerCard", "Upgraded")));
     EXPECT_FALSE(Shown(W("TowerCard", "ButtonOne")));
     EXPECT_TRUE(Shown(W("TowerCard", "Into1")));
+    EXPECT_TRUE(Shown(W("TowerCard", "IntoLabel")));
 
     // Level 2 of the single tower: its damage and the bars follow.
     ASSERT_TRUE(Shown(W("TowerCard", "LevelButtonTwo")));
