@@ -20,7 +20,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
-#include "game/meta/MatchReport.h"
+#include "game/meta/MatchReportRecorder.h"
 #include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/waves/SpawnManager.h"

@@ -14,7 +14,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/ZorLogic.h"
-#include "game/meta/MatchReport.h"
+#include "game/meta/MatchReportRecorder.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/types/BaseElement.h"

@@ -18,7 +18,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/meta/AchievementAnnouncer.h"
 #include "game/meta/AchievementManager.h"
-#include "game/meta/MatchReport.h"
+#include "game/meta/MatchReportRecorder.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"

@@ -271,7 +271,7 @@ engine::Routine GameControl::InterestRoutine() {
             interestTimer -= engine::Time::deltaTime;
         if (interestTimer <= 0.f) {
             const int gain = Zorvat::RoundHalfToEven(ResourceManager::GetResourceValue(0) * 0.02);
-            ResourceManager::GainResource({gain, 0});
+            ResourceManager::GainResource({gain, 0}, GoldSource::Interest);
             interestTimer = interestDuration;
             interestGained += gain;
             if (onInterestE.HasSubscribers()) onInterestE.Raise();

@@ -1,43 +1,31 @@
 #include "game/meta/MatchReport.h"
 
-#include <algorithm>
-
-#include "engine/log/Log.h"
-#include "engine/storage/Store.h"
-#include "engine/time/Time.h"
-#include "game/build/BuildManager.h"
-#include "game/core/GameControl.h"
-#include "game/core/ResourceManager.h"
-#include "game/core/WaveDump.h"
-#include "game/core/ZorLogic.h"
-#include "game/core/ZorMode.h"
-#include "game/persistence/ZorScoreManager.h"
-#include "game/towers/UnitTower.h"
-#include "game/waves/SpawnManager.h"
-#include "game/waves/ZorSpawnInfo.h"
+#include <type_traits>
 
 namespace Zorvat {
 namespace {
 
-constexpr const char* kMapNames[] = {"Grove", "Lava", "Ruins", "Spiral", "Ice"};
+using nlohmann::json;
 
-MatchReportTowerType& TypeRow(std::vector<MatchReportTowerType>& rows, const UnitTower& t) {
-    const int type = static_cast<int>(t.type);
-    for (auto& r : rows)
-        if (r.type == type) return r;
-    std::string name = t.unitName;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    rows.push_back({.type = type, .name = name});
-    return rows.back();
+template <typename T>
+void Read(const json& j, const char* key, T& out) {
+    if (!j.is_object()) return;
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (it->is_string()) out = it->get<std::string>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (it->is_boolean()) out = it->get<bool>();
+    } else {
+        if (it->is_number()) out = it->get<T>();
+    }
 }
 
-int NetWorth() {
-    int worth = Tessik::ResourceManager::GetResourceValue(0);
-    for (UnitTower* t : Tessik::BuildManager::GetAllTowerList()) {
-        const std::vector<int> value = t->GetSellValue();
-        if (!value.empty()) worth += value[0];
-    }
-    return worth;
+const json& Array(const json& j, const char* key) {
+    static const json empty = json::array();
+    if (!j.is_object()) return empty;
+    const auto it = j.find(key);
+    return it != j.end() && it->is_array() ? *it : empty;
 }
 
 }  // namespace
@@ -48,8 +36,12 @@ double MatchReport::TotalDamage() const {
     return sum;
 }
 
-nlohmann::json MatchReport::ToJson() const {
-    using nlohmann::json;
+int MatchReport::StartLives() const {
+    if (waves.empty()) return lives + leaksInWaveOn;
+    return waves.front().lives + waves.front().leaks;
+}
+
+json MatchReport::ToJson() const {
     json waveRows = json::array(), types = json::array(), markRows = json::array();
     for (const auto& w : waves)
         waveRows.push_back({{"wave", w.wave},
@@ -60,7 +52,11 @@ nlohmann::json MatchReport::ToJson() const {
                             {"score", w.score},
                             {"leaks", w.leaks},
                             {"element", w.element},
-                            {"ability", w.ability}});
+                            {"ability", w.ability},
+                            {"killPoints", w.killPoints},
+                            {"clearBase", w.clearBase},
+                            {"clearBonus", w.clearBonus},
+                            {"finalBonus", w.finalBonus}});
     for (const auto& t : towerTypes)
         types.push_back({{"type", t.type},
                          {"name", t.name},
@@ -72,6 +68,15 @@ nlohmann::json MatchReport::ToJson() const {
     for (const auto& m : marks)
         markRows.push_back(
             {{"time", m.time}, {"wave", m.wave}, {"kind", m.kind}, {"element", m.element}});
+    const json goldRow = {{"start", gold.start},         {"bounty", gold.bounty},
+                          {"waveBonus", gold.waveBonus}, {"interest", gold.interest},
+                          {"sales", gold.sales},         {"other", gold.other},
+                          {"spent", gold.spent},         {"end", gold.end}};
+    const json scoreRow = {{"beforeBonus", score.beforeBonus},
+                           {"worthBonus", score.worthBonus},
+                           {"speedMul", score.speedMul},
+                           {"bossBonus", score.bossBonus},
+                           {"total", score.total}};
     return {{"map", map},
             {"mode", mode},
             {"difficulty", difficulty},
@@ -83,163 +88,90 @@ nlohmann::json MatchReport::ToJson() const {
             {"lives", lives},
             {"towersBuilt", towersBuilt},
             {"towersSold", towersSold},
-            {"interestGold", interestGold},
+            {"interestGold", gold.interest},
             {"leaksInWaveOn", leaksInWaveOn},
             {"totalDamage", TotalDamage()},
             {"elements", elements},
             {"waves", waveRows},
             {"towerTypes", types},
-            {"marks", markRows}};
+            {"marks", markRows},
+            {"gold", goldRow},
+            {"score", scoreRow}};
 }
 
-void MatchReportRecorder::Awake() {
-    RegisterInstance();
-    const int map = Tessik::GameControl::selectedMap;
-    report_.map = map >= 0 && map < 5 ? kMapNames[map] : "Unknown";
-    report_.mode = ZorMode::InExpressMode() ? "Express" : "Classic";
-    report_.difficulty = ZorMode::GetBasicDifficulty();
-    waveToken_ = SpawnManager::onWaveClearedE.Subscribe([this] { OnWaveCleared(); });
-    soldToken_ = UnitTower::onSoldE.Subscribe([this](UnitTower* t) { OnTowerSold(t); });
-    buildToken_ = UnitTower::onConstructionStartE.Subscribe([this](UnitTower* t) {
-        // An upgrade is a construction too; only a new tower counts as built.
-        if (t && t->level == 1) {
-            builtAt_.push_back({engine::Ref<UnitTower>(t), engine::Time::time});
-            report_.towersBuilt += 1;
-            TypeRow(soldTypes_, *t).built += 1;
-        }
-    });
-    elementToken_ = ZorLogic::onGainElementE.Subscribe([this](int element) {
-        report_.marks.push_back({.time = engine::Time::time,
-                                 .wave = SpawnManager::GetCurrentWaveID() + 1,
-                                 .kind = "element",
-                                 .element = element});
-    });
-}
-
-void MatchReportRecorder::Start() {
-    newWaveToken_ = SpawnManager::onNewWaveE.Subscribe([this](int) {
-        waveStartTime_ = engine::Time::time;
-        damageAtWave_.clear();
-        for (UnitTower* t : Tessik::BuildManager::GetAllTowerList())
-            if (t) damageAtWave_.push_back({engine::Ref<UnitTower>(t), t->stats.damageDealt});
-    });
-    lastLives_ = Tessik::GameControl::GetPlayerLife();
-}
-
-void MatchReportRecorder::OnDestroy() {
-    SpawnManager::onWaveClearedE.Unsubscribe(waveToken_);
-    UnitTower::onSoldE.Unsubscribe(soldToken_);
-    UnitTower::onConstructionStartE.Unsubscribe(buildToken_);
-    ZorLogic::onGainElementE.Unsubscribe(elementToken_);
-    SpawnManager::onNewWaveE.Unsubscribe(newWaveToken_);
-    UnregisterInstance();
-}
-
-void MatchReportRecorder::Update() {
-    // Lives lost since the last frame belong to the newest wave on the map.
-    const int lives = Tessik::GameControl::GetPlayerLife();
-    if (lives < lastLives_) leaksThisWave_ += lastLives_ - lives;
-    lastLives_ = lives;
-    if (!stored_ && Tessik::GameControl::IsGameOver()) Finish();
-}
-
-void MatchReportRecorder::OnWaveCleared() {
-    const int index = static_cast<int>(report_.waves.size());
-    report_.waves.push_back(
-        {.wave = index + 1,
-         .time = engine::Time::time,
-         .lives = Tessik::GameControl::GetPlayerLife(),
-         .gold = Tessik::ResourceManager::GetResourceValue(0),
-         .netWorth = NetWorth(),
-         .score = ZorScoreManager::GetScore(),
-         .leaks = leaksThisWave_,
-         .element = ZorSpawnInfo::GetWaveType(index),
-         .ability = std::string(AbilityName(ZorSpawnInfo::GetWaveAbility(index)))});
-    leaksThisWave_ = 0;
-}
-
-void MatchReportRecorder::OnTowerSold(UnitTower* t) {
-    if (!t) return;
-    report_.towersSold += 1;
-    MatchReportTowerType& row = TypeRow(soldTypes_, *t);
-    row.sold += 1;
-    row.kills += t->stats.kills;
-    row.shots += t->stats.shotsFired;
-    row.damage += t->stats.damageDealt;
-}
-
-MatchReport MatchReportRecorder::Current() const {
-    MatchReport r = report_;
-    r.towerTypes = soldTypes_;
-    for (UnitTower* t : Tessik::BuildManager::GetAllTowerList()) {
-        if (!t || t->sold) continue;
-        MatchReportTowerType& row = TypeRow(r.towerTypes, *t);
-        row.kills += t->stats.kills;
-        row.shots += t->stats.shotsFired;
-        row.damage += t->stats.damageDealt;
+MatchReport MatchReport::FromJson(const json& j) {
+    MatchReport r;
+    Read(j, "map", r.map);
+    Read(j, "mode", r.mode);
+    Read(j, "difficulty", r.difficulty);
+    Read(j, "finished", r.finished);
+    Read(j, "won", r.won);
+    Read(j, "duration", r.duration);
+    Read(j, "wavesCleared", r.wavesCleared);
+    Read(j, "finalScore", r.finalScore);
+    Read(j, "lives", r.lives);
+    Read(j, "towersBuilt", r.towersBuilt);
+    Read(j, "towersSold", r.towersSold);
+    Read(j, "leaksInWaveOn", r.leaksInWaveOn);
+    Read(j, "interestGold", r.gold.interest);
+    for (const json& e : Array(j, "elements"))
+        r.elements.push_back(e.is_number_integer() ? e.get<int>() : 0);
+    for (const json& w : Array(j, "waves")) {
+        MatchReportWave row;
+        Read(w, "wave", row.wave);
+        Read(w, "time", row.time);
+        Read(w, "lives", row.lives);
+        Read(w, "gold", row.gold);
+        Read(w, "netWorth", row.netWorth);
+        Read(w, "score", row.score);
+        Read(w, "leaks", row.leaks);
+        Read(w, "element", row.element);
+        Read(w, "ability", row.ability);
+        Read(w, "killPoints", row.killPoints);
+        Read(w, "clearBase", row.clearBase);
+        Read(w, "clearBonus", row.clearBonus);
+        Read(w, "finalBonus", row.finalBonus);
+        r.waves.push_back(row);
     }
-    std::sort(r.towerTypes.begin(), r.towerTypes.end(),
-              [](const auto& a, const auto& b) { return a.type < b.type; });
-    r.duration = Tessik::GameControl::gameDuration;
-    r.wavesCleared = static_cast<int>(report_.waves.size());
-    r.lives = Tessik::GameControl::GetPlayerLife();
-    r.finalScore = ZorScoreManager::GetScore();
-    r.interestGold =
-        Tessik::GameControl::instance ? Tessik::GameControl::instance->interestGained : 0;
-    r.elements.clear();
-    for (int e = 0; e < 6; ++e) r.elements.push_back(ZorLogic::GetPlayerElementProgress(e));
-    r.won = Tessik::GameControl::HasPlayerWon();
-    r.leaksInWaveOn = leaksThisWave_;
+    for (const json& t : Array(j, "towerTypes")) {
+        MatchReportTowerType row;
+        Read(t, "type", row.type);
+        Read(t, "name", row.name);
+        Read(t, "built", row.built);
+        Read(t, "sold", row.sold);
+        Read(t, "kills", row.kills);
+        Read(t, "shots", row.shots);
+        Read(t, "damage", row.damage);
+        r.towerTypes.push_back(row);
+    }
+    for (const json& m : Array(j, "marks")) {
+        MatchReportMark row;
+        Read(m, "time", row.time);
+        Read(m, "wave", row.wave);
+        Read(m, "kind", row.kind);
+        Read(m, "element", row.element);
+        r.marks.push_back(row);
+    }
+    if (j.is_object() && j.contains("gold")) {
+        const json& g = j["gold"];
+        Read(g, "start", r.gold.start);
+        Read(g, "bounty", r.gold.bounty);
+        Read(g, "waveBonus", r.gold.waveBonus);
+        Read(g, "interest", r.gold.interest);
+        Read(g, "sales", r.gold.sales);
+        Read(g, "other", r.gold.other);
+        Read(g, "spent", r.gold.spent);
+        Read(g, "end", r.gold.end);
+    }
+    if (j.is_object() && j.contains("score")) {
+        const json& s = j["score"];
+        Read(s, "beforeBonus", r.score.beforeBonus);
+        Read(s, "worthBonus", r.score.worthBonus);
+        Read(s, "speedMul", r.score.speedMul);
+        Read(s, "bossBonus", r.score.bossBonus);
+        Read(s, "total", r.score.total);
+    }
     return r;
-}
-
-void MatchReportRecorder::Finish() {
-    stored_ = true;
-    MatchReport r = Current();
-    r.finished = true;
-    report_.finished = true;
-    // The last kKept reports, newest first, replaced in one write.
-    std::vector<nlohmann::json> kept = StoredReports();
-    kept.insert(kept.begin(), r.ToJson());
-    if (kept.size() > static_cast<size_t>(kKept)) kept.resize(kKept);
-    engine::KeyValueStore& store = engine::Store::Get();
-    store.Begin();
-    store.SetString(kStoreKey, nlohmann::json(kept).dump());
-    store.Commit();
-}
-
-TowerInPlay MatchReportRecorder::ForTower(const UnitTower& t) {
-    TowerInPlay p{
-        .kills = t.stats.kills, .shots = t.stats.shotsFired, .damage = t.stats.damageDealt};
-    const MatchReportRecorder* r = instance;
-    if (!r) return p;
-    const double now = engine::Time::time;
-    double built = 0, atWave = 0;
-    for (const auto& [ref, time] : r->builtAt_)
-        if (ref.Get() == &t) built = time;
-    for (const auto& [ref, damage] : r->damageAtWave_)
-        if (ref.Get() == &t) atWave = damage;
-    if (now - built > 0.5) p.dpsLife = p.damage / (now - built);
-    // A tower built during the wave counts from its construction.
-    const double since = std::max(r->waveStartTime_, built);
-    if (r->waveStartTime_ >= 0 && now - since > 0.5)
-        p.dpsLastWave = (p.damage - atWave) / (now - since);
-    const double total = r->Current().TotalDamage();
-    if (total > 0) p.share = p.damage / total;
-    return p;
-}
-
-std::vector<nlohmann::json> MatchReportRecorder::StoredReports() {
-    const std::string text = engine::Store::Get().GetString(kStoreKey, "[]");
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    std::vector<nlohmann::json> out;
-    if (!j.is_array()) {
-        engine::Log::Warning("the stored match reports are unreadable: starting a new list");
-        return out;
-    }
-    for (const auto& r : j)
-        if (r.is_object()) out.push_back(r);
-    return out;
 }
 
 }  // namespace Zorvat

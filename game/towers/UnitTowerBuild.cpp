@@ -103,7 +103,7 @@ void UnitTower::CompleteSale() {
     if (onSoldE.HasSubscribers()) onSoldE.Raise(this);
     Tessik::BuildManager::RemoveTower(this);
     if (!isClone) {
-        Tessik::ResourceManager::GainResource(GetSellValue());
+        Tessik::ResourceManager::GainResource(GetSellValue(), Tessik::GoldSource::Sale);
     } else {
         // A clone leaves its parent's list and the clone count as on expiry; it pays nothing.
         if (UnitTower* parent = cloneParent.Get()) parent->CloneExpired(this);

@@ -227,7 +227,7 @@ void SpawnManager::ClearWave(Wave& wave) {
     ZorScoreManager::WaveCleared(
         wave.cleanWave, wave.spawnCount - wave.killCount,
         static_cast<float>(engine::Time::time) - wave.spawnedTime - pauseDuration);
-    Tessik::ResourceManager::GainResource(rscGain);
+    Tessik::ResourceManager::GainResource(rscGain, Tessik::GoldSource::WaveBonus);
     if (onBeatWaveE.HasSubscribers()) onBeatWaveE.Raise(GameControl::GetGameDuration());
     GameControl::GainMana(manaGain);
     if (spawnLimit == _SpawnLimit::Infinite)

@@ -33,7 +33,7 @@ bool UnitCreep::Dead(Unit* killerUnit) {
     ActivateGeyserDebuff();
     ClearCreepAbilityIndicator();
 
-    Tessik::ResourceManager::GainResource(valueRsc);
+    Tessik::ResourceManager::GainResource(valueRsc, Tessik::GoldSource::Bounty);
 
     if (isZorBoss >= 0) {
         SpawnManager::RemoveUnit(this);

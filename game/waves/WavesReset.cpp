@@ -19,6 +19,7 @@ const bool registered =
         .Event("SpawnManager::onBeatWaveE", SpawnManager::onBeatWaveE)
         .Event("UnitCreep::onNewCreepE", UnitCreep::onNewCreepE)
         .Event("ZorBossManager::onBossDestroyedE", ZorBossManager::onBossDestroyedE)
+        .Event("ZorBossManager::onBossSummonedE", ZorBossManager::onBossSummonedE)
         .Values([] {
             SpawnManager::allCreepList.clear();
             CreepGrid::Invalidate();

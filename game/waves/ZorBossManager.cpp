@@ -81,6 +81,7 @@ void ZorBossManager::SpawnBoss(int type) {
     }
     if (ZorMode::InExpressMode()) {
         GameControl::GainMana(-1);
+        if (onBossSummonedE.HasSubscribers()) onBossSummonedE.Raise(type);
         ZorLogic::UnlockElement(type);
         return;
     }
@@ -94,6 +95,7 @@ void ZorBossManager::SpawnBoss(int type) {
     for (int w = wave; w > kWaveStep; w -= kWaveStep) hp *= kGrowthPerStep;
     instance->activeUnit = _SpawnBoss(type, progress, hp);
     instance->activeLevel = progress + 1;
+    if (onBossSummonedE.HasSubscribers()) onBossSummonedE.Raise(type);
 }
 
 UnitCreep* ZorBossManager::_SpawnBoss(int type, int progress, float hp) {

@@ -22,6 +22,8 @@ class ZorBossManager : public engine::Component, public Zorvat::SceneSingleton<Z
   public:
     using BossDestroyedHandler = engine::Event<>::Handler;
     static inline engine::Event<> onBossDestroyedE;
+    // A summon that went ahead, with its element (_BaseElement), in both modes.
+    static inline engine::Event<int> onBossSummonedE;
 
     engine::Ref<UnitCreep> activeUnit;
     int activeLevel = 0;  // the active boss's level (the progress it was summoned at, + 1)

@@ -12,7 +12,7 @@
 
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/storage/Store.h"
-#include "game/meta/MatchReport.h"
+#include "game/meta/MatchReportRecorder.h"
 #include "tests/e2e/RunBinary.h"
 
 using nlohmann::json;
@@ -43,10 +43,22 @@ json ReadJson(const fs::path& p) {
     return json::parse(in, nullptr, false);
 }
 
+json StepLine(const std::string& out, const std::string& label) {
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        json j = json::parse(line, nullptr, false);
+        if (j.is_object() && (j.value("label", "") == label || j.value("do", "") == label))
+            return j;
+    }
+    return json();
+}
+
 }  // namespace
 
-// Two Arrows on Grove through the first waves: the report's tower numbers are the towers' own.
-TEST(MatchReportE2E, TowersKillsDamageAndScoreAreTheMatchs) {
+// Three Arrows on Grove, one sold, through the first wave: the report's tower numbers are the
+// towers' own, and its gold is what the snapshots saw: the cheat's start, the builds, the sale,
+// the interest, and bounty for the rest.
+TEST(MatchReportE2E, TowersKillsDamageGoldAndScoreAreTheMatchs) {
     const fs::path dir = TempDir("towers");
     const json script = {
         {"setup", {{"map", "grove"}, {"mode", "Classic"}, {"difficulty", "Normal"}}},
@@ -55,16 +67,21 @@ TEST(MatchReportE2E, TowersKillsDamageAndScoreAreTheMatchs) {
           {{"do", "tap"}, {"platform", 0}, {"tile", 5}},
           {{"do", "tap"}, {"platform", 0}, {"tile", 6}},
           {{"do", "build"}, {"id", 0}},
+          {{"do", "tap"}, {"platform", 0}, {"tile", 7}},
           {{"do", "build"}, {"id", 0}},
           {{"do", "advance"}, {"seconds", 3}},
+          {{"do", "snapshot"}, {"label", "beforeSell"}, {"sections", {"gold"}}},
+          {{"do", "sell"}},
           {{"do", "nextWave"}},
           {{"do", "advance"}, {"seconds", 70}},
-          {{"do", "snapshot"}, {"label", "end"}, {"sections", {"towers", "score", "report"}}}}}};
+          {{"do", "snapshot"},
+           {"label", "end"},
+           {"sections", {"towers", "score", "gold", "controller", "report"}}}}}};
     std::ofstream(dir / "s.json") << script.dump();
     const BinaryRun run = RunZorvat("--headless --scenario " + (dir / "s.json").string());
     ASSERT_EQ(run.status, 0) << run.out;
-    const json snap = LastJsonLine(run.out.substr(0, run.out.rfind("{\"done\"")));
-    ASSERT_TRUE(snap.contains("report")) << snap.dump().substr(0, 400);
+    const json snap = StepLine(run.out, "end");
+    ASSERT_TRUE(snap.contains("report")) << run.out.substr(0, 400);
     const json& report = snap["report"];
 
     double damage = 0;
@@ -75,11 +92,15 @@ TEST(MatchReportE2E, TowersKillsDamageAndScoreAreTheMatchs) {
         shots += t["stats"]["shotsFired"].get<int>();
     }
     ASSERT_GT(kills, 0);
-    EXPECT_EQ(report["towersBuilt"], snap["towers"].size());
+    EXPECT_EQ(report["towersBuilt"], 3);
+    EXPECT_EQ(report["towersSold"], 1);
+    EXPECT_EQ(snap["towers"].size(), 2u);
     ASSERT_EQ(report["towerTypes"].size(), 1u);
     const json& arrows = report["towerTypes"][0];
     EXPECT_EQ(arrows["name"], "Arrow");
-    EXPECT_EQ(arrows["built"], 2);
+    EXPECT_EQ(arrows["built"], 3);
+    EXPECT_EQ(arrows["sold"], 1);
+    // The sold tower had not fired yet: the live towers' numbers are all of it.
     EXPECT_EQ(arrows["kills"], kills);
     EXPECT_EQ(arrows["shots"], shots);
     EXPECT_NEAR(arrows["damage"].get<double>(), damage, 1e-6 * damage);
@@ -90,11 +111,33 @@ TEST(MatchReportE2E, TowersKillsDamageAndScoreAreTheMatchs) {
     EXPECT_EQ(wave1["wave"], 1);
     EXPECT_EQ(wave1["element"], "Earth");
     EXPECT_EQ(wave1["ability"], "None");
+    EXPECT_EQ(wave1["killPoints"].get<int>() + wave1["clearBase"].get<int>() +
+                  wave1["clearBonus"].get<int>() + wave1["finalBonus"].get<int>(),
+              wave1["score"].get<int>());
+
+    const json& gold = report["gold"];
+    const int built = StepLine(run.out, "build")["gold"];  // after the first build
+    const int beforeSell = StepLine(run.out, "beforeSell")["gold"];
+    const int afterSell = StepLine(run.out, "sell")["gold"];
+    EXPECT_EQ(gold["start"], 3000);
+    EXPECT_EQ(gold["spent"], 3000 - beforeSell) << "two builds before any kill";
+    EXPECT_GT(3000, built);
+    EXPECT_EQ(gold["sales"], afterSell - beforeSell);
+    EXPECT_GT(gold["sales"].get<int>(), 0);
+    EXPECT_EQ(gold["interest"], snap["controller"]["interestGained"]);
+    EXPECT_EQ(gold["end"], snap["gold"]);
+    EXPECT_EQ(gold["other"], 0);
+    EXPECT_GT(gold["bounty"].get<int>(), 0);
+    // Nothing else moved the gold: the kills' bounty and the waves' bonus are the rest.
+    EXPECT_EQ(gold["bounty"].get<int>() + gold["waveBonus"].get<int>(),
+              snap["gold"].get<int>() - 3000 + (3000 - beforeSell) - (afterSell - beforeSell) -
+                  snap["controller"]["interestGained"].get<int>());
     fs::remove_all(dir);
 }
 
 // A whole bot match: the report agrees with the result line, its lives lost are the leaks, its
-// damage by tower type sums to the match's; the replay of the match writes the same report.
+// damage by tower type sums to the match's, its gold and score add up, its marks are the
+// element levels; the replay of the match writes the same report.
 TEST(MatchReportE2E, BotMatchAndItsReplayWriteTheSameReport) {
     const fs::path dir = TempDir("bot");
     const std::string zr = (dir / "m.zr").string();
@@ -128,6 +171,36 @@ TEST(MatchReportE2E, BotMatchAndItsReplayWriteTheSameReport) {
     for (const json& t : report["towerTypes"]) sum += t["damage"].get<double>();
     EXPECT_GT(sum, 0);
     EXPECT_DOUBLE_EQ(sum, report["totalDamage"].get<double>());
+
+    // Gold: Express starts with 600; every coin came from a named source; the interest is the
+    // controller's own count.
+    const json& gold = report["gold"];
+    EXPECT_EQ(gold["start"], 600);
+    EXPECT_EQ(gold["other"], 0);
+    EXPECT_GT(gold["bounty"].get<int>(), gold["interest"].get<int>());
+    EXPECT_GT(gold["interest"].get<int>(), 0);
+    EXPECT_EQ(gold["interest"], report["interestGold"]);
+    EXPECT_EQ(gold["start"].get<int>() + gold["bounty"].get<int>() + gold["waveBonus"].get<int>() +
+                  gold["interest"].get<int>() + gold["sales"].get<int>() - gold["spent"].get<int>(),
+              gold["end"].get<int>());
+    // Score: the waves' parts add up to the final score of a won match, the final bonus sits
+    // on the last wave and matches the breakdown.
+    ASSERT_TRUE(report["won"].get<bool>());
+    int parts = 0;
+    for (const json& w : report["waves"])
+        parts += w["killPoints"].get<int>() + w["clearBase"].get<int>() +
+                 w["clearBonus"].get<int>() + w["finalBonus"].get<int>();
+    EXPECT_EQ(parts, report["finalScore"].get<int>());
+    EXPECT_EQ(report["waves"].back()["finalBonus"].get<int>(),
+              report["score"]["total"].get<int>() - report["score"]["beforeBonus"].get<int>());
+    // Marks: one element mark for every level held; a boss mark for every summon that went
+    // ahead, each also an element gain in Express.
+    int levels = 0, elementMarks = 0, bossMarks = 0;
+    for (const json& e : report["elements"]) levels += e.get<int>();
+    for (const json& m : report["marks"]) (m["kind"] == "boss" ? bossMarks : elementMarks) += 1;
+    EXPECT_EQ(elementMarks, levels);
+    EXPECT_GT(bossMarks, 0);
+    EXPECT_LE(bossMarks, elementMarks);
 
     const BinaryRun replay =
         RunZorvat("--headless --replay " + zr + " --report " + (dir / "replay.json").string());

@@ -15,10 +15,12 @@ using Zorvat::Balance::BossTable;
 using Zorvat::Balance::Csv;
 using Zorvat::Balance::DeathTable;
 using Zorvat::Balance::EconomyChart;
+using Zorvat::Balance::GoalLines;
 using Zorvat::Balance::LivesChart;
 using Zorvat::Balance::LossHeatMap;
 using Zorvat::Balance::MarginChart;
 using Zorvat::Balance::Markdown;
+using Zorvat::Balance::OrderTable;
 using Zorvat::Balance::ReadOutput;
 using Zorvat::Balance::SeedTable;
 using Zorvat::Balance::Summarise;
@@ -92,6 +94,41 @@ TEST(BalanceReport, ChartHasAPanelPerMapAndALinePerDifficulty) {
          at = svg.find("<polyline", at + 1))
         ++lines;
     EXPECT_EQ(lines, 3u);
+}
+
+// A harder difficulty that lasts longer or wins more often breaks the order; the opening lines
+// count the maps where every match was won.
+TEST(BalanceReport, DifficultyOrderAndGoals) {
+    auto result = [](bool won, int waves) {
+        return std::string("{\"result\":\"") + (won ? "won" : "lost") +
+               "\",\"waves\":" + std::to_string(waves) + "}";
+    };
+    const std::vector<MatchRun> runs = {
+        Played("grove", "Easy", result(true, 55)),  Played("grove", "Normal", result(true, 55)),
+        Played("grove", "Hard", result(false, 30)), Played("lava", "Easy", result(false, 20)),
+        Played("lava", "Normal", result(true, 55)), Played("lava", "Hard", result(false, 10)),
+        Played("ice", "Normal", result(false, 30)), Played("ice", "Hard", result(false, 30)),
+        Played("ice", "Normal", result(true, 55)),
+    };
+    const auto rows = Summarise(runs);
+    const std::string order = OrderTable(rows);
+    EXPECT_NE(order.find("| grove | Classic | Easy 100% / 55.0, Normal 100% / 55.0, Hard 0% / "
+                         "30.0 | yes |"),
+              std::string::npos)
+        << order;
+    EXPECT_NE(order.find("| lava | Classic | Easy 0% / 20.0, Normal 100% / 55.0, Hard 0% / "
+                         "10.0 | no |"),
+              std::string::npos)
+        << order;
+    EXPECT_NE(order.find("| ice | Classic | Normal 50% / 42.5, Hard 0% / 30.0 | yes |"),
+              std::string::npos)
+        << order;
+    const std::string goals = GoalLines(rows);
+    EXPECT_NE(goals.find("- Classic Normal: every match won on 2 of 3 maps (grove, lava)"),
+              std::string::npos)
+        << goals;
+    EXPECT_NE(goals.find("- Classic Hard: every match won on 0 of 3 maps\n"), std::string::npos);
+    EXPECT_NE(goals.find("orders the results on 2 of 3 map and mode pairs"), std::string::npos);
 }
 
 namespace {

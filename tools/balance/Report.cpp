@@ -171,4 +171,67 @@ std::string CoverageTable(const std::map<std::string, std::vector<std::string>>&
     return out.str();
 }
 
+std::vector<Order> Orders(const std::vector<Row>& rows) {
+    // Per map and mode, the difficulties in the order the rows list them (easiest first): a
+    // harder one must win no more often and last no more waves than the one before it.
+    std::vector<Order> orders;
+    for (const Row& r : rows) {
+        if (r.matches == 0) continue;
+        auto it = std::find_if(orders.begin(), orders.end(),
+                               [&](const Order& o) { return o.map == r.map && o.mode == r.mode; });
+        if (it == orders.end()) {
+            orders.push_back({r.map, r.mode, "", true, nullptr});
+            it = orders.end() - 1;
+        }
+        const double rate = double(r.wins) / r.matches;
+        if (it->last) {
+            const double was = double(it->last->wins) / it->last->matches;
+            if (rate > was + 1e-9 || r.meanWaves > it->last->meanWaves + 1e-9) it->ordered = false;
+            it->text += ", ";
+        }
+        it->text += r.difficulty + " " + Fixed(100 * rate, 0) + "% / " + Fixed(r.meanWaves, 1);
+        it->last = &r;
+    }
+    return orders;
+}
+
+std::string OrderTable(const std::vector<Row>& rows) {
+    std::ostringstream out;
+    out << "## Difficulty order\n\nWin rate / mean waves from the easiest difficulty played to "
+           "the hardest; \"no\" where a harder difficulty did better than the one before "
+           "it.\n\n| map | mode | difficulties | ordered |\n|---|---|---|---|\n";
+    for (const Order& o : Orders(rows))
+        out << "| " << o.map << " | " << o.mode << " | " << o.text << " | "
+            << (o.ordered ? "yes" : "no") << " |\n";
+    return out.str();
+}
+
+std::string GoalLines(const std::vector<Row>& rows) {
+    // The maps where every match of a mode and difficulty was won.
+    auto allWon = [&](const std::string& mode, const std::string& difficulty) {
+        int maps = 0, won = 0;
+        std::string names;
+        for (const Row& r : rows) {
+            if (r.mode != mode || r.difficulty != difficulty) continue;
+            ++maps;
+            if (r.matches > 0 && r.failed == 0 && r.wins == r.matches) {
+                ++won;
+                names += (names.empty() ? "" : ", ") + r.map;
+            }
+        }
+        return "- " + mode + " " + difficulty + ": every match won on " + std::to_string(won) +
+               " of " + std::to_string(maps) + " maps" + (names.empty() ? "" : " (" + names + ")") +
+               "\n";
+    };
+    std::string out = "## At a glance\n\n";
+    for (const char* mode : {"Classic", "Express"})
+        for (const char* d : {"Normal", "Hard"}) out += allWon(mode, d);
+    const std::vector<Order> orders = Orders(rows);
+    const auto ordered =
+        std::count_if(orders.begin(), orders.end(), [](const Order& o) { return o.ordered; });
+    out += "- difficulty orders the results on " + std::to_string(ordered) + " of " +
+           std::to_string(orders.size()) + " map and mode pairs\n";
+    return out;
+}
+
 }  // namespace Zorvat::Balance

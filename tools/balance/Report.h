@@ -25,6 +25,17 @@ std::string SeedTable(const std::vector<Run>& runs);
 std::string DeathTable(const std::vector<Run>& runs);
 std::string BossTable(const std::vector<Run>& runs);
 std::string TowerMixTable(const std::vector<Run>& runs);
+// Whether harder difficulties do no better, per map and mode (rows in the order played), and
+// the report's opening lines: on how many maps each mode was won at Normal and Hard.
+struct Order {
+    std::string map, mode;
+    std::string text;  // "Easy 100% / 55.0, Normal ..."
+    bool ordered = true;
+    const Row* last = nullptr;
+};
+std::vector<Order> Orders(const std::vector<Row>& rows);
+std::string OrderTable(const std::vector<Row>& rows);
+std::string GoalLines(const std::vector<Row>& rows);
 // The maps' path coverage: `lines` by map, each `zorvat --dump coverage` line.
 std::string CoverageTable(const std::map<std::string, std::vector<std::string>>& lines);
 

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
     std::ofstream(out + "/balance.csv") << Csv(rows);
     const std::string report =
-        Markdown(rows, bot, seeds) +
+        Markdown(rows, bot, seeds) + "\n" + GoalLines(rows) + "\n" + OrderTable(rows) +
         "\n![survival](survival.svg)\n\n![lives](lives.svg)\n\n![margin](margin.svg)\n\n"
         "![economy](economy.svg)\n\n![lives lost](losses.svg)\n\n" +
         DeathTable(runs) + "\n" + SeedTable(runs) + "\n" + BossTable(runs) + "\n" +

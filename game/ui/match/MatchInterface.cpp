@@ -19,6 +19,7 @@
 #include "game/ui/match/UIInput.h"
 #include "game/ui/match/UILoading.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UIMatchReport.h"
 #include "game/ui/match/UIOverlay.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UIScoreDisplay.h"
@@ -74,6 +75,7 @@ engine::GameObject* BuildMatchInterface() {
     UITutorial::Create(canvas);
     UITowerInfoView::Create(canvas);  // its button joins the help button
     UIGameOverMenu::Create(canvas);
+    UIMatchReport::Create(canvas);  // over the game-over and pause menus that open it
     UIAchievement::Create(canvas);
     UILoading::Create(canvas);
     UILog::Create(canvas);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,9 +11,11 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorBuildSetting.h"
+#include "game/meta/MatchReportRecorder.h"
 #include "game/ui/kit/UIMenuBuild.h"
 #include "game/ui/kit/UIStyle.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UIMatchReport.h"
 
 namespace ZORVAT_UI {
 
@@ -36,8 +39,11 @@ UIGameOverMenu* UIGameOverMenu::Create(engine::GameObject* canvas) {
     m->lbTotalScore = line("TotalScoreText", 222.f, 26.f);
     auto button = [&](const char* name, float x, const char* text, const char* tip) {
         return UIButton(
-            UIStyle::ButtonAt(name, window, {x, 310.f}, {116.f, 54.f}, text, nullptr, tip));
+            UIStyle::ButtonAt(name, window, {x, 326.f}, {116.f, 54.f}, text, nullptr, tip));
     };
+    m->buttonReport =
+        UIButton(UIStyle::ButtonAt("ReportButton", window, {90.f, 268.f}, {240.f, 44.f}, "Report",
+                                   nullptr, "How the match went, in charts (R)"));
     m->buttonContinue = button("ContinueButton", 20.f, "Continue", "Continue to the next scene");
     m->buttonRestart = button("RestartButton", 152.f, "Restart", "Play this map again");
     m->buttonMenu = button("MenuButton", 284.f, "Main Menu", "Back to the main menu");
@@ -57,6 +63,8 @@ void UIGameOverMenu::Start() {
     buttonContinue.Init();
     buttonRestart.Init();
     buttonMenu.Init();
+    buttonReport.Init();
+    buttonReport.OnClick([this] { OnReportButton(); });
     buttonContinue.OnClick([this] { OnContinueButton(); });
     buttonRestart.OnClick([this] { OnRestartButton(); });
     buttonMenu.OnClick([this] { OnMainMenuButton(); });
@@ -105,6 +113,18 @@ void UIGameOverMenu::OnContinueButton() {
 void UIGameOverMenu::OnRestartButton() {
     engine::Time::timeScale = 1.f;
     UIMainControl::RestartGame();
+}
+
+void UIGameOverMenu::Update() {
+    if (isOn && IsShown() && !UIMatchReport::IsActive() && engine::Input::GetKeyDown(SDLK_r))
+        OnReportButton();
+}
+
+void UIGameOverMenu::OnReportButton() {
+    if (!Zorvat::MatchReportRecorder::instance) return;
+    Zorvat::MatchReport r = Zorvat::MatchReportRecorder::instance->Current();
+    r.finished = true;
+    UIMatchReport::Show(r);
 }
 
 void UIGameOverMenu::OnMainMenuButton() {

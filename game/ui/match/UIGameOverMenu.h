@@ -1,5 +1,5 @@
-// The end-of-match screen: the final score breakdown and the continue, restart and main-menu
-// actions.
+// The end-of-match screen: the final score breakdown, the match report, and the continue,
+// restart and main-menu actions.
 #pragma once
 #include "game/types/SceneSingleton.h"
 #include "game/ui/kit/UIObject.h"
@@ -19,12 +19,13 @@ class UIGameOverMenu : public UIPanel, public Zorvat::SceneSingleton<UIGameOverM
     engine::ui::Text* lbSpeed = nullptr;
     engine::ui::Text* lbBossBonus = nullptr;
     engine::ui::Text* lbTotalScore = nullptr;
-    UIButton buttonContinue, buttonRestart, buttonMenu;
+    UIButton buttonContinue, buttonRestart, buttonMenu, buttonReport;
     static inline bool isOn = true;
 
     static UIGameOverMenu* Create(engine::GameObject* canvas);
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void Show(bool playerWon);
@@ -33,6 +34,7 @@ class UIGameOverMenu : public UIPanel, public Zorvat::SceneSingleton<UIGameOverM
     void OnContinueButton();
     void OnRestartButton();
     void OnMainMenuButton();
+    void OnReportButton();
 
     // Whole numbers with English thousands separators: 1234567 -> "1,234,567".
     static std::string Grouped(long value);

@@ -8,6 +8,7 @@
 #include "game/ui/match/UICampaignTutorial.h"
 #include "game/ui/match/UIHUD.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UIMatchReport.h"
 #include "game/ui/match/UIPauseMenu.h"
 #include "game/ui/match/UITowerButton.h"
 #include "game/ui/match/UITowerInfoView.h"
@@ -24,7 +25,7 @@ using engine::Input;
 namespace {
 
 void Pause(int) {
-    if (UITutorial::IsActive() || UITowerInfoView::IsActive())
+    if (UITutorial::IsActive() || UITowerInfoView::IsActive() || UIMatchReport::IsActive())
         return;  // its own back button and H close it first
     if (UIPauseMenu::IsActive())
         UIMainControl::ResumeGame();

@@ -8,7 +8,9 @@
 #include "game/audio/AudioManager.h"
 #include "game/command/MatchCommands.h"
 #include "game/core/GameControl.h"
+#include "game/meta/MatchReportRecorder.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UIMatchReport.h"
 #include "game/ui/match/UITutorial.h"
 
 namespace ZORVAT_UI {
@@ -26,12 +28,13 @@ void UIPauseMenu::OnDestroy() {
 
 void UIPauseMenu::Start() {
     for (UIButton* b : {&buttonResume, &buttonRestart, &buttonMenu, &buttonMusic, &buttonSFX,
-                        &buttonConfirmMenu, &buttonCancelMenu})
+                        &buttonConfirmMenu, &buttonCancelMenu, &buttonReport})
         b->Init();
     buttonResume.OnClick([] { UIMainControl::ResumeGame(); });
     buttonRestart.OnClick([this] { OnRestartButton(); });
     buttonMenu.OnClick([this] { OnMenuButton(); });
     buttonHelp.OnClick([] { UITutorial::Show(); });
+    buttonReport.OnClick([this] { OnReportButton(); });
     buttonConfirmMenu.OnClick([this] { OnConfirmMenuButton(); });
     buttonCancelMenu.OnClick([this] { OnCancelMenuButton(); });
     buttonMusic.OnClick([this] { OnMusicButton(); });
@@ -82,7 +85,12 @@ bool UIPauseMenu::IsActive() {
 
 void UIPauseMenu::Update() {
     if (!isActive) return;
-    if (UITutorial::IsActive()) return;  // the help pages are over the menu
+    if (UITutorial::IsActive()) return;     // the help pages are over the menu
+    if (UIMatchReport::IsActive()) return;  // so is the report, which takes its own keys
+    if (!showingPopUp && engine::Input::GetKeyDown(SDLK_r)) {
+        OnReportButton();
+        return;
+    }
     // Desktop: the key pressed this frame counts, except the press that opened the menu.
     if (engine::Input::GetBackKeyDown() && engine::Time::frameCount != openedFrame_) {
         if (showingPopUp)
@@ -133,6 +141,11 @@ void UIPauseMenu::OnCancelMenuButton() {
     UIMainControl::FadeIn(baseCanvas, 0.25f, nullptr);
     UIMainControl::FadeOut(popUpCanvas, 0.25f, popUpCanvas->gameObject());
     showingPopUp = false;
+}
+
+void UIPauseMenu::OnReportButton() {
+    if (Zorvat::MatchReportRecorder::instance)
+        UIMatchReport::Show(Zorvat::MatchReportRecorder::instance->Current());
 }
 
 void UIPauseMenu::ShowSwitch(UIButton& b, engine::ui::Slider* s, engine::ui::CanvasGroup* g,

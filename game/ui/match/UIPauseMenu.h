@@ -1,5 +1,6 @@
 // The modal menu that stops the match: resume, restart and back to the menu (the last two behind
-// a confirmation pop-up), and the music and sound switches with their volume sliders.
+// a confirmation pop-up), the report of the match so far, the help pages, and the music and
+// sound switches with their volume sliders.
 #pragma once
 #include <cstdint>
 
@@ -18,7 +19,8 @@ class UIPauseMenu : public UIPanel, public Zorvat::SceneSingleton<UIPauseMenu> {
   public:
     engine::ui::CanvasGroup* baseCanvas = nullptr;
     UIButton buttonResume, buttonRestart, buttonMenu, buttonMusic, buttonSFX;
-    UIButton buttonHelp;  // the help pages, over the menu
+    UIButton buttonHelp;    // the help pages, over the menu
+    UIButton buttonReport;  // the match report so far, over the menu
     engine::ui::Slider* sliderMusic = nullptr;
     engine::ui::Slider* sliderSFX = nullptr;
     engine::ui::CanvasGroup* cgMusic = nullptr;
@@ -48,6 +50,7 @@ class UIPauseMenu : public UIPanel, public Zorvat::SceneSingleton<UIPauseMenu> {
     void OnCancelMenuButton();
     void OnMusicButton();
     void OnSFXButton();
+    void OnReportButton();
 
     // The switches, as the audio manager has them.
     static bool MusicOn();

@@ -1,4 +1,4 @@
-// The pause menu's layout: title, the three actions, the two sound rows, and the confirmation
+// The pause menu's layout: title, the actions, the two sound rows, and the confirmation
 // pop-up over the same window.
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -14,7 +14,7 @@ using engine::ui::RectOf;
 
 UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
     engine::GameObject* window = nullptr;
-    engine::GameObject* root = CreateModal(canvas, "PauseMenu", {380.f, 458.f}, &window);
+    engine::GameObject* root = CreateModal(canvas, "PauseMenu", {380.f, 516.f}, &window);
     auto* m = root->AddComponent<UIPauseMenu>();
 
     engine::GameObject* page = engine::ui::CreateWidget("MainPage", window);
@@ -31,6 +31,7 @@ UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
     m->buttonRestart = action("RestartButton", 124.f, "Restart", "Restart the match");
     m->buttonMenu = action("MenuButton", 182.f, "Main Menu", "Back to the main menu");
     m->buttonHelp = action("HelpButton", 240.f, "How to Play", "The help pages (H)");
+    m->buttonReport = action("ReportButton", 298.f, "Report", "The match so far, in charts (R)");
 
     auto soundRow = [&](const char* name, float y, UIButton& button, engine::ui::Slider*& slider,
                         engine::ui::CanvasGroup*& group) {
@@ -44,8 +45,8 @@ UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
         s->AddComponent<engine::ui::SliderInput>();
         group = s->AddComponent<engine::ui::CanvasGroup>();
     };
-    soundRow("Music", 320.f, m->buttonMusic, m->sliderMusic, m->cgMusic);
-    soundRow("Sound", 374.f, m->buttonSFX, m->sliderSFX, m->cgSFX);
+    soundRow("Music", 378.f, m->buttonMusic, m->sliderMusic, m->cgMusic);
+    soundRow("Sound", 432.f, m->buttonSFX, m->sliderSFX, m->cgSFX);
 
     engine::GameObject* pop = engine::ui::CreatePanel("PopUp", window, UIStyle::kPanelLight, 8.f);
     RectOf(pop)->Stretch();
@@ -55,9 +56,9 @@ UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
     m->lbPopUp = UIStyle::Label("PopUpText", pop, {24.f, 90.f}, {332.f, 140.f}, "", 18.f);
     m->lbPopUp->hAlign = engine::ui::HAlign::Center;
     m->buttonConfirmMenu = UIButton(UIStyle::ButtonAt(
-        "ConfirmButton", pop, {40.f, 280.f}, {140.f, 50.f}, "Confirm", nullptr, "Confirm (Enter)"));
+        "ConfirmButton", pop, {40.f, 320.f}, {140.f, 50.f}, "Confirm", nullptr, "Confirm (Enter)"));
     m->buttonCancelMenu = UIButton(UIStyle::ButtonAt(
-        "CancelButton", pop, {200.f, 280.f}, {140.f, 50.f}, "Cancel", nullptr, "Cancel (Esc)"));
+        "CancelButton", pop, {200.f, 320.f}, {140.f, 50.f}, "Cancel", nullptr, "Cancel (Esc)"));
     return m;
 }
 

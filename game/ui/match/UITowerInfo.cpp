@@ -12,7 +12,7 @@
 #include "game/build/IndicatorManager.h"
 #include "game/catalogue/TowerTexts.h"
 #include "game/catalogue/TowerUtility.h"
-#include "game/meta/MatchReport.h"
+#include "game/meta/MatchReportRecorder.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/art/UITowerIconControl.h"

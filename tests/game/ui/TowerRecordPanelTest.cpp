@@ -4,7 +4,7 @@
 
 #include "game/build/BuildManager.h"
 #include "game/command/MatchCommands.h"
-#include "game/meta/MatchReport.h"
+#include "game/meta/MatchReportRecorder.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/match/UIMainControl.h"
 #include "game/waves/SpawnManager.h"
