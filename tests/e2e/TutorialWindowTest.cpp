@@ -67,7 +67,9 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     script += shot("5-card.png");
     script += click(684, 388) + "sleep 1\n";  // its first made-from button
     script += shot("6-made-from.png");
-    script += "xdotool key Escape\nsleep 0.6\n" + click(915, 112) + "sleep 1\n";  // Elements
+    // Esc closes the card; the pointer rests on Elements a moment before the click.
+    script += "xdotool key Escape\nsleep 0.6\nxdotool mousemove 915 112\nsleep 0.3\n" +
+              click(915, 112) + "sleep 1\n";
     script += shot("7-elements.png");
     script += "kill $pid\n";
     std::ofstream(dir.File("play.sh")) << script;
@@ -80,8 +82,8 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     ExpectPopup(Load(dir.File("1-initial-mana.png")), "the first mana pop-up");
     const Picture element = Load(dir.File("2-first-element.png"));
     ExpectPopup(element, "the first element pop-up");
-    // Its pointer over the Fire tower's build button, the fourth of the row.
-    EXPECT_GT(ColorShare(element, 550, 585, 582, 616, kAccent, 40), 0.1);
+    // Its pointer over the Fire tower's build button, the fourth of the row, anywhere in its bob.
+    EXPECT_GT(ColorShare(element, 550, 540, 582, 616, kAccent, 40), 0.035);
     ExpectPopup(Load(dir.File("3-build-menu.png")), "the build panel pop-up");
 
     const Picture book = Load(dir.File("4-book.png"));
