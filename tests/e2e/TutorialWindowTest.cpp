@@ -52,24 +52,30 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
         return "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1\n";
     };
     const std::string gotIt = click(812, 376);
-    std::string script = std::string("set -e\n") + ZORVAT_BINARY +
-                         " --map grove --memory-store --seed 3 >/dev/null 2>&1 &\npid=$!\n"
-                         "timeout 60 xdotool search --sync --onlyvisible --name Zorvat >/dev/null\n"
-                         "sleep 3\n";
-    script += shot("1-initial-mana.png") + gotIt + "sleep 1\n";
-    script += click(1195, 103) + "sleep 1\n";                              // the mana button
-    script += click(1120, 165) + "sleep 0.4\nxdotool click 1\nsleep 3\n";  // Fire, confirmed
-    script += shot("2-first-element.png") + gotIt + "sleep 2.5\n";
-    script += shot("3-build-menu.png") + gotIt + "sleep 1\n";
+    // The pop-ups come after delays of game time, which a loaded machine stretches: the script
+    // waits (up to 20 s) for the pop-up's yellow frame, then a moment more, as the close button
+    // ignores a click within a quarter second of its pop-up opening.
+    const std::string waitPopup =
+        "for i in $(seq 80); do import -window root " + dir.File("wait.png") + "; convert " +
+        dir.File("wait.png") +
+        " -crop 1x1+390+320 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: "
+        "| awk '{exit !($1>200 && $2>160 && $3<120)}' && break; sleep 0.25; done\nsleep 0.5\n";
+    std::string script =
+        std::string("set -e\n") + ZORVAT_BINARY +
+        " --map grove --memory-store --seed 3 >/dev/null 2>&1 &\npid=$!\n"
+        "timeout 60 xdotool search --sync --onlyvisible --name Zorvat >/dev/null\n";
+    script += waitPopup + shot("1-initial-mana.png") + gotIt + "sleep 1.5\n";
+    script += click(1195, 103) + "sleep 1\n";                     // the mana button
+    script += click(1120, 165) + "sleep 0.4\nxdotool click 1\n";  // Fire, confirmed
+    script += waitPopup + shot("2-first-element.png") + gotIt + "sleep 1\n";
+    script += waitPopup + shot("3-build-menu.png") + gotIt + "sleep 1.5\n";
     script += click(85, 106) + "sleep 1\n";  // the towers book
     script += shot("4-book.png");
     script += click(874, 222) + "sleep 1\n";  // Vapor, a dual tower
     script += shot("5-card.png");
     script += click(684, 388) + "sleep 1\n";  // its first made-from button
     script += shot("6-made-from.png");
-    // Esc closes the card; the pointer rests on Elements a moment before the click.
-    script += "xdotool key Escape\nsleep 0.6\nxdotool mousemove 915 112\nsleep 0.3\n" +
-              click(915, 112) + "sleep 1\n";
+    script += "xdotool key Escape\nsleep 0.6\n" + click(915, 112) + "sleep 1\n";  // Elements
     script += shot("7-elements.png");
     script += "kill $pid\n";
     std::ofstream(dir.File("play.sh")) << script;

@@ -87,6 +87,7 @@ void UITowerInfoDetailView::Show(bool isMenu, int number, const std::vector<Towe
     if (IsMenu) SetStars();
     starT->SetActive(IsMenu);
     // A made-from tap swaps the card's contents in place.
+    canvasGroup->blocksRaycasts = true;
     if (!IsShown() || canvasGroup->alpha < 1.f) FadeIn(0.2f);
 }
 
@@ -102,6 +103,8 @@ void UITowerInfoDetailView::GetTowerLevelData(int level) {
 }
 
 void UITowerInfoDetailView::Hide() {
+    // What is under the card takes the pointer while it fades away.
+    canvasGroup->blocksRaycasts = false;
     FadeOut(0.2f);
 }
 
