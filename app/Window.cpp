@@ -132,6 +132,10 @@ bool WindowSession::SaveScreenshot(const std::string& path, std::string* error) 
 }
 
 int RunWindow(const WindowOptions& options) {
+    // A screenshot run steps fixed frames, so the same build gives the same picture.
+    const bool shooting = !options.screenshotPath.empty();
+    // Only a screenshot run saves a frame: the player's window draws straight into the window.
+    engine::SdlRenderer::keepFrames = shooting;
     WindowSession window;
     std::string error;
     if (!window.Open(options.title, options.width, options.height, &error)) {
@@ -145,8 +149,6 @@ int RunWindow(const WindowOptions& options) {
             SDL_SetWindowFullscreen(sdlWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         };
     }
-    // A screenshot run steps fixed frames, so the same build gives the same picture.
-    const bool shooting = !options.screenshotPath.empty();
     int frame = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine::Input::quitRequested) {

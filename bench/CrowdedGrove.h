@@ -27,6 +27,18 @@ namespace CrowdedGrove {
 
 using Assets::TowerDefinitions::_TowerType;
 
+// Half the plain mix of the tower frame, half the towers whose mechanics put debuffs and
+// effects on the creeps.
+inline constexpr _TowerType kElementMix[] = {
+    _TowerType::Arrow,       _TowerType::Cannon,       _TowerType::Water,  _TowerType::Fire,
+    _TowerType::Nature,      _TowerType::Earth,        _TowerType::Light,  _TowerType::Darkness,
+    _TowerType::Ice,         _TowerType::Electricity,  _TowerType::Flame,  _TowerType::Flooding,
+    _TowerType::Quake,       _TowerType::Jinx,         _TowerType::Geyser, _TowerType::Corrosion,
+    _TowerType::Muck,        _TowerType::FlameThrower, _TowerType::Runic,  _TowerType::Polar,
+    _TowerType::Incantation, _TowerType::Nova,         _TowerType::Vapor,  _TowerType::Roots,
+    _TowerType::Windstorm,   _TowerType::Money,        _TowerType::Life,   _TowerType::Blacksmith,
+    _TowerType::Well,        _TowerType::Laser};
+
 inline void PlaceTower(_TowerType type, const glm::vec3& at) {
     for (const auto& ref : Tessik::BuildManager::instance->towerListDB) {
         Zorvat::UnitTower* tpl = ref.Get();

@@ -10,22 +10,8 @@
 
 namespace {
 
-using Assets::TowerDefinitions::_TowerType;
-
-// Half the plain mix of the tower frame, half the towers whose mechanics put debuffs and
-// effects on the creeps.
-constexpr _TowerType kMix[] = {
-    _TowerType::Arrow,       _TowerType::Cannon,       _TowerType::Water,  _TowerType::Fire,
-    _TowerType::Nature,      _TowerType::Earth,        _TowerType::Light,  _TowerType::Darkness,
-    _TowerType::Ice,         _TowerType::Electricity,  _TowerType::Flame,  _TowerType::Flooding,
-    _TowerType::Quake,       _TowerType::Jinx,         _TowerType::Geyser, _TowerType::Corrosion,
-    _TowerType::Muck,        _TowerType::FlameThrower, _TowerType::Runic,  _TowerType::Polar,
-    _TowerType::Incantation, _TowerType::Nova,         _TowerType::Vapor,  _TowerType::Roots,
-    _TowerType::Windstorm,   _TowerType::Money,        _TowerType::Life,   _TowerType::Blacksmith,
-    _TowerType::Well,        _TowerType::Laser};
-
 void BootElementGrove() {
-    CrowdedGrove::Boot(kMix);
+    CrowdedGrove::Boot(CrowdedGrove::kElementMix);
 }
 
 void BM_FrameCreepsElementTowers(benchmark::State& state) {

@@ -72,6 +72,8 @@ void RenderPass::Render(Renderer& r) {
     }
     double interfaceUs = 0;
     for (size_t i = kept; i < all.size(); ++i) {
+        // A run of one order shares its layers; the next order draws over all of them.
+        if (i > kept && all[i]->order != all[i - 1]->order) r.EndLayers();
         if (!all[i]->interfaceLayer) {
             all[i]->Draw(r, cam);
             continue;
@@ -80,6 +82,7 @@ void RenderPass::Render(Renderer& r) {
         all[i]->Draw(r, cam);
         interfaceUs += Micros(t0, Clock::now());
     }
+    r.EndLayers();
     r.EndFrame();
     last_.interfaceUs = interfaceUs;
     last_.drawUs = Micros(start, Clock::now()) - interfaceUs;

@@ -42,6 +42,19 @@ class Renderer {
         if (!v.empty()) DrawTriangles(v.data(), v.size(), tex);
     }
 
+    // Triangles of one of the shared layers of a run of drawables of equal `order` (the run
+    // ends when the order changes or anything is drawn otherwise): at its end the run's layer 0
+    // is drawn first, then layer 1 and so on, each layer one call per texture in the order of
+    // first use. So the sprites of many units go out together, and their bars over all of them.
+    virtual void DrawLayered(int layer, const Vertex* v, size_t count, TextureId tex = 0) {
+        (void)layer;
+        DrawTriangles(v, count, tex);
+    }
+    void DrawLayered(int layer, const std::vector<Vertex>& v, TextureId tex = 0) {
+        if (!v.empty()) DrawLayered(layer, v.data(), v.size(), tex);
+    }
+    virtual void EndLayers() {}  // draws the run's layers now
+
     // Primitives built on triangles; back ends may draw them more directly.
     virtual void DrawLine(glm::vec2 a, glm::vec2 b, Color c, float width = 1.f);
     virtual void FillCircle(glm::vec2 centre, float radius, Color c);
@@ -55,6 +68,12 @@ class Renderer {
     virtual void DrawText(const std::string& text, glm::vec2 pos, float size, Color c,
                           TextAlign align = TextAlign::Left) = 0;
     virtual glm::vec2 MeasureText(const std::string& text, float size) = 0;
+    // Text as part of a layer of the run (see DrawLayered).
+    virtual void DrawTextLayered(int layer, const std::string& text, glm::vec2 pos, float size,
+                                 Color c, TextAlign align = TextAlign::Left) {
+        (void)layer;
+        DrawText(text, pos, size, c, align);
+    }
 
     // `w * h` pixels row by row from the top, each four bytes R, G, B, A in memory order.
     virtual TextureId CreateTexture(int w, int h, const uint32_t* rgba) = 0;
@@ -65,6 +84,9 @@ class Renderer {
     // under that key was drawn already. Back ends that keep nothing always answer true.
     virtual bool BeginKeptLayer(uint64_t /*key*/) { return true; }
     virtual void EndKeptLayer() {}
+
+    // Draw calls the back end made for the last finished frame (0 where it keeps no count).
+    virtual int drawCalls() const { return 0; }
 
     // Writes the last drawn frame as PNG. False when there is nothing to save or it failed.
     virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -121,6 +121,11 @@ void WorldBatch::Flush(Renderer& r) {
     verts_.clear();
 }
 
+void WorldBatch::FlushLayered(Renderer& r, int layer) {
+    r.DrawLayered(layer, verts_);
+    verts_.clear();
+}
+
 void WorldBatch::Sprite(Renderer& r, const Camera& cam, TextureId tex, const glm::vec3& centre,
                         float size, Color tint) {
     bool behind = false;

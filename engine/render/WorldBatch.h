@@ -30,6 +30,8 @@ class WorldBatch {
     void BillboardDisc(const glm::vec3& centre, float radius, Color c);
 
     void Flush(Renderer& r);  // draws what was collected and empties the batch
+    // The same into one of the layers of the drawing run (Renderer::DrawLayered).
+    void FlushLayered(Renderer& r, int layer);
     const std::vector<Vertex>& vertices() const { return verts_; }
 
     // A screen-facing image of `size` world units centred on a world point.

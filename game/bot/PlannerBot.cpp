@@ -23,16 +23,31 @@ namespace Zorvat {
 namespace {
 using Type = TowerModel::Type;
 constexpr int kCreepsPerWave = 30;
-constexpr float kDanger = 0.6f;       // the next wave's margin below which it buys at once
-constexpr float kBossMargin = 1.25f;  // a boss is summoned once a lap deals this times its HP
-constexpr int kReplanThinks = 20;     // two seconds at normal speed
-constexpr int kBuffTargets = 4;       // a support tower keeps four towers buffed (60 s / 15 s)
-constexpr int kSaveWaves = 6;         // it saves for a chain its income pays within this many waves
+constexpr int kReplanThinks = 20;  // two seconds at normal speed
+constexpr int kBuffTargets = 4;    // a support tower keeps four towers buffed (60 s / 15 s)
 
-// Classic: Darkness first, Fire for the Magic tower, then Earth for the Blacksmith that
-// multiplies them, Light last. Express: the same army.
-const std::vector<int> kClassicPlan = {5, 1, 5, 5, 1, 1, 3, 3, 3, 4, 4};
-const std::vector<int> kExpressPlan = {5, 1, 5, 1, 5, 1, 3, 3, 3, 4, 4};
+// How the plan plays each mode, found by playing every map at Normal and Hard. Classic's bosses
+// come between waves and its elements grow slowly (mana every fifth wave); Express grants its
+// elements at once and ends at wave 30, so it looks fewer waves ahead.
+struct Tuning {
+    int horizon;         // waves read ahead off the wave panels
+    float danger;        // the next wave's margin below which it buys at once
+    int saveWaves;       // it saves for a chain its income pays within this many waves
+    bool chainInDanger;  // in danger: the best chain whose first step it can pay (else the
+                         // best first step alone)
+    bool leakIsDanger;   // lives lost in the last wave count as danger
+    float bossMargin;    // a boss is summoned once a lap deals this times its HP
+    // The elements (_BaseElement) in the order they are raised: Darkness first, Fire for the
+    // Magic tower, Earth for the Blacksmith that multiplies them and against Light armour,
+    // Light last.
+    std::vector<int> plan;
+};
+const Tuning kClassic = {8, 0.6f, 6, false, false, 1.25f, {5, 1, 5, 5, 1, 1, 3, 3, 3, 4, 4}};
+const Tuning kExpress = {4, 0.6f, 4, false, false, 1.25f, {5, 1, 3, 1, 5, 3, 1, 5, 3, 4, 4}};
+
+const Tuning& Tuned() {
+    return ZorMode::InExpressMode() ? kExpress : kClassic;
+}
 
 float AbilityWeight(_ZorCreepSpecial ability) {
     switch (ability) {
@@ -85,7 +100,7 @@ int LastWave() {
 PlannerBot::PlannerBot() = default;
 
 void PlannerBot::ChoosePlan() {
-    plan_ = ZorMode::InExpressMode() ? kExpressPlan : kClassicPlan;
+    plan_ = Tuned().plan;
 }
 
 void PlannerBot::ReadWaves(int first, int count) {
@@ -322,7 +337,7 @@ void PlannerBot::Summons(BotBoard& board, const std::vector<Piece>& now,
         if (!freePick && BotBoard::Wave() < WaveNeeded(progress)) continue;
         // A boss the towers cannot kill in a lap waits, and one mana waits for it; a later
         // element of the plan may take the mana beyond that.
-        if (!freePick && classic && BossCapacity(now, e) < kBossMargin * BossHP(e)) {
+        if (!freePick && classic && BossCapacity(now, e) < Tuned().bossMargin * BossHP(e)) {
             if (BotBoard::Mana() - reserved < 2) return;
             ++reserved;
             continue;
@@ -341,7 +356,7 @@ void PlannerBot::Think(BotBoard& board, std::vector<engine::Command>& out) {
     const MapSpawnRow& row = FindMapSpawnRow(Tessik::GameControl::selectedMap);
     speed_ = row.spd;
     span_ = row.interval * kCreepsPerWave;
-    horizon_ = ZorMode::InExpressMode() ? 5 : 8;
+    horizon_ = Tuned().horizon;
 
     // The defence as it stands.
     std::vector<Piece> now;
@@ -372,11 +387,21 @@ void PlannerBot::Think(BotBoard& board, std::vector<engine::Command>& out) {
         AddProjects(board, now, projects);
         const int gold = BotBoard::Gold();
         havePlan_ = false;
-        const bool danger = Margin(now, 1) < kDanger;
-        const int reach = gold + incomePerWave_ * kSaveWaves;
+        // Lives lost while the last wave was the latest called, as the HUD shows them.
+        if (BotBoard::Wave() != livesWave_) {
+            livesWave_ = BotBoard::Wave();
+            leaked_ = BotBoard::Lives() < livesAtWave_;
+            livesAtWave_ = BotBoard::Lives();
+        }
+        const Tuning& tuning = Tuned();
+        const bool danger = Margin(now, 1) < tuning.danger || (tuning.leakIsDanger && leaked_);
+        const int reach = gold + incomePerWave_ * tuning.saveWaves;
         const Project* best = nullptr;
         for (const Project& p : projects) {
-            if (danger) {
+            if (danger && tuning.chainInDanger) {
+                if (p.stepCost <= gold && p.value > 0 && (!best || p.value > best->value))
+                    best = &p;
+            } else if (danger) {
                 if (p.stepCost <= gold && p.stepValue > 0 &&
                     (!best || p.stepValue > best->stepValue))
                     best = &p;

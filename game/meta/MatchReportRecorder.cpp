@@ -11,6 +11,7 @@
 #include "game/core/WaveDump.h"
 #include "game/core/ZorLogic.h"
 #include "game/core/ZorMode.h"
+#include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/towers/UnitTower.h"
 #include "game/waves/SpawnManager.h"
@@ -130,7 +131,8 @@ void MatchReportRecorder::Update() {
     const int lives = Tessik::GameControl::GetPlayerLife();
     if (lives < lastLives_) leaksThisWave_ += lastLives_ - lives;
     lastLives_ = lives;
-    if (!stored_ && Tessik::GameControl::IsGameOver()) Finish();
+    // A replay watched is not one of the player's matches: it is not kept among them.
+    if (!stored_ && Tessik::GameControl::IsGameOver() && !ZorLeaderBoard::playingReplay) Finish();
 }
 
 void MatchReportRecorder::OnWaveCleared() {

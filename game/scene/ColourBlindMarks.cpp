@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "game/types/DrawLayers.h"
 
 namespace Zorvat {
 
@@ -30,8 +31,9 @@ void ColourBlindMarks::Draw(engine::Renderer& r, glm::vec2 centre, float px,
     engine::Renderer::AppendQuad(v, at - glm::vec2(3.f, 0.f), at + glm::vec2(box.x + 3.f, 0.f),
                                  at + box + glm::vec2(3.f, 0.f), at + glm::vec2(-3.f, box.y),
                                  engine::Color{0, 0, 0, static_cast<uint8_t>(alpha * 0.6f)});
-    r.DrawTriangles(v);
-    r.DrawText(letters, at, size, engine::Color{255, 255, 255, alpha});
+    r.DrawLayered(DrawLayer::kMarks, v);
+    r.DrawTextLayered(DrawLayer::kMarkSigns, letters, at, size,
+                      engine::Color{255, 255, 255, alpha});
 }
 
 }  // namespace Zorvat

@@ -5,7 +5,9 @@
 
 #include "engine/render/Renderer.h"
 #include "game/towers/effects/ZorFlameDebuffEffect.h"
+#include "game/types/DrawLayers.h"
 #include "game/waves/CreepSpriteArt.h"
+#include "game/waves/CreepSpriteManager.h"
 #include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
@@ -47,17 +49,30 @@ void DrawDebuffMarks(engine::Renderer& r, const UnitCreep& c, glm::vec2 barTopLe
     const float y = barTopLeft.y - radius - 2.f;
     float x = barTopLeft.x + barWidth * 0.5f - step * (static_cast<float>(marks.size()) - 1) * 0.5f;
     std::vector<engine::Vertex> v;
+    const Sprite badge = _CreepSpriteManager::instance ? _CreepSpriteManager::instance->badge : 0;
     for (const DebuffMark& m : marks) {
-        engine::Renderer::AppendDisc(v, {x, y}, radius, Color(10, 10, 10, Fade(220, alpha)));
-        engine::Renderer::AppendDisc(v, {x, y}, radius * 0.82f, m.color.WithAlpha(alpha));
+        if (badge) {
+            const float h = radius;
+            const Color c = m.color.WithAlpha(alpha);
+            const glm::vec2 p(x, y);
+            v.insert(v.end(), {{p + glm::vec2(-h, -h), c, {0, 0}},
+                               {p + glm::vec2(h, -h), c, {1, 0}},
+                               {p + glm::vec2(h, h), c, {1, 1}},
+                               {p + glm::vec2(-h, -h), c, {0, 0}},
+                               {p + glm::vec2(h, h), c, {1, 1}},
+                               {p + glm::vec2(-h, h), c, {0, 1}}});
+        } else {
+            engine::Renderer::AppendDisc(v, {x, y}, radius, Color(10, 10, 10, Fade(220, alpha)));
+            engine::Renderer::AppendDisc(v, {x, y}, radius * 0.82f, m.color.WithAlpha(alpha));
+        }
         x += step;
     }
-    r.DrawTriangles(v);
+    r.DrawLayered(DrawLayer::kMarks, v, badge);
     if (radius < 5.f) return;  // too small for letters
     x = barTopLeft.x + barWidth * 0.5f - step * (static_cast<float>(marks.size()) - 1) * 0.5f;
     for (const DebuffMark& m : marks) {
-        r.DrawText(std::string(1, m.letter), {x, y - radius * 0.85f}, radius * 1.7f,
-                   Color(255, 255, 255, alpha), engine::TextAlign::Center);
+        r.DrawTextLayered(DrawLayer::kMarkSigns, std::string(1, m.letter), {x, y - radius * 0.85f},
+                          radius * 1.7f, Color(255, 255, 255, alpha), engine::TextAlign::Center);
         x += step;
     }
 }
@@ -71,7 +86,7 @@ void DrawBossRing(engine::Renderer& r, const UnitCreep& c, glm::vec2 centre, flo
                                  std::max(2.f, px * 0.07f));
     engine::Renderer::AppendRing(v, centre, px * 0.68f, Color(255, 240, 180, Fade(160, alpha)),
                                  std::max(1.f, px * 0.025f));
-    r.DrawTriangles(v);
+    r.DrawLayered(DrawLayer::kBackdrop, v);
 }
 
 }  // namespace Zorvat

@@ -51,24 +51,33 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     auto click = [](int x, int y) {
         return "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1\n";
     };
+    // A pop-up is waited for, not slept for (a busy machine draws fewer frames a second): the
+    // screen is taken until the pop-up's yellow left frame shows (or, after one is closed,
+    // until it is gone), for at most 30 s.
+    auto popup = [&](const std::string& name) { return "popup " + dir.File(name) + "\n"; };
     const std::string gotIt = click(812, 376);
-    // The pop-ups come after delays of game time, which a loaded machine stretches: the script
-    // waits (up to 20 s) for the pop-up's yellow frame, then a moment more, as the close button
-    // ignores a click within a quarter second of its pop-up opening.
-    const std::string waitPopup =
-        "for i in $(seq 80); do import -window root " + dir.File("wait.png") + "; convert " +
-        dir.File("wait.png") +
-        " -crop 1x1+390+320 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: "
-        "| awk '{exit !($1>200 && $2>160 && $3<120)}' && break; sleep 0.25; done\nsleep 0.5\n";
     std::string script =
-        std::string("set -e\n") + ZORVAT_BINARY +
+        std::string(
+            "set -e\n"
+            "framed() {\n"
+            "  import -window root \"$1\"\n"
+            "  [ \"$(convert \"$1\" -crop 5x150+388+250 +repage "
+            "-fx 'r-b>0.5&&g>0.6?1:0' -format '%[fx:mean>0.2]' info:)\" = \"$2\" ]\n"
+            "}\n"
+            "popup() {\n"
+            "  for i in $(seq 100); do framed \"$1\" 1 && return 0; sleep 0.3; done\n"
+            "}\n"
+            "closed() {\n"
+            "  for i in $(seq 100); do framed \"$1\" 0 && return 0; sleep 0.1; done\n"
+            "}\n") +
+        ZORVAT_BINARY +
         " --map grove --memory-store --seed 3 >/dev/null 2>&1 &\npid=$!\n"
         "timeout 60 xdotool search --sync --onlyvisible --name Zorvat >/dev/null\n";
-    script += waitPopup + shot("1-initial-mana.png") + gotIt + "sleep 1.5\n";
+    script += popup("1-initial-mana.png") + gotIt + "sleep 1\n";
     script += click(1195, 103) + "sleep 1\n";                     // the mana button
     script += click(1120, 165) + "sleep 0.4\nxdotool click 1\n";  // Fire, confirmed
-    script += waitPopup + shot("2-first-element.png") + gotIt + "sleep 1\n";
-    script += waitPopup + shot("3-build-menu.png") + gotIt + "sleep 1.5\n";
+    script += popup("2-first-element.png") + gotIt + "closed " + dir.File("closed.png") + "\n";
+    script += popup("3-build-menu.png") + gotIt + "sleep 1\n";
     script += click(85, 106) + "sleep 1\n";  // the towers book
     script += shot("4-book.png");
     script += click(874, 222) + "sleep 1\n";  // Vapor, a dual tower

@@ -25,6 +25,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w
     };
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, useVsync ? "1" : "0");
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->keepFrames_ = keepFrames;
     // A window larger than the display would open partly out of reach: at most the usable
     // area (the desktop less its panels), centred.
     SDL_Rect usable;
@@ -52,10 +53,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w
     SDL_GetRendererOutputSize(r->sdl_, &r->width_, &r->height_);
     IMG_Init(IMG_INIT_PNG);
     r->text_ = std::make_unique<SdlTextCache>(r->sdl_);
+    // Lines waiting in the layers are drawn before the cache lets their textures go.
+    r->text_->beforeClear = [p = r.get()] {
+        p->EndLayers();
+        p->Flush();
+    };
     return r;
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (text_) text_->beforeClear = nullptr;
     text_.reset();
     for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex);
     if (frame_) SDL_DestroyTexture(frame_);
@@ -71,7 +78,7 @@ void SdlRenderer::EnsureFrameTarget() {
     if (frame_ && frameW_ == width_ && frameH_ == height_) return;
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
-    if (!SDL_RenderTargetSupported(sdl_) || width_ <= 0 || height_ <= 0) return;
+    if (!keepFrames_ || !SDL_RenderTargetSupported(sdl_) || width_ <= 0 || height_ <= 0) return;
     frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,
                                height_);
     if (frame_) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);  // copied pixel for pixel
@@ -80,19 +87,29 @@ void SdlRenderer::EnsureFrameTarget() {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    EndLayers();
+    Flush();
     SDL_GetRendererOutputSize(sdl_, &width_, &height_);
     EnsureFrameTarget();
     SDL_SetRenderTarget(sdl_, frame_);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, 255);
     clear_ = SDL_Color{clear.r, clear.g, clear.b, 255};
+    clearDue_ = true;
+}
+
+void SdlRenderer::ClearIfDue() {
+    if (!clearDue_) return;
+    clearDue_ = false;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, clear_.r, clear_.g, clear_.b, 255);
     SDL_RenderClear(sdl_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 bool SdlRenderer::BeginKeptLayer(uint64_t key) {
-    // Without an off-screen frame there is nothing to copy a kept layer into: draw directly.
-    if (!frame_) return true;
+    EndLayers();
+    Flush();
+    // Without render targets there is nothing to keep a layer in: draw directly.
+    if (!SDL_RenderTargetSupported(sdl_)) return true;
     if (!layer_ || layerW_ != width_ || layerH_ != height_) {
         if (layer_) SDL_DestroyTexture(layer_);
         layer_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,
@@ -100,11 +117,13 @@ bool SdlRenderer::BeginKeptLayer(uint64_t key) {
         layerW_ = width_;
         layerH_ = height_;
         layerKept_ = false;
-        if (!layer_) return true;
+        if (!layer_) return true;  // the frame's clear stays due
         SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);  // copied pixel for pixel
     }
     if (layerKept_ && layerKey_ == key) {
+        // Copied without blending over the whole frame, it leaves nothing of the clear.
+        clearDue_ = false;
         SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
         return false;
     }
@@ -121,13 +140,21 @@ bool SdlRenderer::BeginKeptLayer(uint64_t key) {
 
 void SdlRenderer::EndKeptLayer() {
     if (!inLayer_) return;
+    EndLayers();
+    Flush();
     inLayer_ = false;
     SDL_SetRenderTarget(sdl_, frame_);
+    clearDue_ = false;  // the layer covers the whole frame
     SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
     layerKept_ = true;
 }
 
 void SdlRenderer::EndFrame() {
+    EndLayers();
+    Flush();
+    ClearIfDue();
+    lastCalls_ = calls_;
+    calls_ = 0;
     if (frame_) {
         SDL_SetRenderTarget(sdl_, nullptr);
         SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
@@ -136,23 +163,86 @@ void SdlRenderer::EndFrame() {
     framed_ = true;
 }
 
+void SdlRenderer::Flush() {
+    if (pending_.empty()) return;
+    ClearIfDue();
+    SDL_RenderGeometry(sdl_, pendingTex_, pending_.data(), static_cast<int>(pending_.size()),
+                       nullptr, 0);
+    ++calls_;
+    pending_.clear();
+}
+
+SDL_Texture* SdlRenderer::Find(TextureId tex, bool* known) const {
+    *known = true;
+    if (!tex) return nullptr;
+    auto it = textures_.find(tex);
+    if (it != textures_.end()) return it->second;
+    *known = false;
+    return nullptr;
+}
+
+void SdlRenderer::Append(std::vector<SDL_Vertex>& to, const Vertex* v, size_t count) {
+    const size_t at = to.size();
+    to.resize(at + count);
+    for (size_t i = 0; i < count; ++i)
+        to[at + i] =
+            SDL_Vertex{{v[i].pos.x, v[i].pos.y}, ToSdl(v[i].color), {v[i].uv.x, v[i].uv.y}};
+}
+
+void SdlRenderer::Queue(SDL_Texture* t, const SDL_Vertex* v, size_t count) {
+    if (t != pendingTex_) Flush();
+    pendingTex_ = t;
+    pending_.insert(pending_.end(), v, v + count);
+}
+
 void SdlRenderer::DrawTriangles(const Vertex* v, size_t count, TextureId tex) {
     count -= count % 3;
     if (count == 0) return;
-    scratch_.resize(count);
-    for (size_t i = 0; i < count; ++i)
-        scratch_[i] =
-            SDL_Vertex{{v[i].pos.x, v[i].pos.y}, ToSdl(v[i].color), {v[i].uv.x, v[i].uv.y}};
-    SDL_Texture* t = nullptr;
-    if (tex) {
-        auto it = textures_.find(tex);
-        if (it == textures_.end()) return;
-        t = it->second;
+    bool known = false;
+    SDL_Texture* t = Find(tex, &known);
+    if (!known) return;
+    EndLayers();
+    if (t != pendingTex_) Flush();
+    pendingTex_ = t;
+    Append(pending_, v, count);
+}
+
+void SdlRenderer::DrawLayered(int layer, const Vertex* v, size_t count, TextureId tex) {
+    count -= count % 3;
+    if (count == 0 || layer < 0) return;
+    bool known = false;
+    SDL_Texture* t = Find(tex, &known);
+    if (!known) return;
+    Append(LayerOf(layer, t), v, count);
+}
+
+std::vector<SDL_Vertex>& SdlRenderer::LayerOf(int layer, SDL_Texture* t) {
+    const auto at = static_cast<size_t>(layer);
+    if (layers_.size() <= at) layers_.resize(at + 1);
+    std::vector<LayerPart>& parts = layers_[at];
+    auto part = std::find_if(parts.begin(), parts.end(),
+                             [t](const LayerPart& p) { return p.texture == t; });
+    if (part == parts.end()) part = parts.insert(parts.end(), LayerPart{t, {}});
+    layered_ = true;
+    return part->vertices;
+}
+
+void SdlRenderer::EndLayers() {
+    if (!layered_) return;
+    layered_ = false;
+    for (std::vector<LayerPart>& parts : layers_) {
+        for (LayerPart& p : parts)
+            if (!p.vertices.empty()) Queue(p.texture, p.vertices.data(), p.vertices.size());
+        // Parts keep their storage for the next run; a texture's part goes with its use.
+        std::erase_if(parts, [](const LayerPart& p) { return p.vertices.empty(); });
+        for (LayerPart& p : parts) p.vertices.clear();
     }
-    SDL_RenderGeometry(sdl_, t, scratch_.data(), static_cast<int>(count), nullptr, 0);
 }
 
 void SdlRenderer::FillRect(glm::vec2 topLeft, glm::vec2 size, Color c) {
+    EndLayers();
+    Flush();
+    ClearIfDue();
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{topLeft.x, topLeft.y, size.x, size.y};
     SDL_RenderFillRectF(sdl_, &rect);
@@ -160,6 +250,9 @@ void SdlRenderer::FillRect(glm::vec2 topLeft, glm::vec2 size, Color c) {
 
 void SdlRenderer::DrawText(const std::string& text, glm::vec2 pos, float size, Color c,
                            TextAlign align) {
+    EndLayers();
+    Flush();
+    ClearIfDue();
     const auto line = text_->Get(text, static_cast<int>(std::lround(size)));
     if (!line.texture) return;
     float x = pos.x;
@@ -170,6 +263,24 @@ void SdlRenderer::DrawText(const std::string& text, glm::vec2 pos, float size, C
     const SDL_FRect dst{std::round(x), std::round(pos.y), static_cast<float>(line.w),
                         static_cast<float>(line.h)};
     SDL_RenderCopyF(sdl_, line.texture, nullptr, &dst);
+}
+
+void SdlRenderer::DrawTextLayered(int layer, const std::string& text, glm::vec2 pos, float size,
+                                  Color c, TextAlign align) {
+    if (layer < 0) return;
+    const auto line = text_->Get(text, static_cast<int>(std::lround(size)));
+    if (!line.texture) return;
+    float x = pos.x;
+    if (align == TextAlign::Center) x -= static_cast<float>(line.w) * 0.5f;
+    if (align == TextAlign::Right) x -= static_cast<float>(line.w);
+    // The quad DrawText copies, with the tint in its corners instead of the texture's.
+    const float x0 = std::round(x), y0 = std::round(pos.y);
+    const float x1 = x0 + static_cast<float>(line.w), y1 = y0 + static_cast<float>(line.h);
+    const SDL_Color col = ToSdl(c);
+    const SDL_Vertex tl{{x0, y0}, col, {0, 0}}, tr{{x1, y0}, col, {1, 0}};
+    const SDL_Vertex br{{x1, y1}, col, {1, 1}}, bl{{x0, y1}, col, {0, 1}};
+    std::vector<SDL_Vertex>& to = LayerOf(layer, line.texture);
+    to.insert(to.end(), {tl, tr, br, tl, br, bl});
 }
 
 glm::vec2 SdlRenderer::MeasureText(const std::string& text, float size) {
@@ -194,19 +305,28 @@ TextureId SdlRenderer::CreateTexture(int w, int h, const uint32_t* rgba) {
 void SdlRenderer::DestroyTexture(TextureId tex) {
     auto it = textures_.find(tex);
     if (it == textures_.end()) return;
+    // Whatever waits to be drawn with it goes first.
+    EndLayers();
+    Flush();
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    EndLayers();
+    Flush();
     if (!framed_) {
         Log::Warning("screenshot: no frame drawn yet");
         return false;
     }
+    // Outside a frame the window's back buffer is undefined: only a kept frame can be saved.
+    if (!frame_) {
+        Log::Warning("screenshot: this window keeps no frames");
+        return false;
+    }
     SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-    // Outside a frame the window's back buffer is undefined; the off-screen target still holds it.
-    if (frame_) SDL_SetRenderTarget(sdl_, frame_);
-    const int w = frame_ ? frameW_ : width_, h = frame_ ? frameH_ : height_;
+    SDL_SetRenderTarget(sdl_, frame_);
+    const int w = frameW_, h = frameH_;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok =
         s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;

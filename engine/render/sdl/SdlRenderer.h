@@ -1,7 +1,8 @@
 // The window back end: an SDL_Renderer (accelerated, software when that fails, vsync unless
-// turned off), text
-// through SDL_ttf with DejaVu Sans, PNG screenshots through SDL_image. Every frame is drawn
-// into an off-screen target first, so the last frame can be saved at any time.
+// turned off), text through SDL_ttf with DejaVu Sans, PNG screenshots through SDL_image.
+// Triangles wait until the texture changes or something else is drawn, so a run of shapes with
+// one texture goes out as one geometry call: SDL draws a call's triangles in order, so the
+// picture is the same as call by call.
 #pragma once
 #include <SDL2/SDL_render.h>
 
@@ -23,6 +24,10 @@ class SdlRenderer : public Renderer {
     // Windows made from now on wait for the display's refresh to present (on by default; off
     // for measurements, --no-vsync).
     static inline bool useVsync = true;
+    // Windows made from now on draw each frame off-screen first and then copy it to the window,
+    // so the last frame can be saved at any time (screenshots, tests). Without it they draw
+    // straight into the window: one full-screen copy less per frame, and no screenshots.
+    static inline bool keepFrames = true;
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -31,11 +36,17 @@ class SdlRenderer : public Renderer {
     void EndFrame() override;
     int width() const override { return width_; }
     int height() const override { return height_; }
+    using Renderer::DrawLayered;
+    using Renderer::DrawTriangles;
     void DrawTriangles(const Vertex* v, size_t count, TextureId tex = 0) override;
+    void DrawLayered(int layer, const Vertex* v, size_t count, TextureId tex = 0) override;
+    void EndLayers() override;
     void FillRect(glm::vec2 topLeft, glm::vec2 size, Color c) override;
     void DrawText(const std::string& text, glm::vec2 pos, float size, Color c,
                   TextAlign align = TextAlign::Left) override;
     glm::vec2 MeasureText(const std::string& text, float size) override;
+    void DrawTextLayered(int layer, const std::string& text, glm::vec2 pos, float size, Color c,
+                         TextAlign align = TextAlign::Left) override;
     TextureId CreateTexture(int w, int h, const uint32_t* rgba) override;
     void DestroyTexture(TextureId tex) override;
     bool SaveScreenshot(const std::string& path) override;
@@ -45,14 +56,25 @@ class SdlRenderer : public Renderer {
     SDL_Window* window() const { return window_; }
     const std::string& driverName() const { return driver_; }
     bool vsync() const { return vsync_; }  // presenting waits for the display's refresh
+    // Geometry calls sent to SDL in the last finished frame.
+    int drawCalls() const override { return lastCalls_; }
 
   private:
     SdlRenderer() = default;
     void EnsureFrameTarget();
+    void Flush();  // sends the waiting triangles
+    SDL_Texture* Find(TextureId tex, bool* known) const;
+    void Append(std::vector<SDL_Vertex>& to, const Vertex* v, size_t count);
+    void Queue(SDL_Texture* t, const SDL_Vertex* v, size_t count);
+    std::vector<SDL_Vertex>& LayerOf(int layer, SDL_Texture* t);
+    void ClearIfDue();  // the frame's clear, left until something is drawn
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
-    SDL_Texture* frame_ = nullptr;  // off-screen target of the current frame
+    SDL_Texture* frame_ = nullptr;  // off-screen target of the current frame (kept frames)
+    bool keepFrames_ = true;
+    // A frame whose first drawing is the kept layer needs no clear: the layer covers it all.
+    bool clearDue_ = false;
     int frameW_ = 0, frameH_ = 0;
     // The kept layer: a target of the frame's size, cleared to the frame's colour, so that
     // copying it over the cleared frame gives the same pixels as drawing its shapes there.
@@ -68,7 +90,16 @@ class SdlRenderer : public Renderer {
     bool vsync_ = false;
     std::map<TextureId, SDL_Texture*> textures_;
     TextureId nextTexture_ = 1;
-    std::vector<SDL_Vertex> scratch_;  // reused between calls
+    std::vector<SDL_Vertex> pending_;  // triangles not sent yet, all of `pendingTex_`
+    SDL_Texture* pendingTex_ = nullptr;
+    int calls_ = 0, lastCalls_ = 0;
+    // The layers of the current run: per layer, the triangles of each texture in first use order.
+    struct LayerPart {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+    };
+    std::vector<std::vector<LayerPart>> layers_;
+    bool layered_ = false;  // the run holds triangles
     std::unique_ptr<SdlTextCache> text_;
 };
 

@@ -89,6 +89,7 @@ glm::vec2 SdlTextCache::Measure(const std::string& text, int pixelSize) {
 }
 
 void SdlTextCache::Clear() {
+    if (beforeClear) beforeClear();
     for (auto& [key, line] : lines_)
         if (line.texture) SDL_DestroyTexture(line.texture);
     lines_.clear();

@@ -1,6 +1,7 @@
 // Rendered text lines kept as textures: fonts opened per pixel size, lines drawn white and tinted
 // at draw time, the cache emptied when it grows large. No font on the system: text is not drawn.
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
@@ -25,6 +26,9 @@ class SdlTextCache {
     };
     Line Get(const std::string& text, int pixelSize);
     glm::vec2 Measure(const std::string& text, int pixelSize);
+
+    // Called before the cache destroys its textures, to draw what still uses them.
+    std::function<void()> beforeClear;
 
     // The first DejaVu Sans found in the usual places, or empty.
     static std::string FindFontFile();

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/scene/ObjectPoolManager.h"
 #include "game/towers/effects/ParticleSystem.h"
+#include "game/types/DrawLayers.h"
 #include "game/waves/CreepSpriteArt.h"
 
 namespace Zorvat {
@@ -134,19 +135,20 @@ void TowerEffectView::Draw(engine::Renderer& r, const engine::Camera& cam) {
     const Color col = colorType >= 0 ? CreepSpriteArt::ElementColor(colorType) : KindColor(kind);
     const bool emitting = !particles_ || particles_->emitting;
     const float rate = particles_ ? particles_->emissionRate : 30.f;
-    engine::WorldBatch b(cam);
+    // What lies on the ground goes under the creeps, the particles over them.
+    engine::WorldBatch g(cam), b(cam);
     const glm::vec3 ground = c + glm::vec3(0.f, 0.03f, 0.f);
     auto expanding = [&](float maxR, float duration, float width) {
         const float t = std::clamp(age / duration, 0.f, 1.f);
-        b.GroundRing(ground, std::max(0.05f, maxR * t), width, col.WithAlpha(Alpha(1.f - t)));
+        g.GroundRing(ground, std::max(0.05f, maxR * t), width, col.WithAlpha(Alpha(1.f - t)));
     };
     switch (kind) {
         case K::Slowed:
-            b.GroundRing(ground, radius > 0 ? radius : 0.32f, 0.07f, col.WithAlpha(200));
+            g.GroundRing(ground, radius > 0 ? radius : 0.32f, 0.07f, col.WithAlpha(200));
             break;
         case K::DmgAmp: {
             const float pulse = 0.5f + 0.5f * std::sin(age * 6.f);
-            b.GroundRing(ground, 0.42f + 0.05f * pulse, 0.06f,
+            g.GroundRing(ground, 0.42f + 0.05f * pulse, 0.06f,
                          col.WithAlpha(Alpha(0.5f + pulse * 0.4f)));
             break;
         }
@@ -174,7 +176,7 @@ void TowerEffectView::Draw(engine::Renderer& r, const engine::Camera& cam) {
         case K::Geyser: {
             const float h = std::min(age / 1.5f, 1.f) * 0.8f;
             b.Line(ground, ground + glm::vec3(0.f, h, 0.f), col, 4.f);
-            b.GroundDisc(ground, 0.25f, col.WithAlpha(120));
+            g.GroundDisc(ground, 0.25f, col.WithAlpha(120));
             break;
         }
         case K::GeyserExplode:
@@ -205,8 +207,8 @@ void TowerEffectView::Draw(engine::Renderer& r, const engine::Camera& cam) {
         case K::Flooding: {
             const float rr = radius > 0 ? radius : 1.5f;
             const float fade = std::min({age * 3.f, 1.f, (4.5f - age) * 2.f});
-            b.GroundDisc(ground, rr, col.WithAlpha(Alpha(fade * 0.45f)));
-            b.GroundRing(ground, rr * (0.7f + 0.3f * std::fmod(age, 1.f)), 0.05f,
+            g.GroundDisc(ground, rr, col.WithAlpha(Alpha(fade * 0.45f)));
+            g.GroundRing(ground, rr * (0.7f + 0.3f * std::fmod(age, 1.f)), 0.05f,
                          Color(200, 230, 255).WithAlpha(Alpha(fade * 0.8f)));
             break;
         }
@@ -222,7 +224,7 @@ void TowerEffectView::Draw(engine::Renderer& r, const engine::Camera& cam) {
             expanding(radius > 0 ? radius : 2.5f, 1.f, 0.4f);
             break;
         case K::Trickery:
-            b.GroundRing(ground, 0.7f, 0.06f,
+            g.GroundRing(ground, 0.7f, 0.06f,
                          col.WithAlpha(Alpha(0.6f + 0.3f * std::sin(age * 3.f))));
             break;
         case K::Blacksmith:
@@ -233,10 +235,11 @@ void TowerEffectView::Draw(engine::Renderer& r, const engine::Camera& cam) {
             expanding(radius > 0 ? radius : 0.8f, 0.4f, 0.1f);
             break;
         default:
-            b.GroundRing(ground, 0.4f, 0.05f, col.WithAlpha(180));
+            g.GroundRing(ground, 0.4f, 0.05f, col.WithAlpha(180));
             break;
     }
-    b.Flush(r);
+    g.FlushLayered(r, DrawLayer::kGround);
+    b.FlushLayered(r, DrawLayer::kAir);
 }
 
 }  // namespace Zorvat

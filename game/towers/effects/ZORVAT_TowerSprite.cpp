@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/WorldBatch.h"
 #include "game/towers/UnitTower.h"
+#include "game/types/DrawLayers.h"
 
 namespace Zorvat {
 
@@ -47,7 +48,7 @@ void ZORVAT_TowerSprite::Draw(engine::Renderer& r, const engine::Camera& cam) {
     engine::WorldBatch b(cam);
     b.Line(top, top + glm::vec3(std::sin(rad), 0.f, std::cos(rad)) * 0.45f,
            engine::Color(30, 30, 30, 200), 3.f);
-    b.Flush(r);
+    b.FlushLayered(r, DrawLayer::kAir);
 }
 
 }  // namespace Zorvat

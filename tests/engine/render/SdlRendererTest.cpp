@@ -139,3 +139,61 @@ TEST_F(SdlRendererTest, AKeptLayerGivesThePixelsOfDrawingItsShapesDirectly) {
     EXPECT_TRUE(frame(true, 8));  // another key draws again
     EXPECT_EQ(pixels(), direct);
 }
+
+// The layers of a run: layer order whatever the call order, one call per texture in a layer
+// (and one for neighbouring runs of one texture), anything drawn otherwise on top of them all.
+TEST_F(SdlRendererTest, LayersDrawInTheirOrderWithOneCallPerTexture) {
+    const uint32_t white[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
+    const engine::TextureId tex = r_->CreateTexture(2, 2, white);
+    ASSERT_NE(tex, 0u);
+    const engine::Color red{220, 40, 40}, green{30, 200, 60}, blue{0, 0, 255}, yellow{250, 250, 0};
+    auto quad = [](glm::vec2 a, glm::vec2 size, engine::Color c) {
+        std::vector<engine::Vertex> v;
+        engine::Renderer::AppendQuad(v, a, a + glm::vec2(size.x, 0), a + size,
+                                     a + glm::vec2(0, size.y), c);
+        for (engine::Vertex& p : v) p.uv = (p.pos - a) / size;
+        return v;
+    };
+    r_->BeginFrame({0, 0, 0});
+    for (int i = 0; i < 3; ++i) {  // three units, each with a backdrop, a picture and a mark
+        const glm::vec2 at(20.f + 60.f * static_cast<float>(i), 20.f);
+        r_->DrawLayered(2, quad(at + glm::vec2(10, 10), {20, 20}, red));
+        r_->DrawLayered(1, quad(at, {40, 40}, blue), tex);
+        r_->DrawLayered(0, quad(at, {50, 50}, green));
+    }
+    r_->DrawTriangles(quad({25, 25}, {5, 5}, yellow));  // drawn after: over every layer
+    r_->EndFrame();
+    // Layer 0, then the texture of layer 1, then layer 2 and the direct quad, untextured both.
+    EXPECT_EQ(r_->drawCalls(), 3);
+    SDL_Surface* s = Shot();
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const int x = 20 + 60 * i;
+        EXPECT_EQ(At(s, x + 45, 65), green) << i;     // only the backdrop reaches there
+        EXPECT_EQ(At(s, x + 5, 40), blue) << i;       // the picture over the backdrop
+        EXPECT_EQ(At(s, x + 20, 20 + 20), red) << i;  // the mark over the picture
+    }
+    EXPECT_EQ(At(s, 27, 27), yellow);
+    SDL_FreeSurface(s);
+    r_->DestroyTexture(tex);
+}
+
+TEST(SdlRendererNoKeptFrames, DrawsStraightIntoTheWindowAndSavesNoScreenshot) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    engine::SdlRenderer::keepFrames = false;
+    std::string error;
+    auto r = engine::SdlRenderer::Create("test", 320, 200, &error);
+    engine::SdlRenderer::keepFrames = true;
+    ASSERT_NE(r, nullptr) << error;
+    r->BeginFrame({10, 20, 30});
+    if (r->BeginKeptLayer(1)) {
+        r->FillCircle({100, 100}, 30, {200, 100, 50});
+        r->EndKeptLayer();
+    }
+    r->EndFrame();
+    EXPECT_FALSE(r->SaveScreenshot("/tmp/zorvat-never.png"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/zorvat-never.png"));
+    r.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
