@@ -1,6 +1,7 @@
 // A first Classic match in the window with the tutorials on, played by the mouse (xdotool under
 // Xvfb) until the first element is gained: every pop-up that fires is photographed and checked,
-// then the towers book, a dual tower's card and a click on one of its made-from buttons.
+// then the towers book, a dual tower's card, a click on one of its made-from buttons and the
+// elements overview.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,6 +84,8 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     script += shot("5-card.png");
     script += click(684, 388) + "sleep 1\n";  // its first made-from button
     script += shot("6-made-from.png");
+    script += "xdotool key Escape\nsleep 0.6\n" + click(915, 112) + "sleep 1\n";  // Elements
+    script += shot("7-elements.png");
     script += "kill $pid\n";
     std::ofstream(dir.File("play.sh")) << script;
     const std::string cmd =
@@ -94,8 +97,8 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     ExpectPopup(Load(dir.File("1-initial-mana.png")), "the first mana pop-up");
     const Picture element = Load(dir.File("2-first-element.png"));
     ExpectPopup(element, "the first element pop-up");
-    // Its pointer over the Fire tower's build button, the fourth of the row.
-    EXPECT_GT(ColorShare(element, 550, 585, 582, 616, kAccent, 40), 0.1);
+    // Its pointer over the Fire tower's build button, the fourth of the row, anywhere in its bob.
+    EXPECT_GT(ColorShare(element, 550, 540, 582, 616, kAccent, 40), 0.035);
     ExpectPopup(Load(dir.File("3-build-menu.png")), "the build panel pop-up");
 
     const Picture book = Load(dir.File("4-book.png"));
@@ -104,4 +107,8 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     EXPECT_GT(PanelShare(card, 620, 460, 960, 590), 0.7);  // the card's window
     // The made-from click opened another card: its three level buttons became four.
     EXPECT_LT(PanelShare(made, 620, 606, 710, 646), PanelShare(card, 620, 606, 710, 646) - 0.2);
+    // The elements overview over the book: the Water and Darkness icons at the head of their rows.
+    const Picture elements = Load(dir.File("7-elements.png"));
+    EXPECT_GT(ColorShare(elements, 284, 198, 296, 212, SDL_Color{60, 130, 230, 255}, 40), 0.5);
+    EXPECT_GT(ColorShare(elements, 284, 478, 296, 490, SDL_Color{110, 60, 150, 255}, 40), 0.3);
 }
