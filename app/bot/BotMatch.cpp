@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "app/bot/MatchStats.h"
 #include "app/bot/Replay.h"
 #include "engine/command/CommandQueue.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -47,7 +49,10 @@ class MatchDriver {
   public:
     MatchDriver(const BotMatchOptions& o, std::ostream& out, std::ostream& err, bool window)
         : o_(o), out_(out), err_(err), window_(window) {}
-    ~MatchDriver() { Unsubscribe(); }
+    ~MatchDriver() {
+        Unsubscribe();
+        if (replay_) ZorLeaderBoard::playingReplay = false;
+    }
 
     // 0 when the match runs; else the exit status, with the message written.
     int Start() {
@@ -75,8 +80,12 @@ class MatchDriver {
         // In the window the match shows its interface, as every window match does.
         choice.withInterface = window_;
         std::string error;
-        if (!MatchSession::Start(choice, &error))
+        MatchHooks hooks;
+        if (o_.keepStore) hooks.openStore = [] {};
+        if (!MatchSession::Start(choice, &error, hooks))
             return Fail("the match did not start: " + error, 1);
+        // Someone else's match, or an old one: its end is not the player's result.
+        if (replay_) ZorLeaderBoard::playingReplay = true;
         stats_ = std::make_unique<MatchStats>(MatchSession::Map());
         wallStart_ = std::chrono::steady_clock::now();
         MatchCommands::Install();
@@ -98,8 +107,15 @@ class MatchDriver {
                MatchCommands::quitRequested || engine::Time::time >= o_.maxGameSeconds;
     }
 
-    // The result line (or the divergence); the exit status.
+    // The result line (or the divergence), the engine reset; the exit status.
     int Finish() {
+        const int status = Conclude();
+        engine::Engine::Reset();
+        return status;
+    }
+
+    // The result line (or the divergence), the match left as it is; the exit status.
+    int Conclude() {
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
         writer_.Close(static_cast<int64_t>(engine::Time::frameCount));
@@ -146,7 +162,6 @@ class MatchDriver {
         if (!o_.report.empty() && !WriteReport()) status = status == 0 ? 1 : status;
         bot_.reset();
         stats_.reset();
-        engine::Engine::Reset();
         return status;
     }
 
@@ -242,7 +257,7 @@ class MatchDriver {
             divergence_ += ", the recording ends before this wave";
     }
 
-    const BotMatchOptions& o_;
+    const BotMatchOptions o_;
     std::ostream& out_;
     std::ostream& err_;
     const bool window_;
@@ -256,7 +271,49 @@ class MatchDriver {
     std::string divergence_;
     int appliedToken_ = 0, lifeToken_ = 0, overToken_ = 0, waveToken_ = 0;
 };
+
+// A replay watched in the front end's window: the driver lives as long as the match's scene,
+// and the end (or a divergence) is told on screen; the match's own menus lead back.
+class ReplayWatcher : public engine::Component {
+  public:
+    std::unique_ptr<MatchDriver> driver;
+
+    void Update() override {
+        if (!driver || told_ || !driver->Done()) return;
+        told_ = true;
+        const bool matched = driver->Conclude() == 0;
+        GameControl::DisplayMessage(matched ? "Replay: played to its end as recorded"
+                                            : "Replay: it diverged from its recording");
+    }
+    void OnDestroy() override { driver.reset(); }
+
+  private:
+    bool told_ = false;
+};
 }  // namespace
+
+bool WatchReplayInWindow(const std::string& file, std::function<void()> onFailure,
+                         std::string* error) {
+    std::string why;
+    if (!ReadReplay(file, &why)) {
+        if (error) *error = why;
+        return false;
+    }
+    engine::Engine::AfterFrame([file, onFailure] {
+        BotMatchOptions options;
+        options.replay = file;
+        options.keepStore = true;  // the player's, which the menus go on with
+        auto driver = std::make_unique<MatchDriver>(options, std::cout, std::cerr, true);
+        if (driver->Start() != 0) {
+            if (onFailure) onFailure();
+            return;
+        }
+        engine::GameObject::Create("ReplayWatcher")->AddComponent<ReplayWatcher>()->driver =
+            std::move(driver);
+        GameControl::DisplayMessage("Replay: watching a recorded match");
+    });
+    return true;
+}
 
 int RunBotMatch(const BotMatchOptions& o, std::ostream& out, std::ostream& err) {
     MatchDriver driver(o, out, err, false);

@@ -15,6 +15,7 @@ struct Transfer {
     std::string postBody;  // curl reads it while the transfer runs
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool tooLarge = false;
+    size_t maxBodyBytes = 0;
     curl_slist* requestHeaders = nullptr;
 };
 
@@ -56,7 +57,7 @@ Multi& TheMulti() {
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (t->request->body.size() + n > HttpClient::settings.maxBodyBytes) {
+    if (t->request->body.size() + n > t->maxBodyBytes) {
         t->tooLarge = true;
         return 0;  // ends the transfer with a write error
     }
@@ -88,7 +89,8 @@ size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string& url,
-                                   std::string postBody, const std::string& contentType = "") {
+                                   std::string postBody, const std::string& contentType = "",
+                                   HttpLimits limits = {}) {
     auto request = std::make_shared<HttpRequest>();
     request->method = method;
     request->url = url;
@@ -96,6 +98,8 @@ std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string&
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->postBody = std::move(postBody);
+    const auto& s = HttpClient::settings;
+    t->maxBodyBytes = limits.maxBodyBytes > 0 ? limits.maxBodyBytes : s.maxBodyBytes;
     if (!multi.Ready()) {
         Finish(*t, "the HTTP client could not start: " + multi.problem);
         return request;
@@ -107,14 +111,14 @@ std::shared_ptr<HttpRequest> Start(const std::string& method, const std::string&
         return request;
     }
     CURL* e = t->easy;
-    const auto& s = HttpClient::settings;
     curl.easy_setopt(e, CURLOPT_URL, url.c_str());
     // Only web addresses; no redirects, so the request goes where it was sent.
     curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, s.connectTimeoutMs);
-    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, s.totalTimeoutMs);
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS,
+                     limits.totalTimeoutMs > 0 ? limits.totalTimeoutMs : s.totalTimeoutMs);
     curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!s.caFile.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, s.caFile.c_str());
@@ -165,8 +169,8 @@ void Remove(Multi& multi, Transfer* t) {
 
 }  // namespace
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
-    return Start("GET", url, "");
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpLimits limits) {
+    return Start("GET", url, "", "", limits);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url,

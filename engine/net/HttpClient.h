@@ -37,6 +37,13 @@ struct HttpSettings {
     size_t maxBodyBytes = 1 << 20;
 };
 
+// One request's own limits beside the settings' (0: the settings' value), for an answer the
+// caller expects to be larger or slower than the rest (a download).
+struct HttpLimits {
+    size_t maxBodyBytes = 0;
+    long totalTimeoutMs = 0;
+};
+
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
 class HttpClient {
@@ -44,7 +51,7 @@ class HttpClient {
     static inline HttpSettings settings;
 
     // Start a request; it runs in the background and completes during a later Poll.
-    static std::shared_ptr<HttpRequest> Get(const std::string& url);
+    static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpLimits limits = {});
     // Sends the fields as an application/x-www-form-urlencoded body, in the given order.
     static std::shared_ptr<HttpRequest> PostForm(const std::string& url, const HttpFields& fields);
     // Sends `body` as it is, with the given Content-Type.

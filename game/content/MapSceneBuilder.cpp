@@ -23,7 +23,13 @@ engine::GameObject* CreateCameraRig(const MapData& map) {
     auto* go = engine::GameObject::Create("CameraRig");
     // Clearing to the ground colour means no screen corner is ever left bare, even where the
     // ground quad is cut at the near plane.
-    go->AddComponent<CameraRig>(map.camera)->camera.background = map.theme.ground;
+    auto* rig = go->AddComponent<CameraRig>(map.camera);
+    rig->camera.background = map.theme.ground;
+    // The home view shows the whole lap and every build tile.
+    std::vector<glm::vec3> frame = map.LapRoute();
+    const std::vector<glm::vec3> tiles = map.AllTileCenters();
+    frame.insert(frame.end(), tiles.begin(), tiles.end());
+    rig->SetFramePoints(std::move(frame));
     return go;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
+#include "engine/render/Color.h"
 #include "game/meta/GameResult.h"
 #include "game/persistence/GameScore.h"
 #include "game/types/GameModeEnum.h"
@@ -84,6 +85,8 @@ class GameControl : public engine::Component, public Zorvat::SceneSingleton<Game
     static constexpr int kLayerPlatform = Zorvat::Layer::Platform;
     static constexpr int kLayerTerrain = Zorvat::Layer::Terrain;
     static constexpr int kLayerUI = Zorvat::Layer::UI;
+    // The colour of the lives a leaking creep costs, floating up where it left the path.
+    static constexpr engine::Color kLeakText{255, 70, 70, 255};
 
     void Awake() override;
     void Start() override;

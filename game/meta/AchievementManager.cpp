@@ -8,6 +8,7 @@
 #include "game/meta/AchievementDB.h"
 #include "game/meta/AchievementDefinitions.h"
 #include "game/meta/UnlockableArchive.h"
+#include "game/meta/ZorLeaderBoard.h"
 #include "game/persistence/ZorScoreManager.h"
 #include "game/waves/SpawnManager.h"
 
@@ -51,7 +52,8 @@ void AchievementManager::ResetState() {
 }
 
 bool AchievementManager::ShouldProcess() {
-    return !ZorMode::InDevMode();
+    // A replay watched is someone else's match, or an old one: it unlocks nothing.
+    return !ZorMode::InDevMode() && !ZorLeaderBoard::playingReplay;
 }
 
 bool AchievementManager::ShouldCheckWinAchievements(_GameMode mode) {

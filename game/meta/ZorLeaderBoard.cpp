@@ -64,6 +64,10 @@ bool ZorLeaderBoard::HasPlayerNameBeenSet() {
 void ZorLeaderBoard::GameOver() {
     Init();
     if (ZorMode::InCampaign() || ZorMode::InDevMode()) return;
+    if (playingReplay) {
+        engine::Log::Info("a replay ended: its result is not listed");
+        return;
+    }
 
     const Entry e = ResultEntry();
     const std::string replay = finishRecording ? finishRecording() : "";
@@ -110,6 +114,9 @@ void ZorLeaderBoard::ResetState() {
     online = false;
     onGlobalListE.Clear();
     finishRecording = nullptr;
+    watchReplay = nullptr;
+    onReplayStatusE.Clear();
+    playingReplay = false;
 }
 
 }  // namespace Zorvat

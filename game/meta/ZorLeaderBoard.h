@@ -48,6 +48,19 @@ class ZorLeaderBoard : public engine::Component,
     // The path a verifying server takes a submission's replay on.
     static constexpr const char* kReplayPath = "/mobile/v1/replay-post.php?";
     static constexpr size_t kMaxReplayBytes = 16 << 20;
+    // Where a verifying server serves each list again as JSON, with the verified marks and
+    // the replays (it names the path in its list answer's Zorvat-Top header).
+    static constexpr const char* kTopClassicPath = "/api/top?mode=classic";
+    static constexpr const char* kTopExpressPath = "/api/top?mode=express";
+    // Plays a downloaded replay (set by the program): checks the text as a replay file and
+    // starts it after the frame; false with the reason when it is not a sound replay.
+    static inline std::function<bool(const std::string& text, const std::string& path,
+                                     std::string* error)>
+        watchReplay;
+    // What a replay download is doing, for the score screen.
+    static inline engine::Event<std::string> onReplayStatusE;
+    // A replay is playing: its result is not the player's, so it is neither listed nor sent.
+    static inline bool playingReplay = false;
 
     static void Init();
     static void InitLoad();
@@ -81,6 +94,22 @@ class ZorLeaderBoard : public engine::Component,
     // valid UTF-8 (each byte of a broken sequence becomes U+FFFD) without control characters.
     static std::optional<Entry> ParseListRecord(const std::string& line);
     static int GetCount(const std::vector<std::string>& tokens, size_t index);
+    // The JSON list (/api/top): its records with their marks, each checked as a line of the
+    // reply is (a bad one is left out), at most kMaxFetchedPerMode; nothing when the text is
+    // not such a list.
+    static std::optional<std::vector<Entry>> ParseTopList(const std::string& text);
+    // A name as the screens show it: valid UTF-8 only (each byte of a broken sequence becomes
+    // U+FFFD) without control characters; nothing when longer than any name the server keeps.
+    static std::optional<std::string> ShownName(const std::string& raw);
+    // Within what the server accepts, so what the screens can show.
+    static bool InServerRange(const Entry& e);
+    // Tells the log how many records of a fetched list (`what`) were left out.
+    static void LogLeftOut(size_t refused, const std::string& what);
+    // "/replays/ID.zr", the one form of a replay's download path.
+    static bool IsReplayPath(const std::string& path);
+    // Downloads the replay of a global entry and plays it (watchReplay); the score screen
+    // hears how it goes on onReplayStatusE.
+    static void WatchReplay(const std::string& path);
 
     // Base address of the server: the build setting, or the address it was overridden with.
     static std::string ServerUrl();
@@ -93,6 +122,8 @@ class ZorLeaderBoard : public engine::Component,
   private:
     engine::Routine Retrieve(std::string path, bool classic);
     engine::Routine SendReplay(std::string path, std::string replay);
+    engine::Routine RetrieveTop(std::string path, bool classic);
+    engine::Routine DownloadReplay(std::string path);
 };
 
 }  // namespace Zorvat

@@ -15,6 +15,10 @@ struct Entry {
     int wave = 0;      // wave reached: wave index + 1
     int diff = 0;      // difficulty - 1: Easy -1 ... Insane 3
     int duration = 0;  // whole seconds of game time
+    // Of the global lists of a server that verifies results: this one was verified by playing
+    // its replay, and where that replay downloads ("" when it has none).
+    bool verified = false;
+    std::string replay;
 
     bool operator==(const Entry&) const = default;
 };

@@ -18,47 +18,6 @@ namespace {
 void LogReason(const engine::HttpRequest& r) {
     engine::Log::Warning("leaderboard: " + r.method + " " + r.url + ": " + r.error);
 }
-
-// A name as the screens show it: valid UTF-8 only (each byte of a broken sequence becomes
-// U+FFFD, so nothing else is lost) and no control characters; nothing when it is longer than
-// any name the server keeps.
-std::optional<std::string> ShownName(const std::string& raw) {
-    constexpr const char* kReplacement = "\xEF\xBF\xBD";
-    std::string out;
-    size_t characters = 0;
-    for (size_t i = 0; i < raw.size();) {
-        const auto b = static_cast<unsigned char>(raw[i]);
-        size_t n = b < 0x80             ? 1
-                   : (b & 0xE0) == 0xC0 ? 2
-                   : (b & 0xF0) == 0xE0 ? 3
-                   : (b & 0xF8) == 0xF0 ? 4
-                                        : 0;
-        uint32_t cp = n == 1 ? b : n == 2 ? b & 0x1Fu : n == 3 ? b & 0x0Fu : b & 0x07u;
-        bool valid = n > 0 && i + n <= raw.size();
-        for (size_t k = 1; valid && k < n; ++k) {
-            const auto c = static_cast<unsigned char>(raw[i + k]);
-            valid = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && cp >= least[n] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-        if (!valid) {
-            out += kReplacement;
-            ++characters;
-            ++i;
-            continue;
-        }
-        const bool control =
-            cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
-        if (!control) {
-            out.append(raw, i, n);
-            ++characters;
-        }
-        i += n;
-    }
-    if (characters > ZorLeaderBoard::kMaxFetchedNameLength) return std::nullopt;
-    return out;
-}
 }  // namespace
 
 engine::Routine ZorLeaderBoard::SubmitEntry(Entry entry, std::string replay) {
@@ -107,6 +66,44 @@ engine::Routine ZorLeaderBoard::SendReplay(std::string path, std::string replay)
         LogReason(*request);
 }
 
+std::optional<std::string> ZorLeaderBoard::ShownName(const std::string& raw) {
+    constexpr const char* kReplacement = "\xEF\xBF\xBD";
+    std::string out;
+    size_t characters = 0;
+    for (size_t i = 0; i < raw.size();) {
+        const auto b = static_cast<unsigned char>(raw[i]);
+        size_t n = b < 0x80             ? 1
+                   : (b & 0xE0) == 0xC0 ? 2
+                   : (b & 0xF0) == 0xE0 ? 3
+                   : (b & 0xF8) == 0xF0 ? 4
+                                        : 0;
+        uint32_t cp = n == 1 ? b : n == 2 ? b & 0x1Fu : n == 3 ? b & 0x0Fu : b & 0x07u;
+        bool valid = n > 0 && i + n <= raw.size();
+        for (size_t k = 1; valid && k < n; ++k) {
+            const auto c = static_cast<unsigned char>(raw[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && cp >= least[n] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        if (!valid) {
+            out += kReplacement;
+            ++characters;
+            ++i;
+            continue;
+        }
+        const bool control =
+            cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
+        if (!control) {
+            out.append(raw, i, n);
+            ++characters;
+        }
+        i += n;
+    }
+    if (characters > kMaxFetchedNameLength) return std::nullopt;
+    return out;
+}
+
 engine::Routine ZorLeaderBoard::RetrieveClassic(bool) {
     return Retrieve(kClassicPath, true);
 }
@@ -132,6 +129,10 @@ engine::Routine ZorLeaderBoard::Retrieve(std::string path, bool classic) {
         globalExpressLoaded = true;
     }
     if (onGlobalListE.HasSubscribers()) onGlobalListE.Raise(true);
+    // A server that verifies results names where the same list comes with their marks; older
+    // ones never do, and then nothing more is asked.
+    const char* top = classic ? kTopClassicPath : kTopExpressPath;
+    if (request->Header("zorvat-top") == top) StartRoutine(RetrieveTop(top, classic));
 }
 
 // A whole decimal integer, surrounding blanks allowed; anything else (or out of range) is 0.
@@ -175,12 +176,16 @@ std::vector<Entry> ZorLeaderBoard::GetEntryListFromString(const std::string& tex
         else
             ++refused;
     }
+    LogLeftOut(refused, "the reply");
+    return list;
+}
+
+void ZorLeaderBoard::LogLeftOut(size_t refused, const std::string& what) {
     if (refused > 0)
         engine::Log::Warning("leaderboard: " + std::to_string(refused) +
-                             (refused == 1 ? " record" : " records") +
-                             " of the reply left out (malformed, out of range or past " +
+                             (refused == 1 ? " record" : " records") + " of " + what +
+                             " left out (malformed, out of range or past " +
                              std::to_string(kMaxFetchedPerMode) + ")");
-    return list;
 }
 
 std::optional<Entry> ZorLeaderBoard::ParseListRecord(const std::string& line) {
@@ -201,12 +206,14 @@ std::optional<Entry> ZorLeaderBoard::ParseListRecord(const std::string& line) {
     e.duration = GetCount(tokens, 3);
     e.diff = GetCount(tokens, 4);
     e.map = GetCount(tokens, 5);
-    // What the server accepts, so what the screens can show.
-    const bool inRange = e.score >= 0 && e.score <= 1000000000 && e.wave >= 1 && e.wave <= 10000 &&
-                         e.duration >= 0 && e.duration <= 10000000 && e.diff >= -1 && e.diff <= 3 &&
-                         e.map >= 0 && e.map <= kLastMap;
-    if (!inRange) return std::nullopt;
+    if (!InServerRange(e)) return std::nullopt;
     return e;
+}
+
+bool ZorLeaderBoard::InServerRange(const Entry& e) {
+    return e.score >= 0 && e.score <= 1000000000 && e.wave >= 1 && e.wave <= 10000 &&
+           e.duration >= 0 && e.duration <= 10000000 && e.diff >= -1 && e.diff <= 3 && e.map >= 0 &&
+           e.map <= kLastMap;
 }
 
 }  // namespace Zorvat

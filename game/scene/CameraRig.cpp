@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 
 namespace Zorvat {
@@ -37,6 +38,88 @@ void CameraRig::Apply() {
     yaw = std::fmod(yaw, 360.f);
     if (yaw < 0.f) yaw += 360.f;
     pitch = std::clamp(pitch, 10.f, 89.f);
+    ApplyUnclamped();
+}
+
+void CameraRig::SetFramePoints(std::vector<glm::vec3> points) {
+    // Each point with a border around it, so the tiles' edges and the spawn ring show whole.
+    constexpr float kBorder = 1.6f;
+    framePoints_.clear();
+    for (const glm::vec3& p : points)
+        for (const glm::vec3 d :
+             {glm::vec3(0.f), glm::vec3(kBorder, 0.f, 0.f), glm::vec3(-kBorder, 0.f, 0.f),
+              glm::vec3(0.f, 0.f, kBorder), glm::vec3(0.f, 0.f, -kBorder)})
+            framePoints_.push_back(p + d);
+    FrameMap();
+}
+
+void CameraRig::FrameMap() {
+    const engine::Renderer& r = engine::Renderer::current();
+    camera.viewport = {static_cast<float>(r.width()), static_cast<float>(r.height())};
+    framedFor_ = camera.viewport;
+    yaw = bounds.startYaw;
+    pitch = bounds.startPitch;
+    if (framePoints_.empty() || camera.viewport.x < 1.f || camera.viewport.y < 1.f) {
+        focus = {bounds.startFocus.x, 0.f, bounds.startFocus.y};
+        zoom = bounds.startZoom;
+    } else {
+        const glm::vec2 size = camera.viewport;
+        // Margins: the HUD's top bar, a little at the sides and the bottom.
+        const glm::vec2 lo(size.x * 0.02f, size.y * 0.13f), hi(size.x * 0.98f, size.y * 0.97f);
+        auto box = [&](glm::vec2* a, glm::vec2* b) {
+            *a = glm::vec2(1e9f);
+            *b = glm::vec2(-1e9f);
+            for (const glm::vec3& p : framePoints_) {
+                const glm::vec2 s = camera.WorldToScreen(p);
+                *a = glm::min(*a, s);
+                *b = glm::max(*b, s);
+            }
+        };
+        glm::vec3 mid(0.f);
+        for (const glm::vec3& p : framePoints_) mid += p;
+        focus = mid / static_cast<float>(framePoints_.size());
+        focus.y = 0.f;
+        // Nearest distance that still fits, found by halving; then the picture is centred in
+        // the margins, and fitted once more.
+        const float far = std::max(bounds.maxZoom, bounds.startZoom) * 3.f;
+        for (int round = 0; round < 3; ++round) {
+            float nearZ = 1.f, farZ = far;
+            for (int i = 0; i < 30; ++i) {
+                zoom = 0.5f * (nearZ + farZ);
+                ApplyUnclamped();
+                glm::vec2 a, b;
+                box(&a, &b);
+                const bool fits = a.x >= lo.x && a.y >= lo.y && b.x <= hi.x && b.y <= hi.y &&
+                                  (b.x - a.x) <= (hi.x - lo.x) && (b.y - a.y) <= (hi.y - lo.y);
+                (fits ? farZ : nearZ) = zoom;
+            }
+            zoom = farZ;
+            ApplyUnclamped();
+            glm::vec2 a, b;
+            box(&a, &b);
+            const glm::vec2 off = (a + b) * 0.5f - (lo + hi) * 0.5f;
+            const auto from = camera.ScreenToGround((lo + hi) * 0.5f);
+            const auto to = camera.ScreenToGround((lo + hi) * 0.5f + off);
+            if (from && to) focus += *to - *from;
+            focus.y = 0.f;
+        }
+        // The home view is always allowed, whatever the map's zoom and pan limits say.
+        bounds.maxZoom = std::max(bounds.maxZoom, zoom);
+        bounds.minZoom = std::min(bounds.minZoom, zoom);
+        bounds.min = glm::min(bounds.min, glm::vec2(focus.x, focus.z));
+        bounds.max = glm::max(bounds.max, glm::vec2(focus.x, focus.z));
+    }
+    Apply();
+    homeFocus_ = focus;
+    homeZoom_ = zoom;
+    homeYaw_ = yaw;
+}
+
+bool CameraRig::AtHome() const {
+    return focus == homeFocus_ && zoom == homeZoom_ && yaw == homeYaw_;
+}
+
+void CameraRig::ApplyUnclamped() {
     const float y = glm::radians(yaw), p = glm::radians(pitch);
     camDir = {std::sin(y), 0.f, std::cos(y)};
     camera.target = focus;
@@ -44,6 +127,10 @@ void CameraRig::Apply() {
 }
 
 void CameraRig::Update() {
+    // A window resized while the view is at home keeps the whole map in it.
+    const engine::Renderer& r = engine::Renderer::current();
+    const glm::vec2 screen(static_cast<float>(r.width()), static_cast<float>(r.height()));
+    if (screen != framedFor_ && AtHome()) FrameMap();
     HandleDrag();
     HandleKeys(engine::Time::unscaledDeltaTime);
     if (const float wheel = Input::wheelDelta(); wheel != 0.f)

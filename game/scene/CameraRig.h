@@ -1,9 +1,12 @@
 // The game's camera rig: owns the main camera and moves it over the map. Drag with the pointer
 // (or arrow keys) to pan, wheel or +/- to zoom, Q/E to turn; always inside the map's camera
-// bounds. Runs on real time, so the view still moves while the game is paused.
+// bounds. The home view frames the whole map (its path and build tiles) at the screen's size;
+// it is where a match starts, and it follows a resized window until the player moves the view.
+// Runs on real time, so the view still moves while the game is paused.
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
@@ -25,6 +28,13 @@ class CameraRig : public engine::Component, public Zorvat::SceneSingleton<Camera
     void SetBounds(const MapCameraBounds& b);
     // Puts the camera where focus, zoom, yaw and pitch say, after clamping them.
     void Apply();
+    // The points the home view keeps on screen (the map's path and tiles).
+    void SetFramePoints(std::vector<glm::vec3> points);
+    // Goes to the home view: the map's start turn and pitch, near enough to show every frame
+    // point inside the screen's margins (clear of the HUD's top bar).
+    void FrameMap();
+    // Whether the view is still where FrameMap put it.
+    bool AtHome() const;
 
     // Horizontal forward direction of the camera, normalised. Other code reads this to face
     // things towards the viewer.
@@ -52,6 +62,7 @@ class CameraRig : public engine::Component, public Zorvat::SceneSingleton<Camera
 
   private:
     void HandleDrag();
+    void ApplyUnclamped();
     void HandleKeys(float dt);
 
     bool pressed_ = false;
@@ -59,6 +70,10 @@ class CameraRig : public engine::Component, public Zorvat::SceneSingleton<Camera
     glm::vec2 pressStart_{0.f};
     glm::vec3 grab_{0.f};  // ground point held under the pointer while dragging
     bool hasGrab_ = false;
+    std::vector<glm::vec3> framePoints_;
+    glm::vec2 framedFor_{0.f};  // the screen size the home view was made for
+    glm::vec3 homeFocus_{0.f};
+    float homeZoom_ = 0.f, homeYaw_ = 0.f;
 };
 
 }  // namespace Zorvat

@@ -32,7 +32,8 @@ void ColourBlindMarks::Draw(engine::Renderer& r, glm::vec2 centre, float px,
                                  at + box + glm::vec2(3.f, 0.f), at + glm::vec2(-3.f, box.y),
                                  engine::Color{0, 0, 0, static_cast<uint8_t>(alpha * 0.6f)});
     r.DrawLayered(DrawLayer::kMarks, v);
-    r.DrawTextLayered(DrawLayer::kMarks, letters, at, size, engine::Color{255, 255, 255, alpha});
+    r.DrawTextLayered(DrawLayer::kMarkSigns, letters, at, size,
+                      engine::Color{255, 255, 255, alpha});
 }
 
 }  // namespace Zorvat

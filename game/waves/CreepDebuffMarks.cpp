@@ -7,6 +7,7 @@
 #include "game/towers/effects/ZorFlameDebuffEffect.h"
 #include "game/types/DrawLayers.h"
 #include "game/waves/CreepSpriteArt.h"
+#include "game/waves/CreepSpriteManager.h"
 #include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
@@ -48,16 +49,29 @@ void DrawDebuffMarks(engine::Renderer& r, const UnitCreep& c, glm::vec2 barTopLe
     const float y = barTopLeft.y - radius - 2.f;
     float x = barTopLeft.x + barWidth * 0.5f - step * (static_cast<float>(marks.size()) - 1) * 0.5f;
     std::vector<engine::Vertex> v;
+    const Sprite badge = _CreepSpriteManager::instance ? _CreepSpriteManager::instance->badge : 0;
     for (const DebuffMark& m : marks) {
-        engine::Renderer::AppendDisc(v, {x, y}, radius, Color(10, 10, 10, Fade(220, alpha)));
-        engine::Renderer::AppendDisc(v, {x, y}, radius * 0.82f, m.color.WithAlpha(alpha));
+        if (badge) {
+            const float h = radius;
+            const Color c = m.color.WithAlpha(alpha);
+            const glm::vec2 p(x, y);
+            v.insert(v.end(), {{p + glm::vec2(-h, -h), c, {0, 0}},
+                               {p + glm::vec2(h, -h), c, {1, 0}},
+                               {p + glm::vec2(h, h), c, {1, 1}},
+                               {p + glm::vec2(-h, -h), c, {0, 0}},
+                               {p + glm::vec2(h, h), c, {1, 1}},
+                               {p + glm::vec2(-h, h), c, {0, 1}}});
+        } else {
+            engine::Renderer::AppendDisc(v, {x, y}, radius, Color(10, 10, 10, Fade(220, alpha)));
+            engine::Renderer::AppendDisc(v, {x, y}, radius * 0.82f, m.color.WithAlpha(alpha));
+        }
         x += step;
     }
-    r.DrawLayered(DrawLayer::kMarks, v);
+    r.DrawLayered(DrawLayer::kMarks, v, badge);
     if (radius < 5.f) return;  // too small for letters
     x = barTopLeft.x + barWidth * 0.5f - step * (static_cast<float>(marks.size()) - 1) * 0.5f;
     for (const DebuffMark& m : marks) {
-        r.DrawTextLayered(DrawLayer::kMarks, std::string(1, m.letter), {x, y - radius * 0.85f},
+        r.DrawTextLayered(DrawLayer::kMarkSigns, std::string(1, m.letter), {x, y - radius * 0.85f},
                           radius * 1.7f, Color(255, 255, 255, alpha), engine::TextAlign::Center);
         x += step;
     }

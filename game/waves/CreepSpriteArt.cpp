@@ -22,7 +22,38 @@ float BodyRadius(float t, int level, bool boss) {
     const float wave = 0.5f + 0.5f * std::cos(static_cast<float>(spikes) * t);
     return std::min(0.97f, base + spike * wave * wave * wave);
 }
+
+// A round picture: `at(d)` gives the colour at distance d (0 centre, 1 edge) of half the
+// picture; the edge fades over about a pixel.
+template <typename At>
+std::vector<uint32_t> Round(int size, At at) {
+    std::vector<uint32_t> px(static_cast<size_t>(size) * size, 0u);
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d = glm::length(glm::vec2(static_cast<float>(x) + 0.5f - half,
+                                                  static_cast<float>(y) + 0.5f - half)) /
+                            (half - 0.5f);
+            const float edge = std::clamp((1.f - d) * (half - 0.5f) + 0.5f, 0.f, 1.f);
+            if (edge <= 0.f) continue;
+            Color c = at(d);
+            c.a = static_cast<uint8_t>(std::lround(static_cast<float>(c.a) * edge));
+            px[static_cast<size_t>(y) * size + x] = Pack(c);
+        }
+    return px;
+}
 }  // namespace
+
+std::vector<uint32_t> CreepSpriteArt::BackdropPixels(int size) {
+    return Round(size,
+                 [](float d) { return kBackdropColor.WithAlpha(d < kBackdropRim ? 110 : 220); });
+}
+
+std::vector<uint32_t> CreepSpriteArt::BadgePixels(int size) {
+    return Round(size, [](float d) {
+        return d < kBadgeInner ? Color(255, 255, 255) : Color(10, 10, 10, 220);
+    });
+}
 
 Color CreepSpriteArt::ElementColor(int type) {
     switch (type) {
@@ -84,19 +115,31 @@ Sprite CreepSpriteArt::Make(engine::Renderer& r, int type, int level, bool front
     return r.CreateTexture(kSize, kSize, px.data());
 }
 
+void CreepSpriteArt::FillList(std::vector<Sprite>& list, int type, engine::Renderer& r) {
+    list.clear();
+    for (int view = 0; view < 2; ++view)
+        for (int level = 0; level < 7; ++level) list.push_back(Make(r, type, level, view == 1));
+}
+
+void CreepSpriteArt::FillMarks(_CreepSpriteManager& m, engine::Renderer& r) {
+    const auto backdrop = BackdropPixels(), badge = BadgePixels();
+    m.backdrop = r.CreateTexture(kSize, kSize, backdrop.data());
+    m.badge = r.CreateTexture(kSize, kSize, badge.data());
+}
+
 void CreepSpriteArt::FillSpriteManager(_CreepSpriteManager& m, engine::Renderer& r) {
-    auto fill = [&r](std::vector<Sprite>& list, int type) {
-        list.clear();
-        for (int view = 0; view < 2; ++view)
-            for (int level = 0; level < 7; ++level) list.push_back(Make(r, type, level, view == 1));
-    };
-    fill(m.listC, 0);
-    fill(m.listW, 1);
-    fill(m.listF, 2);
-    fill(m.listN, 3);
-    fill(m.listE, 4);
-    fill(m.listL, 5);
-    fill(m.listD, 6);
+    FillList(m.listC, 0, r);
+    FillList(m.listW, 1, r);
+    FillList(m.listF, 2, r);
+    FillList(m.listN, 3, r);
+    FillList(m.listE, 4, r);
+    FillList(m.listL, 5, r);
+    FillList(m.listD, 6, r);
+    FillBosses(m, r);
+    FillMarks(m, r);
+}
+
+void CreepSpriteArt::FillBosses(_CreepSpriteManager& m, engine::Renderer& r) {
     // Per boss level the pairs of Darkness, Earth, Fire, Light, Nature, Water: a summoned boss
     // shows the first of a pair as its front view.
     m.listB.clear();

@@ -24,10 +24,23 @@ class CreepSpriteArt {
     static std::vector<uint32_t> Pixels(int type, int level, bool frontView, bool boss = false,
                                         int size = kSize);
     static Sprite Make(engine::Renderer& r, int type, int level, bool frontView, bool boss = false);
+    // The backdrop: a disc of `kBackdropColor` at alpha 110 inside a rim at alpha 220 from
+    // `kBackdropRim` of the radius out, smooth at its edges.
+    static constexpr engine::Color kBackdropColor{11, 11, 14};
+    static constexpr float kBackdropRim = 0.887f;
+    static std::vector<uint32_t> BackdropPixels(int size = kSize);
+    // The badge: white inside `kBadgeInner` of the radius, a rim of (10, 10, 10) at alpha 220.
+    static constexpr float kBadgeInner = 0.82f;
+    static std::vector<uint32_t> BadgePixels(int size = kSize);
     // Fills every list of the sprite manager: per element the back views of levels 0..6 then
     // the front views (a wave shows the second half as its front); the summoned bosses of
     // levels 0..2, front then back per pair; the bonus boss.
     static void FillSpriteManager(_CreepSpriteManager& m, engine::Renderer& r);
+    // The parts of it: one element's list (`type` as for ElementColor), the bosses' pictures,
+    // the backdrop and the badge.
+    static void FillList(std::vector<Sprite>& list, int type, engine::Renderer& r);
+    static void FillBosses(_CreepSpriteManager& m, engine::Renderer& r);
+    static void FillMarks(_CreepSpriteManager& m, engine::Renderer& r);
 };
 
 }  // namespace Zorvat

@@ -47,6 +47,9 @@ CreepSpritePair _CreepSpriteManager::_SetupSprite(int type, SubWave& subWave) {
         default:
             break;
     }
+    if (drawSprites && list->empty())
+        CreepSpriteArt::FillList(*list, type >= 1 && type <= 6 ? type : 0,
+                                 engine::Renderer::current());
     const int c = *counter;
     const float scale = static_cast<float>(c) * -0.067f + 0.7f + 1.4f;
     const CreepSpritePair pair(At(*list, c), At(*list, c + 7), scale);
@@ -60,12 +63,13 @@ CreepSpritePair _CreepSpriteManager::_SetupSprite(int type, SubWave& subWave) {
 }
 
 void _CreepSpriteManager::Start() {
-    if (drawSprites && listC.empty())
-        CreepSpriteArt::FillSpriteManager(*this, engine::Renderer::current());
+    if (drawSprites && backdrop == 0) CreepSpriteArt::FillMarks(*this, engine::Renderer::current());
 }
 
 void _CreepSpriteManager::SetupInfiniteBossSprite(SubWave& subWave) {
     if (!instance) return;
+    if (drawSprites && instance->bossF == 0)
+        CreepSpriteArt::FillBosses(*instance, engine::Renderer::current());
     subWave.spriteF = instance->bossB;
     subWave.spriteB = instance->bossF;
     subWave.spriteScale = 2;
@@ -73,6 +77,8 @@ void _CreepSpriteManager::SetupInfiniteBossSprite(SubWave& subWave) {
 
 CreepSpritePair _CreepSpriteManager::GetBossSprite(int type, int level) {
     if (!instance) return CreepSpritePair();
+    if (drawSprites && instance->listB.empty())
+        CreepSpriteArt::FillBosses(*instance, engine::Renderer::current());
     // Each level holds the six elements' pairs: Darkness, Earth, Fire, Light, Nature, Water.
     int index = 0;
     switch (type) {

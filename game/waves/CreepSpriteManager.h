@@ -17,6 +17,10 @@ class _CreepSpriteManager : public engine::Component,
     std::vector<Sprite> listB;  // summoned bosses: 12 per boss level
     // Per element: entries 0-6 and 7-13 are the two views of sprite levels 0 to 6.
     std::vector<Sprite> listC, listD, listE, listF, listL, listN, listW;
+    // The dark round backdrop under every creep, and the badge of its marks (white, with a dark
+    // rim, tinted by the mark's colour): one textured quad each instead of a fan of triangles.
+    Sprite backdrop = 0;
+    Sprite badge = 0;
     int counterComposite = 0;
     int counterWater = 0;
     int counterFire = 0;
@@ -25,8 +29,9 @@ class _CreepSpriteManager : public engine::Component,
     int counterLight = 0;
     int counterDarkness = 0;
 
-    // Set by the window: the creep sprites are drawn by code at each match's first frame.
-    // Headless runs draw nothing, so they skip the work.
+    // Set by the window: the creep sprites are drawn by code, each element's list and the
+    // bosses' pictures when a wave first asks for them (the backdrop and badge at the match's
+    // first frame). Headless runs draw nothing, so they skip the work.
     static inline bool drawSprites = false;
 
     void Awake() override { RegisterInstance(); }

@@ -10,6 +10,7 @@
 #include "game/waves/CreepDebuffMarks.h"
 #include "game/waves/CreepSpriteAnimation.h"
 #include "game/waves/CreepSpriteArt.h"
+#include "game/waves/CreepSpriteManager.h"
 #include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
@@ -40,11 +41,23 @@ void DrawHPBar(Renderer& r, glm::vec2 topLeft, float width, float fraction, uint
     r.DrawLayered(DrawLayer::kMarks, v);
 }
 
+Sprite Badge() {
+    return _CreepSpriteManager::instance ? _CreepSpriteManager::instance->badge : 0;
+}
+
 // A small badge with a mark of the ability drawn in it.
 void DrawIndicator(Renderer& r, glm::vec2 c, float radius, _ZorCreepSpecial ab, uint8_t alpha) {
     std::vector<Vertex> v;
-    Renderer::AppendDisc(v, c, radius, Color(15, 15, 15, Fade(220, alpha)));
-    Renderer::AppendDisc(v, c, radius * 0.8f, CreepView::AbilityColor(ab).WithAlpha(alpha));
+    const Color fill = CreepView::AbilityColor(ab).WithAlpha(alpha);
+    if (const Sprite badge = Badge()) {
+        r.DrawLayered(DrawLayer::kMarks, CreepView::SpriteQuad(c, radius * 2.f, false, fill),
+                      badge);
+    } else {
+        Renderer::AppendDisc(v, c, radius, Color(15, 15, 15, Fade(220, alpha)));
+        Renderer::AppendDisc(v, c, radius * 0.8f, fill);
+        r.DrawLayered(DrawLayer::kMarks, v);
+        v.clear();
+    }
     const Color mark(255, 255, 255, alpha);
     const float k = radius * 0.45f, w = std::max(1.f, radius * 0.25f);
     switch (ab) {
@@ -64,7 +77,7 @@ void DrawIndicator(Renderer& r, glm::vec2 c, float radius, _ZorCreepSpecial ab, 
             Renderer::AppendDisc(v, c, k * 0.6f, mark);
             break;
     }
-    r.DrawLayered(DrawLayer::kMarks, v);
+    r.DrawLayered(DrawLayer::kMarkSigns, v);
 }
 }  // namespace
 
@@ -140,7 +153,14 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     if (behind || px < 1.f) return;
     const Color tint = sp.spRenderer.color;
     // A dark backdrop keeps the creep apart from a path of its own colour on every map.
-    {
+    const Sprite backdrop =
+        _CreepSpriteManager::instance ? _CreepSpriteManager::instance->backdrop : 0;
+    if (backdrop) {
+        // The picture's rim is as wide as the ring drawn without it, centred on the same circle.
+        const float outer = px * 0.5f + std::max(1.5f, px * 0.06f) * 0.5f;
+        r.DrawLayered(DrawLayer::kBackdrop,
+                      SpriteQuad(sc, outer * 2.f, false, Color(255, 255, 255, tint.a)), backdrop);
+    } else {
         std::vector<Vertex> v;
         Renderer::AppendDisc(v, sc, px * 0.5f, Color(12, 12, 16, Fade(110, tint.a)));
         Renderer::AppendRing(v, sc, px * 0.5f, Color(10, 10, 12, Fade(220, tint.a)),

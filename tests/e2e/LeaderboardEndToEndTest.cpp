@@ -157,6 +157,17 @@ TEST(LeaderboardEndToEnd, AHostileListKeepsItsSoundRecordsAndTheRunGoesOn) {
         EXPECT_EQ(names[2], "P0");
         EXPECT_EQ(names[99], "P97");
     }
+    // A server that names no replay path and no JSON list is asked exactly what the game has
+    // always asked: one submission and the two lists.
+    int posts = 0;
+    for (const std::string& line : lying.Requests()) {
+        posts += line == "POST /mobile/data-post.php HTTP/1.1";
+        EXPECT_TRUE(line == "POST /mobile/data-post.php HTTP/1.1" ||
+                    line == "GET /mobile/classic-get-new.php HTTP/1.1" ||
+                    line == "GET /mobile/express-get-new.php HTTP/1.1")
+            << line;
+    }
+    EXPECT_EQ(posts, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A first Classic match in the window with the tutorials on, played by the mouse (xdotool under
 // Xvfb) until the first element is gained: every pop-up that fires is photographed and checked,
-// then the towers book, a dual tower's card and a click on one of its made-from buttons.
+// then the towers book, a dual tower's card, a click on one of its made-from buttons and the
+// elements overview.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,22 +51,41 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     auto click = [](int x, int y) {
         return "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1\n";
     };
+    // A pop-up is waited for, not slept for (a busy machine draws fewer frames a second): the
+    // screen is taken until the pop-up's yellow left frame shows (or, after one is closed,
+    // until it is gone), for at most 30 s.
+    auto popup = [&](const std::string& name) { return "popup " + dir.File(name) + "\n"; };
     const std::string gotIt = click(812, 376);
-    std::string script = std::string("set -e\n") + ZORVAT_BINARY +
-                         " --map grove --memory-store --seed 3 >/dev/null 2>&1 &\npid=$!\n"
-                         "timeout 60 xdotool search --sync --onlyvisible --name Zorvat >/dev/null\n"
-                         "sleep 3\n";
-    script += shot("1-initial-mana.png") + gotIt + "sleep 1\n";
-    script += click(1195, 103) + "sleep 1\n";                              // the mana button
-    script += click(1120, 165) + "sleep 0.4\nxdotool click 1\nsleep 3\n";  // Fire, confirmed
-    script += shot("2-first-element.png") + gotIt + "sleep 2.5\n";
-    script += shot("3-build-menu.png") + gotIt + "sleep 1\n";
+    std::string script =
+        std::string(
+            "set -e\n"
+            "framed() {\n"
+            "  import -window root \"$1\"\n"
+            "  [ \"$(convert \"$1\" -crop 5x150+388+250 +repage "
+            "-fx 'r-b>0.5&&g>0.6?1:0' -format '%[fx:mean>0.2]' info:)\" = \"$2\" ]\n"
+            "}\n"
+            "popup() {\n"
+            "  for i in $(seq 100); do framed \"$1\" 1 && return 0; sleep 0.3; done\n"
+            "}\n"
+            "closed() {\n"
+            "  for i in $(seq 100); do framed \"$1\" 0 && return 0; sleep 0.1; done\n"
+            "}\n") +
+        ZORVAT_BINARY +
+        " --map grove --memory-store --seed 3 >/dev/null 2>&1 &\npid=$!\n"
+        "timeout 60 xdotool search --sync --onlyvisible --name Zorvat >/dev/null\n";
+    script += popup("1-initial-mana.png") + gotIt + "sleep 1\n";
+    script += click(1195, 103) + "sleep 1\n";                     // the mana button
+    script += click(1120, 165) + "sleep 0.4\nxdotool click 1\n";  // Fire, confirmed
+    script += popup("2-first-element.png") + gotIt + "closed " + dir.File("closed.png") + "\n";
+    script += popup("3-build-menu.png") + gotIt + "sleep 1\n";
     script += click(85, 106) + "sleep 1\n";  // the towers book
     script += shot("4-book.png");
     script += click(874, 222) + "sleep 1\n";  // Vapor, a dual tower
     script += shot("5-card.png");
     script += click(684, 388) + "sleep 1\n";  // its first made-from button
     script += shot("6-made-from.png");
+    script += "xdotool key Escape\nsleep 0.6\n" + click(915, 112) + "sleep 1\n";  // Elements
+    script += shot("7-elements.png");
     script += "kill $pid\n";
     std::ofstream(dir.File("play.sh")) << script;
     const std::string cmd =
@@ -77,8 +97,8 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     ExpectPopup(Load(dir.File("1-initial-mana.png")), "the first mana pop-up");
     const Picture element = Load(dir.File("2-first-element.png"));
     ExpectPopup(element, "the first element pop-up");
-    // Its pointer over the Fire tower's build button, the fourth of the row.
-    EXPECT_GT(ColorShare(element, 550, 585, 582, 616, kAccent, 40), 0.1);
+    // Its pointer over the Fire tower's build button, the fourth of the row, anywhere in its bob.
+    EXPECT_GT(ColorShare(element, 550, 540, 582, 616, kAccent, 40), 0.035);
     ExpectPopup(Load(dir.File("3-build-menu.png")), "the build panel pop-up");
 
     const Picture book = Load(dir.File("4-book.png"));
@@ -87,4 +107,8 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
     EXPECT_GT(PanelShare(card, 620, 460, 960, 590), 0.7);  // the card's window
     // The made-from click opened another card: its three level buttons became four.
     EXPECT_LT(PanelShare(made, 620, 606, 710, 646), PanelShare(card, 620, 606, 710, 646) - 0.2);
+    // The elements overview over the book: the Water and Darkness icons at the head of their rows.
+    const Picture elements = Load(dir.File("7-elements.png"));
+    EXPECT_GT(ColorShare(elements, 284, 198, 296, 212, SDL_Color{60, 130, 230, 255}, 40), 0.5);
+    EXPECT_GT(ColorShare(elements, 284, 478, 296, 490, SDL_Color{110, 60, 150, 255}, 40), 0.3);
 }

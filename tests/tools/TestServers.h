@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,8 +77,15 @@ struct CannedServer {
         close(fd);
     }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    // The request lines ("GET /path HTTP/1.1") received so far, in order.
+    std::vector<std::string> Requests() {
+        std::lock_guard lock(requestsMutex_);
+        return requests_;
+    }
 
   private:
+    std::mutex requestsMutex_;
+    std::vector<std::string> requests_;
     void Serve() {
         while (!stopping) {
             pollfd p{fd, POLLIN, 0};
@@ -100,6 +108,10 @@ struct CannedServer {
                            (at < head ? std::strtoul(in.c_str() + at + 16, nullptr, 10) : 0);
                 }
                 if (head != std::string::npos && in.size() >= want) break;
+            }
+            {
+                std::lock_guard lock(requestsMutex_);
+                requests_.push_back(in.substr(0, in.find("\r\n")));
             }
             const std::string out =
                 "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +

@@ -76,13 +76,14 @@ MHD_Result CollectArgument(void* cls, MHD_ValueKind, const char* key, const char
 }
 
 MHD_Result Send(MHD_Connection* c, int status, const std::string& text, bool close,
-                const std::string& replayPath = "") {
+                const std::string& replayPath = "", const std::string& topPath = "") {
     MHD_Response* r = MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()),
                                                       MHD_RESPMEM_MUST_COPY);
     if (!r) return MHD_NO;
     MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, kText);
     if (close) MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
     if (!replayPath.empty()) MHD_add_response_header(r, kReplayHeader, replayPath.c_str());
+    if (!topPath.empty()) MHD_add_response_header(r, kTopHeader, topPath.c_str());
     const MHD_Result queued = MHD_queue_response(c, static_cast<unsigned>(status), r);
     MHD_destroy_response(r);
     return queued;
@@ -357,7 +358,9 @@ int LeaderboardServer::Answer(MHD_Connection* c, Exchange& x) {
             std::cerr << "leaderboard-server: reading a list failed: " << error << "\n";
             return Send(c, 503, "storage unavailable", false);
         }
-        return Send(c, 200, FormatList(*rows), false);
+        // The same list with its verified marks and replays, for the game's newer builds.
+        return Send(c, 200, FormatList(*rows), false, "",
+                    v.route == Route::ClassicList ? kTopClassicPath : kTopExpressPath);
     }
     const auto fields = ParseForm(x.body, &error);
     if (!fields) return Send(c, 400, error, false);

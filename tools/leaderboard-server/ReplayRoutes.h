@@ -16,6 +16,11 @@ constexpr const char* kReplayPostPath = "/mobile/v1/replay-post.php";
 constexpr const char* kVerdictPath = "/mobile/v1/verdict.php";
 // The answer header of a submission that may bring its replay: the path to send it to.
 constexpr const char* kReplayHeader = "Zorvat-Replay";
+// The answer header of a list: where the same list is served as JSON with its verified marks
+// and replay downloads.
+constexpr const char* kTopHeader = "Zorvat-Top";
+constexpr const char* kTopClassicPath = "/api/top?mode=classic";
+constexpr const char* kTopExpressPath = "/api/top?mode=express";
 
 constexpr size_t kMaxReplayUpload = 1 << 20;  // gzip-compressed, as sent
 constexpr size_t kMaxReplayText = 16 << 20;   // once uncompressed

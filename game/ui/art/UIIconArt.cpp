@@ -236,6 +236,14 @@ engine::ui::SpritePtr UIIconArt::Symbol(const std::string& name) {
         } else if (name == "fast") {
             p.Triangle({-0.7f, -0.5f}, {-0.7f, 0.5f}, {0.0f, 0}, kWhite);
             p.Triangle({0.0f, -0.5f}, {0.0f, 0.5f}, {0.7f, 0}, kWhite);
+        } else if (name == "frame") {
+            // Four corners around a dot: the whole map in view.
+            for (const float sx : {-1.f, 1.f})
+                for (const float sy : {-1.f, 1.f}) {
+                    p.Box({0.45f * sx, 0.62f * sy}, {0.22f, 0.08f}, 0.03f, kWhite);
+                    p.Box({0.62f * sx, 0.45f * sy}, {0.08f, 0.22f}, 0.03f, kWhite);
+                }
+            p.Disc({0, 0}, 0.16f, kWhite);
         } else if (name == "pause") {
             p.Box({-0.25f, 0}, {0.13f, 0.55f}, 0.04f, kWhite);
             p.Box({0.25f, 0}, {0.13f, 0.55f}, 0.04f, kWhite);

@@ -87,6 +87,7 @@ void UITowerInfoDetailView::Show(bool isMenu, int number, const std::vector<Towe
     if (IsMenu) SetStars();
     starT->SetActive(IsMenu);
     // A made-from tap swaps the card's contents in place.
+    canvasGroup->blocksRaycasts = true;
     if (!IsShown() || canvasGroup->alpha < 1.f) FadeIn(0.2f);
 }
 
@@ -102,6 +103,8 @@ void UITowerInfoDetailView::GetTowerLevelData(int level) {
 }
 
 void UITowerInfoDetailView::Hide() {
+    // What is under the card takes the pointer while it fades away.
+    canvasGroup->blocksRaycasts = false;
     FadeOut(0.2f);
 }
 
@@ -182,11 +185,15 @@ void UITowerInfoDetailView::Fill() {
                         [number](const auto& f) { return f->Number() == number; }))
             into_.push_back(other->Number());
     }
+    IntoLabel->gameObject()->SetActive(!into_.empty());
     for (size_t i = 0; i < intoButtons.size(); ++i) {
         const bool on = i < into_.size();
         intoButtons[i].SetActive(on);
         if (!on) continue;
         intoButtons[i].imgIcon->sprite = UIIconArt::Tower(into_[i]);
+        intoButtons[i].imgIcon->color = engine::Color{};
+        for (TowerIcon* cell : List)
+            if (cell && cell->Number == into_[i]) intoButtons[i].imgIcon->color = cell->IconColor;
         if (auto f = TowerUtility::GetTowerByNumber(into_[i]))
             intoButtons[i].button->tooltip = "Combines into " + f->Name();
     }

@@ -48,6 +48,7 @@ class UITowerInfoDetailView : public UIPanel, public Zorvat::SceneSingleton<UITo
     std::vector<engine::ui::Image*> armourBars;
     std::vector<engine::ui::Text*> armourValues;
     std::vector<UIButton> intoButtons;
+    engine::ui::Text* IntoLabel = nullptr;  // hidden when it combines into nothing
     engine::ui::Text* Live = nullptr;
     UIButton buttonClose;
 

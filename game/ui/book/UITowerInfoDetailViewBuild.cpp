@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/catalogue/DamageMatrixTable.h"
+#include "game/catalogue/DamageTable.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/kit/UIMenuBuild.h"
@@ -25,6 +27,10 @@ engine::ui::Image* Img(engine::GameObject* parent, const std::string& name, glm:
 }  // namespace
 
 UITowerInfoDetailView* UITowerInfoDetailView::Create(engine::GameObject* canvas) {
+    // The armour bars read the damage table, which only a match scene loads: the extras'
+    // gallery has the card without a match.
+    if (Assets::TowerDefinitions::DamageTable::GetAllArmorType().empty())
+        Assets::TowerDefinitions::DamageTable::LoadTemplate();
     engine::GameObject* w = nullptr;
     engine::GameObject* root = CreateModal(canvas, "TowerCard", {680.f, 600.f}, &w);
     auto* v = root->AddComponent<UITowerInfoDetailView>();
@@ -81,8 +87,8 @@ UITowerInfoDetailView* UITowerInfoDetailView::Create(engine::GameObject* canvas)
         made[i]->OnClick([v, i] { v->OpenMadeFrom(i); });
     }
 
-    UIStyle::Label("IntoLabel", w, {18.f, 358.f}, {110.f, 40.f}, "Combines into", 15.f,
-                   UIStyle::kDim);
+    v->IntoLabel = UIStyle::Label("IntoLabel", w, {18.f, 358.f}, {110.f, 40.f}, "Combines into",
+                                  15.f, UIStyle::kDim);
     for (int i = 0; i < 10; ++i) {
         engine::GameObject* b =
             UIStyle::ButtonAt("Into" + std::to_string(i + 1), w, {130.f + i * 48.f, 356.f},
@@ -100,15 +106,19 @@ UITowerInfoDetailView* UITowerInfoDetailView::Create(engine::GameObject* canvas)
         const float y = 432.f + a * 16.f;
         Img(w, "ArmourIcon" + std::to_string(a), {18.f, y}, {15.f, 15.f})->sprite =
             UIIconArt::CreepType(a);
+        UIStyle::Label(
+            "ArmourName" + std::to_string(a), w, {36.f, y - 2.f}, {74.f, 18.f},
+            std::string(Assets::TowerDefinitions::kDamageTypeNames[static_cast<size_t>(a)]), 12.f,
+            UIStyle::kDim);
         engine::GameObject* track =
             engine::ui::CreatePanel("ArmourTrack" + std::to_string(a), w, UIStyle::kPanel, 2.f);
-        RectOf(track)->SetAnchor({0.f, 0.f}, {40.f, y + 2.f}, {220.f, 12.f});
+        RectOf(track)->SetAnchor({0.f, 0.f}, {112.f, y + 2.f}, {170.f, 12.f});
         engine::GameObject* bar = engine::ui::CreatePanel("ArmourBar" + std::to_string(a), track,
                                                           UIIconArt::ElementColor(a), 0.f);
         RectOf(bar)->Stretch();
         v->armourBars.push_back(bar->GetComponent<engine::ui::Image>());
         v->armourValues.push_back(UIStyle::Label("ArmourValue" + std::to_string(a), w,
-                                                 {266.f, y - 2.f}, {90.f, 18.f}, "", 12.f));
+                                                 {288.f, y - 2.f}, {76.f, 18.f}, "", 12.f));
     }
     v->Live = UIStyle::Label("Live", w, {370.f, 430.f}, {290.f, 100.f}, "", 15.f, UIStyle::kGood);
     v->Live->vAlign = engine::ui::VAlign::Top;

@@ -26,13 +26,17 @@ struct Column {
     engine::ui::HAlign align;
 };
 constexpr Column kColumns[] = {
-    {"TextRank", 14.f, 60.f, engine::ui::HAlign::Center},
-    {"TextName", 84.f, 300.f, engine::ui::HAlign::Left},
-    {"TextScore", 394.f, 150.f, engine::ui::HAlign::Right},
-    {"TextMap", 570.f, 110.f, engine::ui::HAlign::Center},
-    {"TextDiff", 690.f, 120.f, engine::ui::HAlign::Center},
-    {"TextWave", 820.f, 100.f, engine::ui::HAlign::Center},
+    {"TextRank", 10.f, 50.f, engine::ui::HAlign::Center},
+    {"TextName", 70.f, 270.f, engine::ui::HAlign::Left},
+    {"TextScore", 346.f, 130.f, engine::ui::HAlign::Right},
+    {"TextMap", 492.f, 100.f, engine::ui::HAlign::Center},
+    {"TextDiff", 596.f, 110.f, engine::ui::HAlign::Center},
+    {"TextWave", 708.f, 90.f, engine::ui::HAlign::Center},
+    {"TextVerified", 800.f, 36.f, engine::ui::HAlign::Center},
 };
+// The last column: a global entry's replay, watched in the window.
+constexpr glm::vec2 kWatchPos{842.f, 3.f}, kWatchSize{76.f, 26.f};
+constexpr engine::Color kVerified{120, 220, 130};
 engine::ui::Text* ChildText(engine::GameObject* root, const char* name) {
     engine::GameObject* g = engine::ui::Find(root, name);
     return g ? g->GetComponent<engine::ui::Text>() : nullptr;
@@ -53,6 +57,10 @@ engine::GameObject* ScoreItem::Build(engine::GameObject* parent) {
         t->hAlign = c.align;
         t->richText = false;
     }
+    engine::ui::Text* mark = ChildText(row, "TextVerified");
+    mark->color = kVerified;
+    MenuLayout::Button("WatchButton", row, kWatchPos, kWatchSize, "Watch",
+                       "Watch how this score was made: its replay, from the server");
     row->AddComponent<UICloneRecipe>()->build = [](engine::GameObject* p) { return Build(p); };
     return row;
 }
@@ -67,6 +75,8 @@ void ScoreItem::Init() {
     labelWave = ChildText(rootObj, "TextWave");
     labelDiff = ChildText(rootObj, "TextDiff");
     labelMap = ChildText(rootObj, "TextMap");
+    labelVerified = ChildText(rootObj, "TextVerified");
+    if (engine::GameObject* w = engine::ui::Find(rootObj, "WatchButton")) buttonWatch = UIButton(w);
 }
 
 ScoreItem ScoreItem::Clone(engine::GameObject* source, const std::string& name, glm::vec3 offset) {
@@ -91,13 +101,16 @@ UIM_Score* UIM_Score::Create(engine::GameObject* canvas) {
 
     engine::GameObject* header = engine::ui::CreateWidget("Header", p);
     RectOf(header)->SetAnchor({0.f, 0.f}, {20.f, 118.f}, {MenuLayout::kContentSize.x - 40.f, 30.f});
-    static const char* const kHeads[] = {"Rank", "Name", "Score", "Map", "Difficulty", "Wave"};
+    // The verified mark's column is headed by the mark itself.
+    static const char* const kHeads[] = {"Rank",       "Name", "Score",       "Map",
+                                         "Difficulty", "Wave", "\xE2\x9C\x93"};
     for (size_t i = 0; i < std::size(kColumns); ++i) {
         engine::ui::Text* t =
             UIStyle::Label(std::string("Head") + kColumns[i].child, header, {kColumns[i].x, 0.f},
                            {kColumns[i].w, 30.f}, kHeads[i], 17.f, UIStyle::kAccent);
         t->hAlign = kColumns[i].align;
-        if (i + 1 == std::size(kColumns)) m->lbWaveDur = t;
+        if (std::string(kColumns[i].child) == "TextWave") m->lbWaveDur = t;
+        if (std::string(kColumns[i].child) == "TextVerified") m->lbVerifiedHead = t;
     }
     m->contentRect = engine::ui::CreateWidget("Content", p);
     RectOf(m->contentRect)
@@ -129,10 +142,14 @@ void UIM_Score::OnEnable() {
             UpdateDisplay(changeMode);
         }
     });
+    replayToken_ = ZorLeaderBoard::onReplayStatusE.Subscribe([](std::string status) {
+        if (instance) instance->lbStatus->text = status;
+    });
 }
 
 void UIM_Score::OnDisable() {
     ZorLeaderBoard::onGlobalListE.Unsubscribe(globalToken_);
+    ZorLeaderBoard::onReplayStatusE.Unsubscribe(replayToken_);
 }
 
 void UIM_Score::Start() {
@@ -151,9 +168,14 @@ void UIM_Score::Start() {
         itemList.push_back(
             ScoreItem::Clone(first, "item" + std::to_string(k + 1),
                              glm::vec3(0.f, kRowHeight * static_cast<float>(k), 0.f)));
-    for (int k = 0; k < kRows; ++k)
-        if (itemList[static_cast<size_t>(k)].bg)
-            itemList[static_cast<size_t>(k)].bg->gameObject()->SetActive(k % 2 == 0);
+    for (int k = 0; k < kRows; ++k) {
+        ScoreItem& row = itemList[static_cast<size_t>(k)];
+        if (row.bg) row.bg->gameObject()->SetActive(k % 2 == 0);
+        if (row.buttonWatch.rootObj) {
+            row.buttonWatch.Init();
+            row.buttonWatch.OnClick([this, k] { OnWatchButton(k); });
+        }
+    }
     // The first view is the local Classic list.
     isLocal = true;
     buttonMode.label->text = "Global";
@@ -185,6 +207,7 @@ void UIM_Score::Redraw(bool fromFirstPage) {
         {"Personal High Score - Express Mode", "Personal High Score - Classic Mode"}};
     lbTitle->text = kTitles[isLocal ? 1 : 0][isClassic ? 1 : 0];
     lbWaveDur->text = isClassic ? "Wave" : "Time";
+    lbVerifiedHead->gameObject()->SetActive(!isLocal);
     const std::vector<Entry> list = List();
     currentListLength = static_cast<int>(list.size());
     if (fromFirstPage) {
@@ -209,6 +232,9 @@ void UIM_Score::Redraw(bool fromFirstPage) {
         row.labelMap->text = e.map >= 0 && e.map < 5 ? UIM_Play1::GetMapName(e.map) : "";
         row.labelDiff->text = DifficultyName(e.diff);
         row.labelWave->text = isClassic ? std::to_string(e.wave) : Duration(e.duration);
+        // Global entries from a server that verifies: the mark, and the replay to watch.
+        row.labelVerified->text = !isLocal && e.verified ? "\xE2\x9C\x93" : "";
+        row.buttonWatch.rootObj->SetActive(!isLocal && !e.replay.empty());
     }
     RectOf(contentRect)->sizeDelta.y =
         kRowHeight * static_cast<float>(std::min(kRows, currentListLength));
@@ -246,6 +272,13 @@ void UIM_Score::OnRefreshButton() {
     }
     lbStatus->text = "Fetching...";
     ZorLeaderBoard::Refresh();
+}
+
+void UIM_Score::OnWatchButton(int row) {
+    const std::vector<Entry> list = List();
+    const size_t i = static_cast<size_t>((page - 1) * kRows + row);
+    if (isLocal || i >= list.size()) return;
+    ZorLeaderBoard::WatchReplay(list[i].replay);
 }
 
 void UIM_Score::OnPrevButton() {

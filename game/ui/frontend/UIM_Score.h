@@ -28,6 +28,8 @@ class ScoreItem : public UIObject {
     engine::ui::Text* labelWave = nullptr;
     engine::ui::Text* labelDiff = nullptr;
     engine::ui::Text* labelMap = nullptr;
+    engine::ui::Text* labelVerified = nullptr;  // "TextVerified": the verified mark
+    UIButton buttonWatch;                       // "WatchButton": plays the entry's replay
 
     void Init() override;
     static ScoreItem Clone(engine::GameObject* source, const std::string& name, glm::vec3 offset);
@@ -52,6 +54,7 @@ class UIM_Score : public UIPanel, public Zorvat::SceneSingleton<UIM_Score> {
     std::vector<ScoreItem> itemList;
     int currentListLength = 0;
     engine::ui::Text* lbStatus = nullptr;  // what the refresh is doing
+    engine::ui::Text* lbVerifiedHead = nullptr;
 
     static UIM_Score* Create(engine::GameObject* canvas);
     void Awake() override;
@@ -72,6 +75,8 @@ class UIM_Score : public UIPanel, public Zorvat::SceneSingleton<UIM_Score> {
     void OnRefreshButton();
     void OnPrevButton();
     void OnNextButton();
+    // Row `row` of the page: downloads its global entry's replay and plays it.
+    void OnWatchButton(int row);
 
     // "14:05" for 845 seconds.
     static std::string Duration(int seconds);
@@ -83,6 +88,7 @@ class UIM_Score : public UIPanel, public Zorvat::SceneSingleton<UIM_Score> {
     void Redraw(bool fromFirstPage);
     bool shown_ = false;
     engine::Event<bool>::Token globalToken_ = 0;
+    engine::Event<std::string>::Token replayToken_ = 0;
 };
 
 }  // namespace ZORVAT_UI

@@ -1,13 +1,16 @@
 #include "game/ui/match/MatchInterface.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "game/build/IndicatorManager.h"
+#include "game/scene/CameraRig.h"
 #include "game/scene/TextOverlay.h"
 #include "game/ui/art/UIIconArt.h"
 #include "game/ui/art/UITowerIconControl.h"
 #include "game/ui/kit/DisplaySettings.h"
 #include "game/ui/kit/InterfaceScale.h"
+#include "game/ui/kit/UIStyle.h"
 #include "game/ui/kit/ZorLog.h"
 #include "game/ui/match/UIAchievement.h"
 #include "game/ui/match/UIBuildButton.h"
@@ -74,6 +77,13 @@ engine::GameObject* BuildMatchInterface() {
     UICampaignTutorial::Create(canvas);
     UITutorial::Create(canvas);
     UITowerInfoView::Create(canvas);  // its button joins the help button
+    // So does the whole-map button: the camera's home view (Home, C).
+    engine::GameObject* view =
+        UIStyle::ButtonAt("ViewButton", engine::ui::Find(canvas, "LearnButtons"), {102.f, 5.f},
+                          {42.f, 42.f}, "", UIIconArt::Symbol("frame"), "Whole map (Home, C)");
+    view->GetComponent<engine::ui::Button>()->onClick = [] {
+        if (Zorvat::CameraRig::instance) Zorvat::CameraRig::instance->FrameMap();
+    };
     UIGameOverMenu::Create(canvas);
     UIMatchReport::Create(canvas);  // over the game-over and pause menus that open it
     UIAchievement::Create(canvas);

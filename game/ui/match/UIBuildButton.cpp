@@ -145,11 +145,34 @@ void UIBuildButton::LateUpdate() {
         Hide();
         return;
     }
+    PreviewLockedUnderPointer();
     if (currentButtonID < 0) return;
     const auto* b = RectOf(buttonList[static_cast<size_t>(currentButtonID)].rootObj);
     selectHightlight->pivot = glm::vec2(0.f);
     selectHightlight->anchoredPosition = b->worldRect.min - rectT->worldRect.min - glm::vec2(3.f);
     selectHightlight->sizeDelta = b->worldRect.size + glm::vec2(6.f);
+}
+
+// A locked button cannot be tapped; under the pointer it previews its tower's card, which
+// names what the tower waits for. A selected button's preview keeps the card.
+void UIBuildButton::PreviewLockedUnderPointer() {
+    int under = -1;
+    const std::vector<UnitTower*> towers = BuildManager::GetTowerList();
+    if (isOn && currentButtonID < 0)
+        for (size_t i = 0; i < buttonList.size() && i < towers.size(); ++i) {
+            const UIButton& b = buttonList[i];
+            if (b.rootObj->activeInHierarchy() && !b.IsTappable() && b.button->hovered())
+                under = static_cast<int>(i);
+        }
+    if (under == lockedPreview_) return;
+    const bool wasShown = lockedPreview_ >= 0;
+    lockedPreview_ = under;
+    if (under < 0) {
+        if (wasShown && currentButtonID < 0) UITowerInfo::Hide();
+        return;
+    }
+    if (UnitTower* sample = BuildManager::GetSampleTower(under))
+        UITowerInfo::ShowLocked(sample, Missing(*towers[static_cast<size_t>(under)]));
 }
 
 void UIBuildButton::UpdateBuildability() {

@@ -42,6 +42,8 @@ class UIBuildButton : public UIPanel, public Zorvat::SceneSingleton<UIBuildButto
 
   private:
     void ClearSelection();
+    void PreviewLockedUnderPointer();
+    int lockedPreview_ = -1;  // the locked button whose card shows under the pointer
     void UpdateBuildability();
     engine::GameObject* row_ = nullptr;
 };

@@ -118,11 +118,11 @@ void UICampaignTutorial::Create(engine::GameObject* canvas) {
               "You earned mana. Press the mana button (M) and pick an element: its boss walks the "
               "path, and killing it gives you the element. Gain one to finish this level.",
               {"ManaButton"}, "OpenElementDisplay");
-    t->buildElementPopup = Popup(
-        root, "BuildElementPopup", "Your element",
-        "You own one element: its tower is marked in the build panel. Element towers deal double "
-        "damage to creeps of the element they beat (the help pages, H, show the cycle).",
-        {"@elements"}, "OpenBuildButtons", "HideBuildButtons");
+    t->buildElementPopup =
+        Popup(root, "BuildElementPopup", "Your element",
+              "You own an element: its tower is marked below. It deals double damage to creeps of "
+              "the element it beats; the help pages (H) show the cycle.",
+              {"@elements"}, "OpenBuildButtons", "HideBuildButtons");
     t->combinePopup =
         Popup(root, "CombinePopup", "Combine towers",
               "Your element towers are marked. Build one, select it and press the other element's "

@@ -1,5 +1,6 @@
 #include "game/ui/match/UIElementsView.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -110,11 +111,15 @@ void UIElementsView::Refresh() {
 void UIElementsView::Show() {
     if (!instance) return;
     instance->Refresh();
+    instance->canvasGroup->blocksRaycasts = true;
     instance->FadeIn(0.2f);
 }
 
 void UIElementsView::Hide() {
-    if (IsShown()) instance->FadeOut(0.2f);
+    if (!IsShown()) return;
+    // The book under it takes the pointer while it fades away.
+    instance->canvasGroup->blocksRaycasts = false;
+    instance->FadeOut(0.2f);
 }
 
 bool UIElementsView::IsShown() {

@@ -79,7 +79,8 @@ void UIHUD::Start() {
     butSpawn.SetActive(false);  // shown only when the spawn manager allows a call
 
     OnLife(GameControl::GetPlayerLife());
-    OnNewWave(1);
+    // A resumed match was loaded before this first frame: its wave, not the first.
+    OnNewWave(std::max(1, SpawnManager::GetCurrentWaveID() + 1));
     OnResourceChanged();
     OnEnableSpawn();
     if (ZorMode::InCampaign())

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/build/SelectionControl.h"
 #include "game/core/GameControl.h"
+#include "game/scene/CameraRig.h"
 #include "game/towers/UnitTower.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UICampaignTutorial.h"
@@ -99,6 +100,10 @@ void TowerButton(int button) {
     p->OnButton(button);
 }
 
+void WholeMap(int) {
+    if (Zorvat::CameraRig::instance) Zorvat::CameraRig::instance->FrameMap();
+}
+
 void Summon(int element) {
     UIZorSummon::SummonElement(element);
 }
@@ -114,6 +119,8 @@ std::vector<Hotkey> MakeKeys() {
         {SDLK_SPACE, S::Any, "call the next wave", true, false, NextWave, 0},
         {SDLK_f, S::Any, "fast-forward", true, false, FastForward, 0},
         {SDLK_m, S::Any, "the summon panel", true, false, SummonPanel, 0},
+        {SDLK_HOME, S::Any, "the whole map in view", false, false, WholeMap, 0},
+        {SDLK_c, S::Any, "the whole map in view", false, false, WholeMap, 0},
     };
     // 1-9 build the basic towers; Shift+1-6 combine the selected towers with an element, in the
     // action panel's order.

@@ -257,6 +257,12 @@ void UITowerInfo::ShowUpgrade(UnitTower* p) {
     m.SetElementIcons(*p);
 }
 
+void UITowerInfo::ShowLocked(UnitTower* t, const std::string& missing) {
+    if (!instance || !t) return;
+    Show(t);
+    instance->lbDesp->text = "<color=#ff5a5aff>" + missing + "</color>\n" + instance->lbDesp->text;
+}
+
 void UITowerInfo::ShowCompositeUpgrade(UnitTower* s, int e) {
     if (!instance || !s) return;
     UITowerInfo& m = *instance;

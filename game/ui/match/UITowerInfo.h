@@ -56,6 +56,8 @@ class UITowerInfo : public UIPanel, public Zorvat::SceneSingleton<UITowerInfo> {
     static void UpdateDisplay();
     static void ShowUpgrade(Zorvat::UnitTower* tower);
     static void ShowCompositeUpgrade(Zorvat::UnitTower* tower, int element);
+    // The card of a tower the player cannot build yet, led by what it waits for in red.
+    static void ShowLocked(Zorvat::UnitTower* tower, const std::string& missing);
     static std::string GetTowerColor(int damageType);
 
     // Number formats of the panel: no decimals, one decimal, up to two decimals ("0.##").

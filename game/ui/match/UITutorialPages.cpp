@@ -171,7 +171,7 @@ engine::GameObject* ControlsPage(engine::GameObject* parent) {
 UITutorial* UITutorial::Create(engine::GameObject* canvas) {
     // The HUD's help button, under the lives and gold.
     engine::GameObject* bar =
-        UIStyle::Panel("LearnButtons", canvas, {0.f, 0.f}, {10.f, 80.f}, {104.f, 52.f});
+        UIStyle::Panel("LearnButtons", canvas, {0.f, 0.f}, {10.f, 80.f}, {152.f, 52.f});
     engine::GameObject* help = UIStyle::ButtonAt("HUDHelpButton", bar, {6.f, 5.f}, {42.f, 42.f}, "",
                                                  UIIconArt::Symbol("help"), "How to play (H)");
 

@@ -107,7 +107,7 @@ TEST_F(ZorLeaderBoardLocalTest, EachModeKeepsItsSevenBestAndOlderResultsWinTies)
 }
 
 TEST_F(ZorLeaderBoardLocalTest, SavedKeysLoadBackInStoredOrder) {
-    Entry e{"Ana", 1, 3, 1, 0, 1, 4200, 31, 2, 1800};
+    Entry e{"Ana", 1, 3, 1, 0, 1, 4200, 31, 2, 1800, false, ""};
     ZorLeaderBoard::InsertToLocalList(Result(100, 0, "Bo"));
     ZorLeaderBoard::InsertToLocalList(e);
     auto& store = engine::Store::Get();
@@ -207,7 +207,8 @@ TEST_F(ZorLeaderBoardGameOverTest, RecordsTheMatchAndLogsIt) {
     Zorvat::ZorMode::SetRushMode(true);
     Finish(Zorvat::_GameMode::Express, Zorvat::_Difficulty::Easy);
     ASSERT_EQ(ZorLeaderBoard::localList.size(), 1u);
-    EXPECT_EQ(ZorLeaderBoard::localList[0], (Entry{"Mia", 1, 3, 0, 1, 0, 4321, 12, -1, 75}));
+    EXPECT_EQ(ZorLeaderBoard::localList[0],
+              (Entry{"Mia", 1, 3, 0, 1, 0, 4321, 12, -1, 75, false, ""}));
     EXPECT_NE(ZorLeaderBoard::instance, nullptr);
     bool logged = false;
     for (const auto& l : engine::Log::Lines()) logged |= l.text == "new entry: 1   12   75";

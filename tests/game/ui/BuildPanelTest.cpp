@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprite.h"
 #include "game/build/BuildManager.h"
@@ -18,6 +19,7 @@
 #include "game/ui/kit/UIStyle.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIGameMessage.h"
+#include "game/ui/match/UIMainControl.h"
 #include "tests/game/ui/UIFixture.h"
 
 namespace {
@@ -86,6 +88,34 @@ TEST_F(BuildPanelTest, LockedButtonsSayWhatIsMissingAndDearPricesAreRed) {
     Tessik::ResourceManager::SetResourceVal({1, 0});
     UIBuildButton::instance->OnTowerButton(0);
     EXPECT_EQ(cost->color, ZORVAT_UI::UIStyle::kBad);
+}
+
+// A locked button cannot be tapped, but pointing at it previews its tower's card, which says what
+// the tower waits for; pointing away takes the card down.
+TEST_F(BuildPanelTest, PointingAtALockedButtonPreviewsWhatItWaitsFor) {
+    BootInterface();
+    TapAt(ScreenOf(Tile(5)));
+    Frames(15);
+    const auto towers = BuildManager::GetTowerList();
+    size_t earth = 0;
+    while (earth < towers.size() &&
+           towers[earth]->type != Assets::TowerDefinitions::_TowerType::Earth)
+        ++earth;
+    ASSERT_LT(earth, towers.size());
+    const auto& b = UIBuildButton::instance->buttonList[earth];
+    ASSERT_FALSE(b.IsTappable());
+    const auto& r = engine::ui::RectOf(b.rootObj)->worldRect;
+    const glm::vec2 centre = (r.min + r.size * 0.5f) / ZORVAT_UI::UIMainControl::GetScaleFactor();
+    EXPECT_FALSE(Shown(W("TowerInfo")));
+    Frame({TestEvents::Motion(centre)});
+    Frames(2);
+    ASSERT_TRUE(Shown(W("TowerInfo")));
+    EXPECT_EQ(Read(W("TowerInfo", "NameText")), towers[earth]->unitName);
+    EXPECT_EQ(Read(W("TowerInfo", "DescriptionText")).rfind("Needs Earth level 1", 0), 0u);
+    Frame({TestEvents::Motion({640.f, 300.f})});
+    Frames(2);
+    EXPECT_FALSE(Shown(W("TowerInfo")));
+    EXPECT_TRUE(UIBuildButton::isOn);
 }
 
 TEST_F(BuildPanelTest, BasicTowerCardsShowTheirTip) {

@@ -1,18 +1,28 @@
 // The HUD and the wave-score pop-up: score counting, the spawn button in Rush mode,
 // fast-forward with pause, the wave button's ability, the pop-up's labels and the number format
 // of the game-over menu.
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/storage/Store.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/content/MatchSession.h"
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
+#include "game/persistence/ZorSave.h"
 #include "game/persistence/ZorScoreManager.h"
+#include "game/scene/TextOverlay.h"
 #include "game/ui/kit/UIStyle.h"
 #include "game/ui/match/UIGameOverMenu.h"
 #include "game/ui/match/UIHUD.h"
 #include "game/ui/match/UIScoreDisplay.h"
+#include "game/waves/SpawnManager.h"
+#include "game/waves/UnitCreep.h"
+#include "game/waves/ZorSpawnInfo.h"
 #include "tests/game/ui/UIFixture.h"
 
 namespace {
@@ -95,6 +105,35 @@ TEST_F(HudTest, ALeakFlashesTheLivesAndPulsesTheEdges) {
     EXPECT_EQ(UIHUD::instance->lbLife->color, ZORVAT_UI::UIStyle::kText);
 }
 
+// A creep that finishes its lap floats the lives it cost in red where it left the path.
+TEST_F(HudTest, ALeakShowsItsCostWhereTheCreepLeftThePath) {
+    BootInterface();
+    struct Seen {
+        std::string msg;
+        engine::Color color;
+        float fromCreep;
+    };
+    std::vector<Seen> seen;
+    const auto token =
+        ZORVAT_UI::TextOverlay::onTextOverlayE.Subscribe([&](const ZORVAT_UI::TextOverlay& t) {
+            float nearest = 1e9f;
+            for (auto* c : engine::FindObjectsOfType<Zorvat::UnitCreep>())
+                nearest = std::min(nearest, glm::distance(glm::vec2(c->transform()->position().x,
+                                                                    c->transform()->position().z),
+                                                          glm::vec2(t.pos.x, t.pos.z)));
+            seen.push_back({t.msg, t.color, nearest});
+        });
+    ASSERT_TRUE(Click(W("SpawnButton")));
+    for (int i = 0; i < 120 && GameControl::GetPlayerLife() == 10; ++i) Seconds(1.0);
+    ZORVAT_UI::TextOverlay::onTextOverlayE.Unsubscribe(token);
+    ASSERT_LT(GameControl::GetPlayerLife(), 10) << "no creep finished its lap";
+    const auto leak =
+        std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.msg == "-1"; });
+    ASSERT_NE(leak, seen.end());
+    EXPECT_EQ(leak->color, GameControl::kLeakText);
+    EXPECT_LT(leak->fromCreep, 1.f);  // at the creep that leaked, not at the counter
+}
+
 TEST_F(HudTest, AButtonLightsWhileThePointerIsOverIt) {
     BootInterface();
     engine::GameObject* pause = W("PauseButton");
@@ -112,6 +151,29 @@ TEST_F(HudTest, AButtonLightsWhileThePointerIsOverIt) {
     Frame({TestEvents::Motion({640.f, 400.f})});
     Frames(1);
     EXPECT_FALSE(light->activeSelf());
+}
+
+// A resumed match shows the wave it was saved at and counts down to the next one, as after any
+// cleared wave.
+TEST_F(HudTest, AResumedMatchShowsItsWaveAndTheCountdown) {
+    engine::Store::UseMemory();
+    Zorvat::MatchChoice choice;
+    choice.withInterface = true;
+    choice.saveLoad = true;
+    choice.difficulty = static_cast<int>(Zorvat::_Difficulty::VeryHard);
+    Zorvat::MatchHooks keep;
+    keep.openStore = [] {};  // one store in memory for both runs
+    ASSERT_TRUE(Zorvat::MatchSession::Start(choice, nullptr, keep));
+    Zorvat::SpawnManager::SetCurrentWaveID(10);  // wave 11 cleared
+    Zorvat::ZorSave::Save();
+    ASSERT_TRUE(Zorvat::MatchSession::ResumeSaved(choice, nullptr, keep));
+    ASSERT_TRUE(Zorvat::MatchSession::Resumed());
+    Frames(2);
+    EXPECT_EQ(Read(W("SpawnInfoButton", "Text")), "11");
+    const float wait = Zorvat::SpawnManager::GetTimeUntilNextWave();
+    EXPECT_NEAR(wait, Zorvat::ZorSpawnInfo::GetDurationToNextWave(11), 0.1f);
+    EXPECT_NE(Read(W("TimerText")).find("Next Wave in"), std::string::npos);
+    EXPECT_TRUE(Shown(W("TimerBackground")));
 }
 
 TEST_F(HudTest, WaveButtonShowsTheAbilityOnlyWhenThereIsOne) {

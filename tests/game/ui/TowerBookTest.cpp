@@ -67,6 +67,7 @@ TEST_F(TowerBookTest, CardLevelsMadeFromAndCombinesInto) {
          {"LevelButtonOne", "LevelButtonTwo", "LevelButtonThree", "LevelButtonFour"})
         EXPECT_FALSE(Shown(W("TowerCard", b))) << b;
     EXPECT_FALSE(Shown(W("TowerCard", "Upgraded")));
+    EXPECT_FALSE(Shown(W("TowerCard", "IntoLabel")));  // it combines into nothing
 
     // A dual tower: two made-from buttons, the third hidden; a tap opens the first one's card.
     const auto dual = Dual();
@@ -84,6 +85,7 @@ TEST_F(TowerBookTest, CardLevelsMadeFromAndCombinesInto) {
     EXPECT_FALSE(Shown(W("TowerCard", "Upgraded")));
     EXPECT_FALSE(Shown(W("TowerCard", "ButtonOne")));
     EXPECT_TRUE(Shown(W("TowerCard", "Into1")));
+    EXPECT_TRUE(Shown(W("TowerCard", "IntoLabel")));
 
     // Level 2 of the single tower: its damage and the bars follow.
     ASSERT_TRUE(Shown(W("TowerCard", "LevelButtonTwo")));
@@ -101,6 +103,10 @@ TEST_F(TowerBookTest, CardLevelsMadeFromAndCombinesInto) {
         UITowerInfoDetailView::instance->armourBars[static_cast<size_t>(strong)]->fillAmount, 1.f);
     EXPECT_TRUE(Shown(W("TowerCard", "Live")));
     EXPECT_EQ(Read(W("TowerCard", "Live")), "You have none of these yet.");
+    // Closed, the card lets the book under it take a tap while it fades away.
+    Click(W("TowerCard", "CloseButton"));
+    TapAt(engine::ui::RectOf(W("TowerBook", "FilterFire"))->worldRect.centre());
+    EXPECT_EQ(UITowerInfoView::instance->filter, 2);
 }
 
 // The card on its own, as the extras gallery opens it: menu mode, stars for Normal (2).
@@ -153,8 +159,10 @@ TEST_F(TowerBookTest, ElementsOverviewReadsTheTableAndFiltersTheBook) {
     EXPECT_EQ(Read(W("RowDarkness", "Matchups")), "Double damage to Water creeps, half to Light.");
     EXPECT_EQ(Read(W("RowFire", "Level")), "Yours: level 1 of 3");
     EXPECT_EQ(Read(W("RowWater", "Level")), "Not yours yet");
-    // Esc closes the overview first, then the book.
+    // Esc closes the overview first, then the book; the book takes a tap while it fades away.
     Key(SDLK_ESCAPE);
+    TapAt(engine::ui::RectOf(W("TowerBook", "FilterWater"))->worldRect.centre());
+    EXPECT_EQ(UITowerInfoView::instance->filter, 1);
     Frames(15);
     EXPECT_FALSE(ZORVAT_UI::UIElementsView::IsShown());
     EXPECT_TRUE(UITowerInfoView::IsActive());

@@ -73,7 +73,7 @@ TEST_F(CreepViewTest, TheSpriteIsDrawnWithTheChosenViewMirroringAndFade) {
     EXPECT_EQ(rec.calls.size(), 2u);
     Seconds(3.2);
     Draw(c);
-    EXPECT_EQ(rec.calls.size(), 3u);
+    EXPECT_EQ(rec.calls.size(), 4u);  // and the Fast badge, its sign apart (a layer over it)
 
     c->HP = c->fullHP * 0.5f;
     c->Dead(nullptr);

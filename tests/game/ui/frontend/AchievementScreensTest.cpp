@@ -108,6 +108,11 @@ TEST_F(AchievementScreensTest, TheGalleryDimsTowersWithoutARecordAndCreditsNameT
         card->Show(true, t.Number(), towers->TowerIcons);
         const bool firstOpen = from[0]->Number() == first.Number();
         EXPECT_EQ(card->ButtonOneImage->color.a, firstOpen ? 255 : 26) << t.Name();
+        // Its armour bars read the real damage table, loaded without a match.
+        const int dt = card->SelectedTower->DamageType(), strong = dt == 6 ? 1 : dt + 1;
+        ASSERT_GE(dt, 1);
+        EXPECT_FLOAT_EQ(card->armourBars[static_cast<size_t>(strong)]->fillAmount, 1.f);
+        EXPECT_FLOAT_EQ(card->armourBars[static_cast<size_t>(dt)]->fillAmount, 0.5f);
         break;
     }
     // Esc closes the card, not the gallery.
