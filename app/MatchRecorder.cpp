@@ -24,6 +24,9 @@ struct Recording {
     int waves = 0;
     bool open = false;
 };
+// The one subscription to the applied commands, whichever match is recorded: the match start
+// clears the match's own events, not the engine's command queue's.
+int appliedToken = 0;
 Recording& Current() {
     static Recording r;
     return r;
@@ -49,6 +52,8 @@ std::vector<std::string> MatchRecorder::Recordings(const std::string& folder) {
 void MatchRecorder::Begin(const std::string& folder, const MatchChoice& choice) {
     Recording& r = Current();
     r = Recording{};
+    engine::CommandQueue::onAppliedE.Unsubscribe(appliedToken);
+    appliedToken = 0;
     ZorLeaderBoard::finishRecording = nullptr;
     // The campaign and development mode are not listed; a map of the player's own and the
     // first wave started by a timer (--autostart) cannot be told in a replay.
@@ -70,9 +75,10 @@ void MatchRecorder::Begin(const std::string& folder, const MatchChoice& choice) 
     }
     r.open = true;
     Prune(folder);
-    engine::CommandQueue::onAppliedE.Subscribe([](const engine::Command& c, const nlohmann::json&) {
-        if (Current().open) Current().writer.Command(c);
-    });
+    appliedToken = engine::CommandQueue::onAppliedE.Subscribe(
+        [](const engine::Command& c, const nlohmann::json&) {
+            if (Current().open) Current().writer.Command(c);
+        });
     SpawnManager::onWaveClearedE.Subscribe([] {
         Recording& rec = Current();
         if (!rec.open) return;
