@@ -98,7 +98,8 @@ void FrameOverlay::Summarise() {
     const size_t towers = Tessik::BuildManager::GetAllTowerList().size();
     countLine_ = "creeps " + std::to_string(creeps) + "   towers " + std::to_string(towers) +
                  "   shots " + std::to_string(ShotsInPlay()) + "   effects " +
-                 std::to_string(EffectsInPlay());
+                 std::to_string(EffectsInPlay()) + "   draw calls " +
+                 std::to_string(engine::Renderer::current().drawCalls());
 }
 
 void FrameOverlay::Draw(engine::Renderer& r, const engine::Camera&) {

@@ -1,7 +1,8 @@
 // The frame-time overlay of the window (F7 shows and hides it; F1-F6 are the summon keys): a graph
 // of the last five seconds of frames, each bar split into simulation, interface drawing and the
 // rest of the drawing, under lines at 60 and 30 frames a second; beside it the frame rate, the
-// median and worst frame of the graph, and the creeps, towers, shots and effects in play.
+// median and worst frame of the graph, the creeps, towers, shots and effects in play and the
+// draw calls of the last frame. With vsync the drawing includes the wait for the display.
 #pragma once
 #include <array>
 #include <string>

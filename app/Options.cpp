@@ -56,7 +56,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_flag("--no-vsync", o.noVsync,
                  "The window draws as fast as it can, without vsync or frame cap (measurements)");
     app.add_option("--frame-log", o.frameLog,
-                   "Write one line per frame to FILE: frame, sim us, ui us, draw us");
+                   "Write one line per frame to FILE: frame, sim us, ui us, draw us, interval us");
     auto* leaderboardOpt =
         app.add_option("--leaderboard", o.leaderboard,
                        "Leaderboard server address (http://host:port or https://host)")

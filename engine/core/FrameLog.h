@@ -1,6 +1,7 @@
-// One line per frame for measurements (--frame-log FILE): the frame number and the wall
+// One line per frame for measurements (--frame-log FILE): the frame number, the wall
 // microseconds of its simulation, of drawing the interface and of drawing the rest (the world
-// and presenting). Headless frames draw nothing, so their two drawing columns read 0.
+// and presenting), and the wall microseconds since the frame before ended (0 for the first).
+// Headless frames draw nothing, so their two drawing columns read 0.
 #pragma once
 #include <string>
 

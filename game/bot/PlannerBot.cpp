@@ -26,24 +26,21 @@ constexpr int kCreepsPerWave = 30;
 constexpr int kReplanThinks = 20;  // two seconds at normal speed
 constexpr int kBuffTargets = 4;    // a support tower keeps four towers buffed (60 s / 15 s)
 
-// How the plan plays each mode, found by playing every map at Normal and Hard. Classic's bosses
-// come between waves and its elements grow slowly (mana every fifth wave); Express grants its
-// elements at once and ends at wave 30, so it looks fewer waves ahead.
+// How the plan plays each mode, chosen by playing every map at Normal and Hard for five seeds.
+// Classic's elements come slowly (mana every fifth wave, a boss for each level), so it saves
+// longer for the chains that end high; Express grants its elements at once and ends at 30.
 struct Tuning {
-    int horizon;         // waves read ahead off the wave panels
-    float danger;        // the next wave's margin below which it buys at once
-    int saveWaves;       // it saves for a chain its income pays within this many waves
-    bool chainInDanger;  // in danger: the best chain whose first step it can pay (else the
-                         // best first step alone)
-    bool leakIsDanger;   // lives lost in the last wave count as danger
-    float bossMargin;    // a boss is summoned once a lap deals this times its HP
+    int horizon;       // waves read ahead off the wave panels
+    float danger;      // the next wave's margin below which it buys at once
+    int saveWaves;     // it saves for a chain its income pays within this many waves
+    float bossMargin;  // a boss is summoned once a lap deals this times its HP
     // The elements (_BaseElement) in the order they are raised: Darkness first, Fire for the
-    // Magic tower, Earth for the Blacksmith that multiplies them and against Light armour,
-    // Light last.
+    // Magic tower, then Earth early (the Blacksmith that multiplies them, and Earth damage
+    // against Light armour, where Darkness deals half), Light last.
     std::vector<int> plan;
 };
-const Tuning kClassic = {8, 0.6f, 6, false, false, 1.25f, {5, 1, 5, 5, 1, 1, 3, 3, 3, 4, 4}};
-const Tuning kExpress = {4, 0.6f, 4, false, false, 1.25f, {5, 1, 3, 1, 5, 3, 1, 5, 3, 4, 4}};
+const Tuning kClassic = {5, 0.4f, 10, 1.f, {5, 1, 3, 1, 5, 3, 1, 5, 3, 4, 4}};
+const Tuning kExpress = {4, 0.6f, 4, 1.25f, {5, 1, 3, 1, 5, 3, 1, 5, 3, 4, 4}};
 
 const Tuning& Tuned() {
     return ZorMode::InExpressMode() ? kExpress : kClassic;
@@ -387,21 +384,12 @@ void PlannerBot::Think(BotBoard& board, std::vector<engine::Command>& out) {
         AddProjects(board, now, projects);
         const int gold = BotBoard::Gold();
         havePlan_ = false;
-        // Lives lost while the last wave was the latest called, as the HUD shows them.
-        if (BotBoard::Wave() != livesWave_) {
-            livesWave_ = BotBoard::Wave();
-            leaked_ = BotBoard::Lives() < livesAtWave_;
-            livesAtWave_ = BotBoard::Lives();
-        }
         const Tuning& tuning = Tuned();
-        const bool danger = Margin(now, 1) < tuning.danger || (tuning.leakIsDanger && leaked_);
+        const bool danger = Margin(now, 1) < tuning.danger;
         const int reach = gold + incomePerWave_ * tuning.saveWaves;
         const Project* best = nullptr;
         for (const Project& p : projects) {
-            if (danger && tuning.chainInDanger) {
-                if (p.stepCost <= gold && p.value > 0 && (!best || p.value > best->value))
-                    best = &p;
-            } else if (danger) {
+            if (danger) {
                 if (p.stepCost <= gold && p.stepValue > 0 &&
                     (!best || p.stepValue > best->stepValue))
                     best = &p;

@@ -68,8 +68,6 @@ class PlannerBot : public BuilderBot {
     Project planned_;
     int planAge_ = 0;
     int seenTowers_ = -1, seenElements_ = -1;
-    int livesWave_ = -1, livesAtWave_ = 0;
-    bool leaked_ = false;  // the last wave cost lives
 };
 
 }  // namespace Zorvat

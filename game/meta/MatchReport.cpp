@@ -41,22 +41,53 @@ int MatchReport::StartLives() const {
     return waves.front().lives + waves.front().leaks;
 }
 
+std::vector<MatchReportWave> MatchReport::Timeline() const {
+    std::vector<MatchReportWave> t = waves;
+    if (waveOn.wave > 0) t.push_back(waveOn);
+    return t;
+}
+
+namespace {
+
+json WaveJson(const MatchReportWave& w) {
+    return {{"wave", w.wave},
+            {"time", w.time},
+            {"lives", w.lives},
+            {"gold", w.gold},
+            {"netWorth", w.netWorth},
+            {"score", w.score},
+            {"leaks", w.leaks},
+            {"element", w.element},
+            {"ability", w.ability},
+            {"killPoints", w.killPoints},
+            {"clearBase", w.clearBase},
+            {"clearBonus", w.clearBonus},
+            {"finalBonus", w.finalBonus}};
+}
+
+MatchReportWave WaveFromJson(const json& w) {
+    MatchReportWave row;
+    Read(w, "wave", row.wave);
+    Read(w, "time", row.time);
+    Read(w, "lives", row.lives);
+    Read(w, "gold", row.gold);
+    Read(w, "netWorth", row.netWorth);
+    Read(w, "score", row.score);
+    Read(w, "leaks", row.leaks);
+    Read(w, "element", row.element);
+    Read(w, "ability", row.ability);
+    Read(w, "killPoints", row.killPoints);
+    Read(w, "clearBase", row.clearBase);
+    Read(w, "clearBonus", row.clearBonus);
+    Read(w, "finalBonus", row.finalBonus);
+    return row;
+}
+
+}  // namespace
+
 json MatchReport::ToJson() const {
     json waveRows = json::array(), types = json::array(), markRows = json::array();
-    for (const auto& w : waves)
-        waveRows.push_back({{"wave", w.wave},
-                            {"time", w.time},
-                            {"lives", w.lives},
-                            {"gold", w.gold},
-                            {"netWorth", w.netWorth},
-                            {"score", w.score},
-                            {"leaks", w.leaks},
-                            {"element", w.element},
-                            {"ability", w.ability},
-                            {"killPoints", w.killPoints},
-                            {"clearBase", w.clearBase},
-                            {"clearBonus", w.clearBonus},
-                            {"finalBonus", w.finalBonus}});
+    for (const auto& w : waves) waveRows.push_back(WaveJson(w));
     for (const auto& t : towerTypes)
         types.push_back({{"type", t.type},
                          {"name", t.name},
@@ -93,6 +124,7 @@ json MatchReport::ToJson() const {
             {"totalDamage", TotalDamage()},
             {"elements", elements},
             {"waves", waveRows},
+            {"waveOn", waveOn.wave > 0 ? WaveJson(waveOn) : json()},
             {"towerTypes", types},
             {"marks", markRows},
             {"gold", goldRow},
@@ -116,22 +148,16 @@ MatchReport MatchReport::FromJson(const json& j) {
     Read(j, "interestGold", r.gold.interest);
     for (const json& e : Array(j, "elements"))
         r.elements.push_back(e.is_number_integer() ? e.get<int>() : 0);
-    for (const json& w : Array(j, "waves")) {
-        MatchReportWave row;
-        Read(w, "wave", row.wave);
-        Read(w, "time", row.time);
-        Read(w, "lives", row.lives);
-        Read(w, "gold", row.gold);
-        Read(w, "netWorth", row.netWorth);
-        Read(w, "score", row.score);
-        Read(w, "leaks", row.leaks);
-        Read(w, "element", row.element);
-        Read(w, "ability", row.ability);
-        Read(w, "killPoints", row.killPoints);
-        Read(w, "clearBase", row.clearBase);
-        Read(w, "clearBonus", row.clearBonus);
-        Read(w, "finalBonus", row.finalBonus);
-        r.waves.push_back(row);
+    for (const json& w : Array(j, "waves")) r.waves.push_back(WaveFromJson(w));
+    if (j.is_object() && j.contains("waveOn") && j["waveOn"].is_object()) {
+        r.waveOn = WaveFromJson(j["waveOn"]);
+    } else if (r.leaksInWaveOn > 0) {
+        // Written before the wave on was kept: its leaks and the match's end are known.
+        r.waveOn.wave = static_cast<int>(r.waves.size()) + 1;
+        r.waveOn.time = r.duration;
+        r.waveOn.lives = r.lives;
+        r.waveOn.score = r.finalScore;
+        r.waveOn.leaks = r.leaksInWaveOn;
     }
     for (const json& t : Array(j, "towerTypes")) {
         MatchReportTowerType row;

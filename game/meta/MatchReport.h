@@ -54,6 +54,9 @@ struct MatchReport {
     int leaksInWaveOn = 0;      // lives lost to the wave on the map that was never cleared
     std::vector<int> elements;  // levels by _BaseElement
     std::vector<MatchReportWave> waves;
+    // The wave on the map that was not cleared (wave 0: none), with the numbers at the report's
+    // moment: where a lost match ended, or where a match in play stands.
+    MatchReportWave waveOn;
     std::vector<MatchReportTowerType> towerTypes;  // by catalogue type
     std::vector<MatchReportMark> marks;
     MatchReportGold gold;
@@ -66,6 +69,8 @@ struct MatchReport {
     double TotalDamage() const;
     // Starting lives: the first wave's lives and what it leaked.
     int StartLives() const;
+    // The cleared waves, then the wave on when there is one: the points of the report's charts.
+    std::vector<MatchReportWave> Timeline() const;
 };
 
 }  // namespace Zorvat

@@ -95,6 +95,13 @@ void MatchReportRecorder::Awake() {
     bossToken_ = ZorBossManager::onBossSummonedE.Subscribe([this](int e) { Mark("boss", e); });
     waveScoreToken_ =
         ZorScoreManager::onWaveScoreE.Subscribe([this](WaveScore s) { clearScore_ = s; });
+    // Leaks are the lives creeps took (a life set outright, as a cheat does, is none); the
+    // last one may take fewer than it costs.
+    lifeToken_ = Tessik::GameControl::onLifeE.Subscribe([this](int change) {
+        const int lives = Tessik::GameControl::GetPlayerLife();
+        if (change < 0) leaksThisWave_ += lives > 0 ? -change : std::min(-change, lastLives_);
+        lastLives_ = lives;
+    });
 }
 
 void MatchReportRecorder::Start() {
@@ -115,6 +122,7 @@ void MatchReportRecorder::OnDestroy() {
     ZorLogic::onGainElementE.Unsubscribe(elementToken_);
     ZorBossManager::onBossSummonedE.Unsubscribe(bossToken_);
     ZorScoreManager::onWaveScoreE.Unsubscribe(waveScoreToken_);
+    Tessik::GameControl::onLifeE.Unsubscribe(lifeToken_);
     SpawnManager::onNewWaveE.Unsubscribe(newWaveToken_);
     UnregisterInstance();
 }
@@ -127,10 +135,7 @@ void MatchReportRecorder::Mark(const char* kind, int element) {
 }
 
 void MatchReportRecorder::Update() {
-    // Lives lost since the last frame belong to the newest wave on the map.
-    const int lives = Tessik::GameControl::GetPlayerLife();
-    if (lives < lastLives_) leaksThisWave_ += lastLives_ - lives;
-    lastLives_ = lives;
+    lastLives_ = Tessik::GameControl::GetPlayerLife();
     // A replay watched is not one of the player's matches: it is not kept among them.
     if (!stored_ && Tessik::GameControl::IsGameOver() && !ZorLeaderBoard::playingReplay) Finish();
 }
@@ -197,6 +202,19 @@ MatchReport MatchReportRecorder::Current() const {
     for (int e = 0; e < 6; ++e) r.elements.push_back(ZorLogic::GetPlayerElementProgress(e));
     r.won = Tessik::GameControl::HasPlayerWon();
     r.leaksInWaveOn = leaksThisWave_;
+    const int index = static_cast<int>(report_.waves.size());
+    if (SpawnManager::GetCurrentWaveID() >= index) {
+        r.waveOn = {.wave = index + 1,
+                    .time = engine::Time::time,
+                    .lives = r.lives,
+                    .gold = r.gold.end,
+                    .netWorth = NetWorth(),
+                    .score = r.finalScore,
+                    .leaks = leaksThisWave_,
+                    .element = ZorSpawnInfo::GetWaveType(index),
+                    .ability = std::string(AbilityName(ZorSpawnInfo::GetWaveAbility(index))),
+                    .killPoints = r.finalScore - scoreAtClear_};
+    }
     return r;
 }
 

@@ -48,13 +48,14 @@ class MatchReportRecorder : public engine::Component, public SceneSingleton<Matc
     void Finish();
     MatchReport report_;
     std::vector<MatchReportTowerType> soldTypes_;  // numbers of towers no longer on the map
-    int lastLives_ = 0, leaksThisWave_ = 0;
-    int scoreAtClear_ = 0;  // the score after the last cleared wave
-    WaveScore clearScore_;  // the last clear's points, raised just before the clear
+    int lastLives_ = 0;                            // the lives at the last frame or change
+    int leaksThisWave_ = 0;  // lives lost while the oldest uncleared wave was on
+    int scoreAtClear_ = 0;   // the score after the last cleared wave
+    WaveScore clearScore_;   // the last clear's points, raised just before the clear
     std::vector<std::pair<engine::Ref<UnitTower>, double>> builtAt_;       // game time
     std::vector<std::pair<engine::Ref<UnitTower>, double>> damageAtWave_;  // at the wave's start
     double waveStartTime_ = -1;
-    int newWaveToken_ = 0, waveScoreToken_ = 0, bossToken_ = 0;
+    int newWaveToken_ = 0, waveScoreToken_ = 0, bossToken_ = 0, lifeToken_ = 0;
     int waveToken_ = 0, soldToken_ = 0, buildToken_ = 0, elementToken_ = 0;
     bool stored_ = false, finalSeen_ = false;
 };

@@ -80,6 +80,27 @@ TEST_F(BotRuns, PlaysAShortMatchAndReadsTheAnswers) {
     EXPECT_FALSE(last["towerMix"].empty()) << "towers stand at the end";
 }
 
+// The best strategy wins on Normal where the earlier planner lost (Grove Classic at wave 32 and
+// Express at wave 29, Lava Express on Easy at wave 26): whole matches through the bot start.
+TEST_F(BotRuns, ThePlannerWinsNormalWhereItLost) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "whole matches: run in the normal build";
+#endif
+    const struct {
+        const char *map, *mode;
+        int waves;
+    } kMatches[] = {{"grove", "Classic", 55}, {"grove", "Express", 30}, {"lava", "Express", 30}};
+    for (const auto& m : kMatches) {
+        const BinaryRun r = RunZorvat(std::string("--headless --bot planner --map ") + m.map +
+                                      " --mode " + m.mode + " --difficulty Normal --seed 1");
+        ASSERT_EQ(r.status, 0) << r.out;
+        const auto lines = JsonLines(r.out);
+        ASSERT_FALSE(lines.empty()) << m.map;
+        EXPECT_EQ(lines.back()["result"], "won") << m.map << " " << m.mode << ": " << lines.back();
+        EXPECT_EQ(lines.back()["waves"], m.waves) << m.map << " " << m.mode;
+    }
+}
+
 TEST_F(BotRuns, SameSeedSameChecksumsAndReplaysMatch) {
     const std::string rec = (dir / "match.zr").string();
     // The first ten waves are plenty to compare, and quick under the sanitizers.

@@ -63,7 +63,7 @@ TEST(CommandLineTest, HeadlessRunPrintsOneSummaryLine) {
     EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
 }
 
-// --frame-log: a header, then one line per frame with its number and three times.
+// --frame-log: a header, then one line per frame with its number, three times and the interval.
 TEST(CommandLineTest, FrameLogHasALinePerFrame) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("zorvat-frames-" + std::to_string(getpid()) + ".log"))
@@ -73,14 +73,19 @@ TEST(CommandLineTest, FrameLogHasALinePerFrame) {
     std::ifstream in(path);
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
-    EXPECT_EQ(line, "# frame sim_us ui_us draw_us");
+    EXPECT_EQ(line, "# frame sim_us ui_us draw_us interval_us");
     int frames = 0;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         long frame = 0;
-        double sim = -1, ui = -1, draw = -1;
-        ASSERT_TRUE(fields >> frame >> sim >> ui >> draw) << line;
+        double sim = -1, ui = -1, draw = -1, interval = -1;
+        ASSERT_TRUE(fields >> frame >> sim >> ui >> draw >> interval) << line;
         EXPECT_EQ(frame, ++frames);
+        if (frames == 1) {
+            EXPECT_EQ(interval, 0);  // no frame before it
+        } else {
+            EXPECT_GT(interval, 0);
+        }
         EXPECT_GT(sim, 0);
         EXPECT_EQ(ui, 0);  // headless frames draw nothing
         EXPECT_EQ(draw, 0);

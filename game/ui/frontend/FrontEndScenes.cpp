@@ -15,6 +15,7 @@
 #include "game/ui/frontend/UIM_Play1.h"
 #include "game/ui/frontend/UIM_Play2.h"
 #include "game/ui/frontend/UIM_PlayResume.h"
+#include "game/ui/frontend/UIM_Reports.h"
 #include "game/ui/frontend/UIM_Score.h"
 #include "game/ui/frontend/UIM_Setting.h"
 #include "game/ui/kit/DisplaySettings.h"
@@ -69,6 +70,7 @@ void BuildExtrasScene() {
     UIM_Towers::Create(canvas);
     UIM_Builds::Create(canvas);
     UIM_Credits::Create(canvas);
+    UIM_Reports::Create(canvas);
     UIAchievement::Create(canvas);
     UIM_Loading::Create(canvas);
 }

@@ -14,6 +14,7 @@
 #include "game/ui/book/TowerIcon.h"
 #include "game/ui/book/UITowerInfoDetailView.h"
 #include "game/ui/frontend/MenuLayout.h"
+#include "game/ui/frontend/UIM_Reports.h"
 #include "game/ui/frontend/UIM_Score.h"
 #include "game/ui/frontend/WebPage.h"
 #include "game/ui/kit/UIStyle.h"
@@ -241,13 +242,14 @@ UIM_ExtrasMenu* UIM_ExtrasMenu::Create(engine::GameObject* canvas) {
     engine::GameObject* root = engine::ui::CreateWidget("ExtrasMenu", canvas);
     RectOf(root)->Stretch();
     auto* m = root->AddComponent<UIM_ExtrasMenu>();
-    m->BuildRow(root, {"TowersButton", "BuildButton", "CreditsButton"},
-                {"Towers", "Builds", "Credits"},
-                {&m->TowersButton, &m->BuildButton, &m->CreditsButton});
+    m->BuildRow(root, {"TowersButton", "BuildButton", "CreditsButton", "ReportsButton"},
+                {"Towers", "Builds", "Credits", "Reports"},
+                {&m->TowersButton, &m->BuildButton, &m->CreditsButton, &m->ReportsButton});
     m->showTab = {
         [](bool on) { on ? UIM_Towers::Show() : UIM_Towers::Hide(); },
         [](bool on) { on ? UIM_Builds::Show() : UIM_Builds::Hide(); },
         [](bool on) { on ? UIM_Credits::Show() : UIM_Credits::Hide(); },
+        [](bool on) { on ? UIM_Reports::Show() : UIM_Reports::Hide(); },
     };
     return m;
 }

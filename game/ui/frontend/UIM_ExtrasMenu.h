@@ -12,7 +12,7 @@ namespace ZORVAT_UI {
 
 class TowerIcon;
 
-enum class _UIMExtra : int { Tower = 0, Build = 1, Credit = 2 };
+enum class _UIMExtra : int { Tower = 0, Build = 1, Credit = 2, Report = 3 };
 
 class UIM_Towers : public UIPanel, public Zorvat::SceneSingleton<UIM_Towers> {
   public:
@@ -64,7 +64,7 @@ class UIM_Credits : public UIPanel, public Zorvat::SceneSingleton<UIM_Credits> {
 class UIM_ExtrasMenu : public UIM_TabbedMenu, public Zorvat::SceneSingleton<UIM_ExtrasMenu> {
   public:
     _UIMExtra tab = _UIMExtra::Tower;
-    UIButton TowersButton, BuildButton, CreditsButton;
+    UIButton TowersButton, BuildButton, CreditsButton, ReportsButton;
 
     static UIM_ExtrasMenu* Create(engine::GameObject* canvas);
     void Awake() override;

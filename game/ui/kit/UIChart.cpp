@@ -101,13 +101,18 @@ void UILineChart::Draw(engine::ui::DrawContext& ctx, const engine::ui::RectTrans
                                      1.f);
     }
     engine::Renderer::AppendLine(out, p0, {p0.x, p1.y}, ctx.Fade(kAxis), 1.f);
+    // Solid marks run the plot's height with a disc on top; ticks rise from the axis to a ring.
     for (const ChartMark& m : marks) {
         const float x = xAt(m.at);
-        const float top = m.solid ? p0.y : p1.y - plot.y * 0.12f;
+        const float top = m.solid ? p0.y + 4.f * s : p1.y - std::max(16.f * s, plot.y * 0.14f);
         engine::Renderer::AppendLine(out, {x, top}, {x, p1.y}, ctx.Fade(m.color.WithAlpha(200)),
                                      m.solid ? 2.f * s : 3.f * s);
-        engine::Renderer::AppendDisc(out, {x, p0.y + (m.solid ? 4.f : 10.f) * s}, 4.f * s,
-                                     ctx.Fade(m.color));
+        if (m.solid) {
+            engine::Renderer::AppendDisc(out, {x, top}, 4.f * s, ctx.Fade(m.color));
+        } else {
+            engine::Renderer::AppendDisc(out, {x, top}, 5.5f * s, ctx.Fade(Color{20, 24, 32}));
+            engine::Renderer::AppendRing(out, {x, top}, 5.5f * s, ctx.Fade(m.color), 2.f * s);
+        }
     }
     for (const ChartLine& l : lines) {
         const float top = l.rightScale ? rightTop : leftTop;
@@ -144,7 +149,9 @@ float UIBarChart::Largest() const {
     float top = 0.f;
     for (const ChartBar& b : bars) {
         float sum = 0.f;
-        for (float p : b.parts) sum += std::max(0.f, p);
+        for (size_t k = 0; k < b.parts.size(); ++k)
+            if (scaleParts < 0 || static_cast<int>(k) < scaleParts)
+                sum += std::max(0.f, b.parts[k]);
         top = std::max(top, sum);
     }
     return top;
@@ -194,26 +201,34 @@ void UIBarChart::Draw(engine::ui::DrawContext& ctx, const engine::ui::RectTransf
     const vec2 p1 = min + size - vec2(8.f * s, font + 8.f * s);
     const vec2 plot = p1 - p0;
     if (plot.x < 4.f || plot.y < 4.f) return;
-    const float top = NiceTop(Largest());
+    float top = NiceTop(Largest());
+    // Whole counts keep whole numbers at the labelled half-way line.
+    if (wholeNumbers) top = std::max(2.f, 2.f * std::ceil(top / 2.f));
     for (int g = 0; g <= 4; ++g) {
         const float y = p1.y - plot.y * static_cast<float>(g) / 4.f;
         engine::Renderer::AppendLine(out, {p0.x, y}, {p1.x, y}, ctx.Fade(g == 0 ? kAxis : kGrid),
                                      1.f);
     }
     const float slot = plot.x / n, w = std::max(1.f, slot * 0.72f);
+    std::vector<std::pair<float, float>> clipped;  // x and value of parts cut at the top
     for (size_t i = 0; i < bars.size(); ++i) {
         const ChartBar& b = bars[i];
         const float x = p0.x + slot * static_cast<float>(i) + (slot - w) * 0.5f;
         float y = p1.y;
         for (size_t k = 0; k < b.parts.size(); ++k) {
-            const float h = plot.y * std::max(0.f, b.parts[k]) / top;
+            // A part outside the scale stops at the top; its value is written there.
+            const float h = std::min(plot.y * std::max(0.f, b.parts[k]) / top, y - p0.y);
             engine::Renderer::AppendQuad(out, {x, y - h}, {x + w, y - h}, {x + w, y}, {x, y},
                                          ctx.Fade(partColor(b, k)));
             y -= h;
+            if (y <= p0.y + 0.5f && b.parts[k] > 0) clipped.push_back({x, b.parts[k]});
         }
     }
     ctx.Flush();
     const Color label = ctx.Fade(kLabel);
+    for (const auto& [x, value] : clipped)
+        r.DrawText("+" + ShortNumber(value), {x - 4.f * s, p0.y + 2.f * s}, font, label,
+                   engine::TextAlign::Right);
     for (int g = 0; g <= 4; g += 2)
         r.DrawText(ShortNumber(top * static_cast<float>(g) / 4.f),
                    {p0.x - 5.f * s, p1.y - plot.y * static_cast<float>(g) / 4.f - font * 0.5f},

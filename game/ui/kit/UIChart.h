@@ -44,10 +44,14 @@ class UIBarChart : public engine::ui::Graphic {
   public:
     std::vector<ChartBar> bars;
     std::vector<engine::Color> partColors;
-    bool lying = false;       // bars from the left edge, one row each (top first)
-    float rowHeight = 0.f;    // lying: canvas units a row (0: the height shared out)
-    bool showTotals = false;  // the bar's total at its end
-    int firstStep = 1;        // upright: the number under the first bar
+    bool lying = false;         // bars from the left edge, one row each (top first)
+    float rowHeight = 0.f;      // lying: canvas units a row (0: the height shared out)
+    bool showTotals = false;    // the bar's total at its end
+    int firstStep = 1;          // upright: the number under the first bar
+    bool wholeNumbers = false;  // upright: counts, so the axis labels are whole
+    // Upright: the parts below this index set the scale (-1: all); later ones may run past the
+    // top, where they stop with their value written beside them.
+    int scaleParts = -1;
     float fontSize = 13.f;
 
     void Draw(engine::ui::DrawContext& ctx, const engine::ui::RectTransform& rt) override;

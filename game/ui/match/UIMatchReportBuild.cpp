@@ -68,9 +68,10 @@ UIMatchReport* UIMatchReport::Create(engine::GameObject* canvas) {
            {{"Lives (right)", ReportLook::kLives},
             {"Gold", ReportLook::kGold},
             {"Net worth", ReportLook::kWorth}});
-    UIStyle::Label("MarksKey", lines, {12.f, 268.f}, {590.f, 20.f},
-                   "Marks: a full line is an element gained, a short tick a boss summoned", 13.f,
-                   UIStyle::kDim);
+    UIStyle::Label(
+        "MarksKey", lines, {12.f, 268.f}, {590.f, 20.f},
+        "Marks: a full line is an element gained, a short tick with a ring a boss summoned", 13.f,
+        UIStyle::kDim);
     m->chartLines = Chart<UILineChart>("LinesChart", lines, {8.f, 32.f}, {596.f, 234.f});
 
     engine::GameObject* score =
@@ -81,6 +82,7 @@ UIMatchReport* UIMatchReport::Create(engine::GameObject* canvas) {
             {"Bonus", ReportLook::kScoreParts[2]},
             {"Final bonus", ReportLook::kScoreParts[3]}});
     m->chartScore = Chart<UIBarChart>("ScoreChart", score, {8.f, 32.f}, {584.f, 252.f});
+    m->chartScore->scaleParts = 3;  // the final bonus would flatten every wave beside it
     m->chartScore->partColors.assign(std::begin(ReportLook::kScoreParts),
                                      std::end(ReportLook::kScoreParts));
 
@@ -119,6 +121,7 @@ UIMatchReport* UIMatchReport::Create(engine::GameObject* canvas) {
     engine::GameObject* leaks =
         Box("LeaksPanel", window, {640.f, 388.f}, {290.f, 296.f}, "Lives lost per wave");
     m->chartLeaks = Chart<UIBarChart>("LeaksChart", leaks, {4.f, 30.f}, {282.f, 130.f});
+    m->chartLeaks->wholeNumbers = true;
     m->txtLeaks = UIStyle::Label("LeaksText", leaks, {12.f, 164.f}, {270.f, 128.f}, "", 14.f);
     m->txtLeaks->vAlign = engine::ui::VAlign::Top;
 

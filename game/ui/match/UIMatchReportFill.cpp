@@ -38,8 +38,7 @@ std::string Clock(double seconds) {
 }
 
 // Where a moment of the match falls on the waves' axis: between the clears around it.
-float StepAt(const MatchReport& r, double time) {
-    const auto& w = r.waves;
+float StepAt(const std::vector<Zorvat::MatchReportWave>& w, double time) {
     if (w.empty() || time <= w.front().time) return 0.f;
     for (size_t i = 1; i < w.size(); ++i)
         if (time <= w[i].time) {
@@ -75,15 +74,16 @@ std::string UIMatchReport::NumbersText(const MatchReport& r) {
                         std::to_string(r.elements[e]);
     s += "Elements: " + (elements.empty() ? std::string("none") : elements) + "\n";
     const auto& sc = r.score;
+    char mul[16];
+    std::snprintf(mul, sizeof mul, "%.2f", sc.speedMul);
     if (sc.worthBonus > 0 || sc.speedMul > 0) {
-        char mul[16];
-        std::snprintf(mul, sizeof mul, "%.2f", sc.speedMul);
         s += "Score " + n(sc.beforeBonus) + " + net worth " + n(sc.worthBonus) + "\n  x" + mul +
              " speed";
         if (sc.bossBonus > 0) s += " + bonus waves " + n(sc.bossBonus);
         s += "\n";
-    } else if (sc.bossBonus > 0) {
-        s += "Bonus waves " + n(sc.bossBonus) + "\n";
+    } else if (r.finished && !r.won) {
+        // Lost before the last scripted wave: the points stand without the final bonus.
+        s += "No final bonus: the last wave was not reached\n";
     }
     s += "Final score " + n(r.finalScore);
     return s;
@@ -102,7 +102,8 @@ void UIMatchReport::Fill() {
                          {"Net worth", ReportLook::kWorth, {}, false}};
     chartScore->bars.clear();
     chartLeaks->bars.clear();
-    for (const auto& w : r.waves) {
+    const std::vector<Zorvat::MatchReportWave> timeline = r.Timeline();
+    for (const auto& w : timeline) {
         chartLines->lines[0].values.push_back(static_cast<float>(w.lives));
         chartLines->lines[1].values.push_back(static_cast<float>(w.gold));
         chartLines->lines[2].values.push_back(static_cast<float>(w.netWorth));
@@ -115,7 +116,7 @@ void UIMatchReport::Fill() {
     chartLines->marks.clear();
     for (const auto& m : r.marks)
         chartLines->marks.push_back(
-            {StepAt(r, m.time), UIIconArt::ElementColor(m.element + 1), m.kind != "boss"});
+            {StepAt(timeline, m.time), UIIconArt::ElementColor(m.element + 1), m.kind != "boss"});
 
     // Tower types by damage, the most first.
     std::vector<Zorvat::MatchReportTowerType> types = r.towerTypes;
@@ -145,23 +146,24 @@ void UIMatchReport::Fill() {
     txtTowersMore->text = (types.empty() ? std::string("No towers were built") : share) +
                           (more > 0 ? "; " + std::to_string(more) + " more types" : "");
 
-    // The waves that cost the most lives.
+    // The waves that cost the most lives, the wave on among them.
     std::vector<const Zorvat::MatchReportWave*> leaky;
-    for (const auto& w : r.waves)
+    int lost = 0;
+    for (const auto& w : timeline) {
+        lost += w.leaks;
         if (w.leaks > 0) leaky.push_back(&w);
+    }
     std::stable_sort(leaky.begin(), leaky.end(),
                      [](const auto* a, const auto* b) { return a->leaks > b->leaks; });
-    std::string leaks;
-    int lost = r.leaksInWaveOn;
-    for (const auto* w : leaky) lost += w->leaks;
-    leaks = "Lives lost: " + std::to_string(lost) + "\n";
+    std::string leaks = "Lives lost: " + std::to_string(lost) + "\n";
     for (size_t i = 0; i < leaky.size() && i < static_cast<size_t>(kLeakRows); ++i) {
         const auto& w = *leaky[i];
+        const bool on = w.wave == r.waveOn.wave;
         leaks += "Wave " + std::to_string(w.wave) + " " + w.element +
                  (w.ability.empty() || w.ability == "None" ? "" : ", " + w.ability) + ": " +
-                 std::to_string(w.leaks) + "\n";
+                 std::to_string(w.leaks) + (on ? (r.finished ? " (the last)" : " (on now)") : "") +
+                 "\n";
     }
-    if (r.leaksInWaveOn > 0) leaks += "The last wave on: " + std::to_string(r.leaksInWaveOn) + "\n";
     if (lost == 0) leaks += "Nothing leaked";
     txtLeaks->text = leaks;
     txtNumbers->text = NumbersText(r);

@@ -279,7 +279,12 @@ void UITowerInfo::ShowCompositeUpgrade(UnitTower* s, int e) {
     m.lbStatsDmg->text =
         after == before ? F0(after) : F0(before) + " -> " + tag + F0(after) + m.colorEnd;
     m.HideArrows();
-    m.lbDesp->text = m.colorG + s->description + m.colorEnd;
+    // A basic tower has no level text: its tip tells what the element upgrade is for.
+    m.lbDesp->text =
+        m.colorG +
+        (s->description.empty() ? Assets::TowerDefinitions::TowerTip(static_cast<int>(s->type))
+                                : s->description) +
+        m.colorEnd;
 }
 
 }  // namespace ZORVAT_UI

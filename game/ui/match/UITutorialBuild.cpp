@@ -50,8 +50,8 @@ std::vector<PopupText> Texts(_GameMode mode) {
         {&C::upgradeBasicTowerPopup,
          "UpgradeBasicTowerPopup",
          "Add your element",
-         "Select this tower and press your element's button in its panel (Shift+1-6): it becomes "
-         "an element tower for 125 gold. Adding a second element makes a dual tower.",
+         "Press your element's marked button beside this tower (Shift+1-6): it becomes an element "
+         "tower for 125 gold. Adding a second element later makes a dual tower.",
          {}},
         {&C::gainInterestPopup,
          "GainInterestPopup",
@@ -111,7 +111,9 @@ std::vector<PopupText> Texts(_GameMode mode) {
          "All six elements",
          "Every element is yours. With all six you can build the Periodic tower (9), which draws "
          "on every element at once.",
-         {}},
+         {},
+         "OpenBuildButtons",
+         "HideBuildButtons"},
         {&C::gainLevel2ElementPopup,
          "GainLevel2ElementPopup",
          "Element level 2",

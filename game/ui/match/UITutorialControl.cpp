@@ -15,6 +15,7 @@
 #include "game/ui/match/TutorialArrow.h"
 #include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIMainControl.h"
+#include "game/ui/match/UITowerButton.h"
 #include "game/ui/match/UITutorialPopup.h"
 #include "game/ui/match/UIZorSummon.h"
 #include "game/waves/SpawnManager.h"
@@ -153,6 +154,11 @@ void UITutorialControl::CallMethod(const std::string& name) {
         UIBuildButton::heldOpen = true;
         UIBuildButton::Show();
     } else if (name == "HideBuildButtons") {
+        // A hint opened since, which holds the panel open too, keeps it (a chain of element
+        // hints closes and opens within the exit action's delay).
+        if (instance)
+            for (UITutorialPopup* p : instance->AllPopups())
+                if (p->IsOpen() && p->triggerFunction == "OpenBuildButtons") return;
         UIBuildButton::heldOpen = false;
         if (Zorvat::SelectionControl::GetBuildPointCount() == 0) UIBuildButton::Hide();
     } else if (name == "OpenElementDisplay" || name == "HideElementDisplay") {
@@ -183,7 +189,7 @@ void UITutorialControl::OnNewTower(UnitTower* tower) {
     for (int e = 0; e < 6; ++e) anyElement |= ZorLogic::GetPlayerElementProgress(e) > 0;
     if (!anyElement) return;
     firstBasicTower = false;
-    ShowAfter(upgradeBasicTowerPopup, 1.f);
+    ShowAfter(upgradeBasicTowerPopup, 1.f, Point::CombineButtons);
 }
 
 void UITutorialControl::OnConstructionComplete(UnitTower*) {
@@ -226,7 +232,7 @@ void UITutorialControl::OnGainElement(int) {
     if (zorCount == 1) ShowAfter(gainFirstElementPopup, 1.5f, Point::BuildButtons);
     if (zorCount == 2) ShowAfter(gainSecondElementPopup, 1.5f, Point::BuildButtons);
     if (zorCount == 3) ShowAfter(gainThirdElementPopup, 1.5f, Point::BuildButtons);
-    if (zorCount == 6) ShowAfter(gainAllElementPopup, 1.5f);
+    if (zorCount == 6) ShowAfter(gainAllElementPopup, 1.5f, Point::PeriodicButton);
 }
 
 // --- showing ---------------------------------------------------------------------------------
@@ -239,6 +245,13 @@ void UITutorialControl::ShowAfter(engine::Ref<UITutorialPopup> popup, float dela
 engine::Routine UITutorialControl::DelayShow(engine::Ref<UITutorialPopup> popup, float delay,
                                              Point point, int element) {
     co_await engine::Seconds(delay);
+    // The combine buttons it points at show once the new tower stands: the hint waits for the
+    // selected tower's construction (a frame or so after its delay), not over a bare tile.
+    if (point == Point::CombineButtons)
+        co_await engine::Until([] {
+            UnitTower* t = Zorvat::SelectionControl::GetSelectedTower();
+            return !t || !t->IsInConstruction();
+        });
     // One at a time: a hint due while another is open waits for it to close.
     co_await engine::Until([] { return !IsPopupOpen(); });
     UITutorialPopup* p = popup.Get();
@@ -261,6 +274,18 @@ void UITutorialControl::PlacePointers(UITutorialPopup& popup, Point point, int e
         engine::GameObject* b = s->buttonList[static_cast<size_t>(element)].rootObj;
         // The element row shows only while the summon panel is open; else its mana button.
         targets.push_back(UIZorSummon::IsOn() ? b : s->mainButton.rootObj);
+    } else if (point == Point::CombineButtons && UITowerButton::instance) {
+        // The ring's combine buttons follow the damage types Light, Darkness, Water, Fire,
+        // Nature, Earth, after the upgrade button.
+        static constexpr int kRing[] = {4, 5, 0, 1, 2, 3};
+        const auto& ring = UITowerButton::instance->buttonList;
+        for (int k = 0; k < 6; ++k)
+            if (ZorLogic::GetPlayerElementProgress(kRing[k]) > 0 &&
+                static_cast<size_t>(k + 1) < ring.size())
+                targets.push_back(ring[static_cast<size_t>(k + 1)].rootObj);
+    } else if (point == Point::PeriodicButton && UIBuildButton::instance &&
+               UIBuildButton::instance->buttonList.size() > 8) {
+        targets.push_back(UIBuildButton::instance->buttonList[8].rootObj);
     } else if (point == Point::Widgets) {
         for (const std::string& name : popup.pointAt)
             targets.push_back(engine::ui::Find(UIMainControl::instance->gameObject(), name));

@@ -66,7 +66,9 @@ class UITutorialControl : public engine::Component,
     static std::vector<engine::GameObject*> OwnedElementBuildButtons();
 
     // Where pointer `i` goes for the build button of an element, and the summon button's.
-    enum class Point { None, BuildButtons, SummonButton, Widgets };
+    // Widgets: the pop-up's named widgets; CombineButtons: the selected tower's buttons of the
+    // owned elements; PeriodicButton: the build button of the six-element tower.
+    enum class Point { None, BuildButtons, SummonButton, Widgets, CombineButtons, PeriodicButton };
     void ShowAfter(engine::Ref<UITutorialPopup> popup, float delay, Point point = Point::None,
                    int element = -1);
 

@@ -39,8 +39,11 @@ class CameraHomeTest : public UIFixture {
 
 TEST_F(CameraHomeTest, EveryMapIsInViewAtEverySize) {
     const glm::ivec2 sizes[] = {{1024, 600}, {1280, 720}, {1920, 1080}};
-    for (const glm::ivec2 size : sizes) {
-        engine::NullRenderer screen(size.x, size.y);
+    for (const glm::ivec2& size : sizes) {
+        // Kept for the process: sprites remember the renderer their texture was made for.
+        static engine::NullRenderer screens[] = {{1024, 600}, {1280, 720}, {1920, 1080}};
+        engine::NullRenderer& screen = screens[&size - sizes];
+        ASSERT_EQ(screen.width(), size.x);
         engine::Renderer::SetCurrent(&screen);
         for (int map = 0; map < 5; ++map) {
             SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y) + " map " +
@@ -55,7 +58,7 @@ TEST_F(CameraHomeTest, EveryMapIsInViewAtEverySize) {
 }
 
 TEST_F(CameraHomeTest, HomeKeyButtonAndResizeBringTheWholeMapBack) {
-    engine::NullRenderer small(1024, 600), large(1920, 1080);
+    static engine::NullRenderer small(1024, 600), large(1920, 1080);
     engine::Renderer::SetCurrent(&small);
     BootInterface({}, 3);  // the spiral, tallest of the maps
     const auto points = MapPoints(3);

@@ -22,7 +22,9 @@ class MatchReportScreenTest : public UIFixture {
     // Every chart holds what the report it shows says.
     static void ExpectChartsOf(const Zorvat::MatchReport& r) {
         const UIMatchReport& s = *UIMatchReport::instance;
-        const size_t waves = r.waves.size();
+        const auto timeline = r.Timeline();
+        const size_t waves = timeline.size();
+        EXPECT_EQ(waves, r.waves.size() + (r.waveOn.wave > 0 ? 1 : 0));
         ASSERT_EQ(s.chartLines->lines.size(), 3u);
         for (const auto& line : s.chartLines->lines) EXPECT_EQ(line.values.size(), waves);
         EXPECT_EQ(s.chartLines->marks.size(), r.marks.size());
@@ -31,14 +33,19 @@ class MatchReportScreenTest : public UIFixture {
         const size_t rows = std::min<size_t>(r.towerTypes.size(), UIMatchReport::kTowerRows);
         EXPECT_EQ(s.chartDamage->bars.size(), rows);
         EXPECT_EQ(s.chartKills->bars.size(), rows);
+        int lost = 0;
         for (size_t i = 0; i < waves; ++i) {
-            EXPECT_FLOAT_EQ(s.chartLines->lines[0].values[i], static_cast<float>(r.waves[i].lives));
-            EXPECT_FLOAT_EQ(s.chartLeaks->bars[i].parts[0], static_cast<float>(r.waves[i].leaks));
+            EXPECT_FLOAT_EQ(s.chartLines->lines[0].values[i],
+                            static_cast<float>(timeline[i].lives));
+            EXPECT_FLOAT_EQ(s.chartLeaks->bars[i].parts[0], static_cast<float>(timeline[i].leaks));
+            lost += timeline[i].leaks;
             float score = 0;
             for (float p : s.chartScore->bars[i].parts) score += p;
-            const int before = i == 0 ? 0 : r.waves[i - 1].score;
-            EXPECT_FLOAT_EQ(score, static_cast<float>(r.waves[i].score - before)) << "wave " << i;
+            const int before = i == 0 ? 0 : timeline[i - 1].score;
+            EXPECT_FLOAT_EQ(score, static_cast<float>(timeline[i].score - before)) << "wave " << i;
         }
+        // Every life lost is in a bar: the lives left and the bars make the start.
+        EXPECT_EQ(lost, r.StartLives() - r.lives);
         double damage = 0;
         for (const auto& b : s.chartDamage->bars) damage += b.parts[0];
         if (r.towerTypes.size() <= UIMatchReport::kTowerRows) {

@@ -67,6 +67,7 @@ TEST_F(TowerPreviewTest, CombiningABasicTowerShowsItsDamageBeforeAndAfter) {
     EXPECT_EQ(Stat("DamageText"), now);
     ASSERT_TRUE(Click(W("TowerButtons", "CombineButton3")));  // Water: the preview
     EXPECT_EQ(Stat("DamageText"), now + " -> " + UITowerInfo::F0(arrow->GetDamage() * 3.f));
+    EXPECT_FALSE(Stat("DescriptionText").empty());  // the card is not left blank
     // The price against the gold: red when short, gold-coloured when it is there.
     EXPECT_EQ(CostText()->color, UIStyle::kAccent);
     Tessik::ResourceManager::SetResourceVal({1, 0});

@@ -8,6 +8,7 @@
 #include "game/core/ZorLogic.h"
 #include "game/ui/match/TutorialArrow.h"
 #include "game/ui/match/UIBuildButton.h"
+#include "game/ui/match/UITowerButton.h"
 #include "game/ui/match/UITutorialControl.h"
 #include "game/ui/match/UITutorialPopup.h"
 #include "game/ui/match/UIZorSummon.h"
@@ -180,6 +181,59 @@ TEST_F(TutorialTest, ElementGainsPointAtTheBuildButtonsOfTheOwnedElements) {
     EXPECT_EQ(OpenPopup(), "GainLevel2ElementPopup");
     EXPECT_EQ(UITutorialControl::instance->maxZorLevel, 2);
     EXPECT_EQ(UITutorialControl::instance->zorCount, 2);
+}
+
+// An Arrow built with an element owned: the hint points at the element's combine button beside
+// the new tower; all six elements: the hint opens the build panel and points at Periodic.
+TEST_F(TutorialTest, UpgradeAndAllElementHintsPointAtTheirButtons) {
+    BootTips();
+    UntilOpen();
+    Close();
+    ZORVAT_UI::UIZorSummon::SummonElement(1);  // Fire, the free pick
+    for (int i = 0; i < 2; ++i) {              // its hint and the build panel's
+        UntilOpen();
+        Close();
+    }
+    TapAt(ScreenOf(Tile(5)));
+    Frames(2);
+    ASSERT_TRUE(Shown(W("BuildPanel")));
+    for (int i = 0; i < 2; ++i) Click(ZORVAT_UI::UIBuildButton::instance->buttonList[0].rootObj);
+    std::string seen;
+    while (!seen.empty() || UntilOpen(300) < 5.0) {
+        seen = OpenPopup();
+        if (seen.empty() || seen == "UpgradeBasicTowerPopup") break;
+        Close();
+    }
+    ASSERT_EQ(seen, "UpgradeBasicTowerPopup");
+    Frames(2);
+    // Fire's combine button is the fourth of the ring's six, after the upgrade button.
+    engine::GameObject* fire = ZORVAT_UI::UITowerButton::instance->buttonList[4].rootObj;
+    ASSERT_TRUE(Shown(fire));
+    auto* arrow = W("UpgradeBasicTowerPopup", "Pointer1")->GetComponent<ZORVAT_UI::TutorialArrow>();
+    EXPECT_EQ(arrow->target.Get(), fire);
+    EXPECT_NEAR(engine::ui::RectOf(arrow->gameObject())->worldRect.centre().x,
+                engine::ui::RectOf(fire)->worldRect.centre().x, 1.f);
+    Close();
+    for (int i = 0; i < 6 && UntilOpen(150) >= 0 && !OpenPopup().empty(); ++i) Close();
+
+    for (int e = 0; e < 6; ++e)
+        if (Zorvat::ZorLogic::GetPlayerElementProgress(e) == 0) Zorvat::ZorLogic::UnlockElement(e);
+    for (int i = 0; i < 8; ++i) {
+        UntilOpen();
+        if (OpenPopup() == "GainAllElementPopup") break;
+        Close();
+    }
+    ASSERT_EQ(OpenPopup(), "GainAllElementPopup");
+    Frames(2);
+    engine::GameObject* periodic = ZORVAT_UI::UIBuildButton::instance->buttonList[8].rootObj;
+    // The pop-up opened the build panel, and the third-element hint closed just before it does
+    // not take the panel away again.
+    Frames(30);
+    EXPECT_TRUE(Shown(periodic));
+    EXPECT_EQ(W("GainAllElementPopup", "Pointer1")
+                  ->GetComponent<ZORVAT_UI::TutorialArrow>()
+                  ->target.Get(),
+              periodic);
 }
 
 // The first-element pop-up asked for twice (a second gain within its delay) shows once.
