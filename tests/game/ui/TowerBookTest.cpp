@@ -11,6 +11,7 @@
 #include "game/core/ZorLogic.h"
 #include "game/ui/book/TowerIcon.h"
 #include "game/ui/book/UITowerInfoDetailView.h"
+#include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIElementsView.h"
 #include "game/ui/match/UITowerInfoView.h"
 #include "tests/game/ui/UIFixture.h"
@@ -176,6 +177,25 @@ TEST_F(TowerBookTest, ElementsOverviewReadsTheTableAndFiltersTheBook) {
     Frames(20);
     EXPECT_FALSE(UITowerInfoView::IsActive());
     EXPECT_EQ(Tessik::GameControl::GetGameState(), Tessik::_GameState::Play);
+}
+
+// In the match the card counts the player's towers of the type, built through the panel.
+TEST_F(TowerBookTest, CardCountsThePlayersTowersOfTheType) {
+    BootInterface();
+    for (size_t tile : {5u, 6u}) {
+        TapAt(ScreenOf(Tile(tile)));
+        Frames(2);
+        ASSERT_TRUE(Shown(W("BuildPanel")));
+        for (int i = 0; i < 2; ++i)
+            Click(ZORVAT_UI::UIBuildButton::instance->buttonList[0].rootObj);  // Arrow, confirmed
+        Frames(90);
+    }
+    UITowerInfoView::Show();
+    Frames(20);
+    UITowerInfoView::ShowTowerDetails(NumberOf(_TowerType::Arrow));
+    EXPECT_EQ(Read(W("TowerCard", "Live")), "Yours: 2 towers\nKills: 0\nDamage dealt: 0");
+    UITowerInfoView::ShowTowerDetails(NumberOf(_TowerType::Cannon));
+    EXPECT_EQ(Read(W("TowerCard", "Live")), "You have none of these yet.");
 }
 
 }  // namespace
