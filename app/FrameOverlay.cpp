@@ -106,7 +106,11 @@ void FrameOverlay::Draw(engine::Renderer& r, const engine::Camera&) {
     if (!shown) return;
     // Above the match's labels at the bottom left.
     const glm::vec2 origin{kMargin, static_cast<float>(r.height()) - kGraph.y - 110.f};
-    r.FillRect(origin - glm::vec2(6.f, 6.f), kGraph + glm::vec2(12.f, 62.f), Color{0, 0, 0, 170});
+    // As wide as the graph or its longest line.
+    const float wide =
+        std::max({kGraph.x, r.MeasureText(rateLine_, 14.f).x, r.MeasureText(countLine_, 14.f).x});
+    r.FillRect(origin - glm::vec2(6.f, 6.f), glm::vec2(wide + 12.f, kGraph.y + 62.f),
+               Color{0, 0, 0, 170});
     // Oldest frame on the left, one bar a frame: simulation at the bottom, then the interface,
     // then the rest of the drawing.
     std::vector<engine::Vertex> bars;

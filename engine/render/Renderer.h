@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -90,6 +91,12 @@ class Renderer {
 
     // Writes the last drawn frame as PNG. False when there is nothing to save or it failed.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Writes the next frame as PNG once it is drawn, before it is shown, and then tells `done`
+    // whether it was written (a window that keeps no frames can still save this way). Back ends
+    // without frames to wait for answer at once with the last frame.
+    virtual void SaveNextFrame(const std::string& path, std::function<void(bool)> done) {
+        done(SaveScreenshot(path));
+    }
 
     // Appends the triangles of a shape to `out`, so callers can batch many shapes per draw.
     static void AppendQuad(std::vector<Vertex>& out, glm::vec2 a, glm::vec2 b, glm::vec2 c,

@@ -155,12 +155,34 @@ void SdlRenderer::EndFrame() {
     ClearIfDue();
     lastCalls_ = calls_;
     calls_ = 0;
+    // The frame is complete in its target (kept or the window's back buffer) until presented.
+    std::vector<std::pair<std::string, std::function<void(bool)>>> saves;
+    saves.swap(saveNext_);
+    std::vector<bool> written;
+    for (const auto& [path, done] : saves)
+        written.push_back(WritePng(path, frame_ ? frameW_ : width_, frame_ ? frameH_ : height_));
     if (frame_) {
         SDL_SetRenderTarget(sdl_, nullptr);
         SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
     }
     SDL_RenderPresent(sdl_);
     framed_ = true;
+    for (size_t i = 0; i < saves.size(); ++i)
+        if (saves[i].second) saves[i].second(written[i]);
+}
+
+void SdlRenderer::SaveNextFrame(const std::string& path, std::function<void(bool)> done) {
+    saveNext_.emplace_back(path, std::move(done));
+}
+
+bool SdlRenderer::WritePng(const std::string& path, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    bool ok =
+        s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Warning("screenshot: cannot write " + path + ": " + SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
 }
 
 void SdlRenderer::Flush() {
@@ -326,13 +348,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     }
     SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
     SDL_SetRenderTarget(sdl_, frame_);
-    const int w = frameW_, h = frameH_;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    bool ok =
-        s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Warning("screenshot: cannot write " + path + ": " + SDL_GetError());
-    if (s) SDL_FreeSurface(s);
+    const bool ok = WritePng(path, frameW_, frameH_);
     SDL_SetRenderTarget(sdl_, previous);
     return ok;
 }

@@ -50,6 +50,7 @@ class SdlRenderer : public Renderer {
     TextureId CreateTexture(int w, int h, const uint32_t* rgba) override;
     void DestroyTexture(TextureId tex) override;
     bool SaveScreenshot(const std::string& path) override;
+    void SaveNextFrame(const std::string& path, std::function<void(bool)> done) override;
     bool BeginKeptLayer(uint64_t key) override;
     void EndKeptLayer() override;
 
@@ -68,10 +69,13 @@ class SdlRenderer : public Renderer {
     void Queue(SDL_Texture* t, const SDL_Vertex* v, size_t count);
     std::vector<SDL_Vertex>& LayerOf(int layer, SDL_Texture* t);
     void ClearIfDue();  // the frame's clear, left until something is drawn
+    bool WritePng(const std::string& path, int w, int h);  // the current target's pixels
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // off-screen target of the current frame (kept frames)
+    // Saves asked for the next frame: written at its end, before it is presented.
+    std::vector<std::pair<std::string, std::function<void(bool)>>> saveNext_;
     bool keepFrames_ = true;
     // A frame whose first drawing is the kept layer needs no clear: the layer covers it all.
     bool clearDue_ = false;

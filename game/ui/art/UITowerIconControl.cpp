@@ -7,11 +7,9 @@ namespace ZORVAT_UI {
 
 void UITowerIconControl::Awake() {
     RegisterInstance();
-    if (elementIconList.empty())
-        for (int e = 0; e <= 6; ++e) elementIconList.push_back(UIIconArt::Element(e));
-    if (zorTowerIconList.empty())
-        for (int n = 0; n < Assets::TowerDefinitions::kTowerTypeCount; ++n)
-            zorTowerIconList.push_back(UIIconArt::Tower(n));
+    // The slots only: a match's first frame shows few of the icons.
+    elementIconList.resize(7);
+    zorTowerIconList.resize(Assets::TowerDefinitions::kTowerTypeCount);
 }
 
 void UITowerIconControl::OnDestroy() {
@@ -21,13 +19,17 @@ void UITowerIconControl::OnDestroy() {
 engine::ui::SpritePtr UITowerIconControl::GetElementIcon(int id) {
     if (!instance || id < 0 || id >= static_cast<int>(instance->elementIconList.size()))
         return nullptr;
-    return instance->elementIconList[static_cast<size_t>(id)];
+    engine::ui::SpritePtr& icon = instance->elementIconList[static_cast<size_t>(id)];
+    if (!icon) icon = UIIconArt::Element(id);
+    return icon;
 }
 
 engine::ui::SpritePtr UITowerIconControl::GetTowerIcon(int id) {
     if (!instance || id < 0 || id >= static_cast<int>(instance->zorTowerIconList.size()))
         return UIIconArt::Tower(id);
-    return instance->zorTowerIconList[static_cast<size_t>(id)];
+    engine::ui::SpritePtr& icon = instance->zorTowerIconList[static_cast<size_t>(id)];
+    if (!icon) icon = UIIconArt::Tower(id);
+    return icon;
 }
 
 }  // namespace ZORVAT_UI

@@ -1,4 +1,5 @@
-// The icon store of the tower panels: element icons and tower icons by catalogue Number.
+// The icon store of the tower panels: element icons and tower icons by catalogue Number, each
+// painted the first time it is asked for.
 #pragma once
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "game/ui/match/UIMatchReport.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -76,20 +77,33 @@ void UIMatchReport::OnSaveButton() {
     std::error_code ec;
     const fs::path dir = SaveFolder();
     fs::create_directories(dir, ec);
-    // The next free number, so no earlier picture is overwritten.
+    // The map's name as letters only (a stored report is data, never a path), then the next
+    // free number, so no earlier picture is overwritten.
+    std::string map;
+    for (char ch : report_.map)
+        if (std::isalnum(static_cast<unsigned char>(ch))) map += ch;
+    if (map.empty()) map = "match";
     fs::path file;
     for (int n = 1; n < 100000; ++n) {
-        file = dir / ("report-" + report_.map + "-" + std::to_string(n) + ".png");
+        file = dir / ("report-" + map + "-" + std::to_string(n) + ".png");
         if (!fs::exists(file, ec)) break;
     }
-    if (!ec && engine::Renderer::current().SaveScreenshot(file.string())) {
-        txtMessage->text = "Saved " + file.string();
-        txtMessage->color = UIStyle::kGood;
-    } else {
-        txtMessage->text = "Could not save the picture" +
-                           std::string(ec ? ": " + ec.message() : " (no window to copy from)");
-        txtMessage->color = UIStyle::kBad;
+    if (ec) {
+        ShowSaved(false, "Could not save the picture: " + ec.message());
+        return;
     }
+    // The next frame is the one saved: the report as it stands, without a message over it.
+    txtMessage->text = "";
+    engine::Renderer::current().SaveNextFrame(file.string(), [file](bool ok) {
+        if (!instance) return;
+        instance->ShowSaved(ok, ok ? "Saved " + file.string()
+                                   : "Could not save the picture (no window to copy from)");
+    });
+}
+
+void UIMatchReport::ShowSaved(bool ok, const std::string& message) {
+    txtMessage->text = message;
+    txtMessage->color = ok ? UIStyle::kGood : UIStyle::kBad;
 }
 
 }  // namespace ZORVAT_UI

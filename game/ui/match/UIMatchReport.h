@@ -53,7 +53,7 @@ class UIMatchReport : public UIPanel, public Zorvat::SceneSingleton<UIMatchRepor
     // The report shown last.
     const Zorvat::MatchReport& Shown() const { return report_; }
 
-    // Writes the window's last frame as a PNG into SaveFolder() and says where.
+    // Writes the window's next frame as a PNG into SaveFolder() and says where.
     void OnSaveButton();
     // The "reports" folder beside the store file (or the default data folder; else the
     // working folder).
@@ -64,6 +64,7 @@ class UIMatchReport : public UIPanel, public Zorvat::SceneSingleton<UIMatchRepor
 
   private:
     void Fill();
+    void ShowSaved(bool ok, const std::string& message);
     Zorvat::MatchReport report_;
     bool active_ = false;
     unsigned long shownFrame_ = 0;
