@@ -51,7 +51,7 @@ class MatchDriver {
         : o_(o), out_(out), err_(err), window_(window) {}
     ~MatchDriver() {
         Unsubscribe();
-        if (replay_) ZorLeaderBoard::playingReplay = false;
+        if (replay_) ZorLeaderBoard::playingReplay = MatchCommands::playerLocked = false;
     }
 
     // 0 when the match runs; else the exit status, with the message written.
@@ -85,7 +85,7 @@ class MatchDriver {
         if (!MatchSession::Start(choice, &error, hooks))
             return Fail("the match did not start: " + error, 1);
         // Someone else's match, or an old one: its end is not the player's result.
-        if (replay_) ZorLeaderBoard::playingReplay = true;
+        if (replay_) ZorLeaderBoard::playingReplay = MatchCommands::playerLocked = true;
         stats_ = std::make_unique<MatchStats>(MatchSession::Map());
         wallStart_ = std::chrono::steady_clock::now();
         MatchCommands::Install();

@@ -107,6 +107,11 @@ const std::vector<std::string>& MatchCommands::Names() {
 
 void MatchCommands::Submit(engine::Command c, std::function<void(const nlohmann::json&)> onAnswer) {
     Install();
+    if (playerLocked && c.name != "quit") {
+        GameControl::DisplayMessage("A replay plays by itself");
+        if (onAnswer) onAnswer(Refused("a replay is playing"));
+        return;
+    }
     c.source = "player";
     c.onAnswer = std::move(onAnswer);
     engine::CommandQueue::Push(std::move(c));

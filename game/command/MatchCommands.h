@@ -43,6 +43,9 @@ struct MatchCommands {
 
     // Set by the quit command: the runner leaves the match as leaving to the menu does.
     static bool quitRequested;
+    // A replay is playing its own commands: the player's (but a quit) are refused, for they
+    // would change the match it shows.
+    static inline bool playerLocked = false;
 
     // The command table, in the order the documentation lists it.
     static const std::vector<CommandRow>& Table();

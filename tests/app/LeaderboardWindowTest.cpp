@@ -149,6 +149,12 @@ TEST_F(LeaderboardWindowTest, AMatchPlayedInTheWindowIsVerifiedListedAndWatchedB
         Tessik::GameControl::onGameMessageE.Subscribe(
             [messages](const std::string& m) { messages->push_back(m); });
     });
+    // The player's own clicks change nothing in it.
+    Click("", "FFButton");
+    Check([messages] {
+        EXPECT_NE(std::find(messages->begin(), messages->end(), "A replay plays by itself"),
+                  messages->end());
+    });
     WaitFor([messages] {
         return std::find(messages->begin(), messages->end(),
                          "Replay: played to its end as recorded") != messages->end() ||

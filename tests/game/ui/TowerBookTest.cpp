@@ -11,6 +11,7 @@
 #include "game/core/ZorLogic.h"
 #include "game/ui/book/TowerIcon.h"
 #include "game/ui/book/UITowerInfoDetailView.h"
+#include "game/ui/match/UIBuildButton.h"
 #include "game/ui/match/UIElementsView.h"
 #include "game/ui/match/UITowerInfoView.h"
 #include "tests/game/ui/UIFixture.h"
@@ -125,7 +126,7 @@ TEST_F(TowerBookTest, MenuCardShowsStarsForTheUnlockDifficulty) {
     UITowerInfoDetailView::unlockedDifficulty = nullptr;
 }
 
-TEST_F(TowerBookTest, FilterKeepsTheChosenElement) {
+TEST_F(TowerBookTest, FilterKeepsTheChosenElementOrRole) {
     BootInterface();
     UITowerInfoView::Show();
     Frames(20);
@@ -139,6 +140,26 @@ TEST_F(TowerBookTest, FilterKeepsTheChosenElement) {
         EXPECT_NE(std::find(el.begin(), el.end(), 2), el.end()) << c->Number;
     }
     EXPECT_GT(shown, 5);
+    // The roles read the abilities, not the tips (Water's tip names slowing towers to pair it
+    // with; it slows nothing itself).
+    struct Role {
+        const char* filter;
+        int index;
+        std::vector<_TowerType> keeps, leaves;
+    };
+    using T = _TowerType;
+    const std::vector<Role> roles = {
+        {"FilterSlow", 8, {T::Muck, T::Nova, T::Windstorm}, {T::Water, T::Arrow, T::Ice}},
+        {"FilterSupport", 9, {T::Well, T::Blacksmith}, {T::Arrow, T::Muck}},
+        {"FilterSplash", 7, {T::Cannon, T::Vapor}, {T::Arrow}},
+    };
+    for (const Role& r : roles) {
+        SCOPED_TRACE(r.filter);
+        Click(W("TowerBook", r.filter));
+        ASSERT_EQ(UITowerInfoView::instance->filter, r.index);
+        for (T t : r.keeps) EXPECT_TRUE(Shown(Cell(NumberOf(t))->gameObject())) << NumberOf(t);
+        for (T t : r.leaves) EXPECT_FALSE(Shown(Cell(NumberOf(t))->gameObject())) << NumberOf(t);
+    }
     Click(W("TowerBook", "FilterAll"));
     shown = 0;
     for (auto* c : UITowerInfoView::instance->TowerIcons) shown += Shown(c->gameObject());
@@ -176,6 +197,25 @@ TEST_F(TowerBookTest, ElementsOverviewReadsTheTableAndFiltersTheBook) {
     Frames(20);
     EXPECT_FALSE(UITowerInfoView::IsActive());
     EXPECT_EQ(Tessik::GameControl::GetGameState(), Tessik::_GameState::Play);
+}
+
+// In the match the card counts the player's towers of the type, built through the panel.
+TEST_F(TowerBookTest, CardCountsThePlayersTowersOfTheType) {
+    BootInterface();
+    for (size_t tile : {5u, 6u}) {
+        TapAt(ScreenOf(Tile(tile)));
+        Frames(2);
+        ASSERT_TRUE(Shown(W("BuildPanel")));
+        for (int i = 0; i < 2; ++i)
+            Click(ZORVAT_UI::UIBuildButton::instance->buttonList[0].rootObj);  // Arrow, confirmed
+        Frames(90);
+    }
+    UITowerInfoView::Show();
+    Frames(20);
+    UITowerInfoView::ShowTowerDetails(NumberOf(_TowerType::Arrow));
+    EXPECT_EQ(Read(W("TowerCard", "Live")), "Yours: 2 towers\nKills: 0\nDamage dealt: 0");
+    UITowerInfoView::ShowTowerDetails(NumberOf(_TowerType::Cannon));
+    EXPECT_EQ(Read(W("TowerCard", "Live")), "You have none of these yet.");
 }
 
 }  // namespace
