@@ -12,7 +12,7 @@ struct MatchReportWave {
     double time = 0;
     int lives = 0, gold = 0, netWorth = 0, score = 0;
     int leaks = 0;  // lives lost while this wave was the newest on the map
-    std::string element, ability;
+    std::string element{}, ability{};
     // Where the wave's points came from: kills while it was on, the clear's base points, the
     // clear's multipliers (negative when slow), and the final bonus on the last scripted wave.
     int killPoints = 0, clearBase = 0, clearBonus = 0, finalBonus = 0;
@@ -20,7 +20,7 @@ struct MatchReportWave {
 
 struct MatchReportTowerType {
     int type = 0;
-    std::string name;
+    std::string name{};
     int built = 0, sold = 0, kills = 0, shots = 0;
     double damage = 0;
 };
@@ -28,8 +28,8 @@ struct MatchReportTowerType {
 struct MatchReportMark {
     double time = 0;
     int wave = 0;
-    std::string kind;  // "element" (a level gained) or "boss" (a summon that went ahead)
-    int element = 0;   // _BaseElement
+    std::string kind{};  // "element" (a level gained) or "boss" (a summon that went ahead)
+    int element = 0;     // _BaseElement
 };
 
 // The gold of the match: start + every source - spent = the gold at the end.

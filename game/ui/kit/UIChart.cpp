@@ -217,11 +217,12 @@ void UIBarChart::Draw(engine::ui::DrawContext& ctx, const engine::ui::RectTransf
         float y = p1.y;
         for (size_t k = 0; k < b.parts.size(); ++k) {
             // A part outside the scale stops at the top; its value is written there.
-            const float h = std::min(plot.y * std::max(0.f, b.parts[k]) / top, y - p0.y);
+            const float full = plot.y * std::max(0.f, b.parts[k]) / top;
+            const float h = std::min(full, y - p0.y);
             engine::Renderer::AppendQuad(out, {x, y - h}, {x + w, y - h}, {x + w, y}, {x, y},
                                          ctx.Fade(partColor(b, k)));
             y -= h;
-            if (y <= p0.y + 0.5f && b.parts[k] > 0) clipped.push_back({x, b.parts[k]});
+            if (full > h + 0.5f) clipped.push_back({x, b.parts[k]});
         }
     }
     ctx.Flush();

@@ -102,11 +102,18 @@ void UIMatchReport::Fill() {
                          {"Net worth", ReportLook::kWorth, {}, false}};
     chartScore->bars.clear();
     chartLeaks->bars.clear();
+    // The lines start at the match's start (step 0): its lives and gold, no towers yet.
+    chartLines->firstStep = 0;
+    std::vector<Zorvat::MatchReportWave> lineSteps = {
+        {.lives = r.StartLives(), .gold = r.gold.start, .netWorth = r.gold.start}};
     const std::vector<Zorvat::MatchReportWave> timeline = r.Timeline();
-    for (const auto& w : timeline) {
+    lineSteps.insert(lineSteps.end(), timeline.begin(), timeline.end());
+    for (const auto& w : lineSteps) {
         chartLines->lines[0].values.push_back(static_cast<float>(w.lives));
         chartLines->lines[1].values.push_back(static_cast<float>(w.gold));
         chartLines->lines[2].values.push_back(static_cast<float>(w.netWorth));
+    }
+    for (const auto& w : timeline) {
         chartScore->bars.push_back(
             {{static_cast<float>(w.killPoints), static_cast<float>(w.clearBase),
               static_cast<float>(w.clearBonus), static_cast<float>(w.finalBonus)}});
@@ -116,7 +123,7 @@ void UIMatchReport::Fill() {
     chartLines->marks.clear();
     for (const auto& m : r.marks)
         chartLines->marks.push_back(
-            {StepAt(timeline, m.time), UIIconArt::ElementColor(m.element + 1), m.kind != "boss"});
+            {StepAt(lineSteps, m.time), UIIconArt::ElementColor(m.element + 1), m.kind != "boss"});
 
     // Tower types by damage, the most first.
     std::vector<Zorvat::MatchReportTowerType> types = r.towerTypes;

@@ -62,7 +62,7 @@ float UITowerInfoView::CellAlpha(int number) {
     return 1.f;
 }
 
-// Elements by the type's element list; roles by what its ability does.
+// Elements by the type's element list; roles by its ability texts.
 bool UITowerInfoView::Keeps(int f, int number) {
     auto t = TowerUtility::GetTowerByNumber(number);
     if (!t) return false;
@@ -71,13 +71,14 @@ bool UITowerInfoView::Keeps(int f, int number) {
         const auto& el = t->ElementList();
         return std::find(el.begin(), el.end(), f) != el.end();
     }
-    std::string text = t->Tip();
+    // Roles by what the ability does (the tips also name other towers to pair with).
+    std::string text;
     for (const auto& s : t->LevelStats()) text += " " + s.Description;
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     auto has = [&text](const char* w) { return text.find(w) != std::string::npos; };
     if (f == 7) return t->AOERadius() > 0.f || has("splash") || has("area");
-    if (f == 8) return has("slow");
+    if (f == 8) return has("slows") || has("slowed") || has("slowing");
     if (f == 9) return has("buff") || has("nearby tower") || has("other tower") || has("support");
     return false;
 }

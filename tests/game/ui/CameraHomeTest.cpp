@@ -37,23 +37,23 @@ class CameraHomeTest : public UIFixture {
     }
 };
 
+// Each map opens at the small size; the window then grows to the others, as a player resizes it.
 TEST_F(CameraHomeTest, EveryMapIsInViewAtEverySize) {
-    const glm::ivec2 sizes[] = {{1024, 600}, {1280, 720}, {1920, 1080}};
-    for (const glm::ivec2& size : sizes) {
-        // Kept for the process: sprites remember the renderer their texture was made for.
-        static engine::NullRenderer screens[] = {{1024, 600}, {1280, 720}, {1920, 1080}};
-        engine::NullRenderer& screen = screens[&size - sizes];
-        ASSERT_EQ(screen.width(), size.x);
-        engine::Renderer::SetCurrent(&screen);
-        for (int map = 0; map < 5; ++map) {
-            SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y) + " map " +
-                         std::to_string(map));
-            BootInterface({}, map);
-            const auto points = MapPoints(map);
-            ASSERT_FALSE(points.empty());
-            EXPECT_EQ(OutOfView(points, size), 0);
-            UIFixture::TearDown();
+    // Kept for the process: sprites remember the renderer their texture was made for.
+    static engine::NullRenderer screens[] = {{1024, 600}, {1280, 720}, {1920, 1080}};
+    for (int map = 0; map < 5; ++map) {
+        engine::Renderer::SetCurrent(&screens[0]);
+        BootInterface({}, map);
+        const auto points = MapPoints(map);
+        ASSERT_FALSE(points.empty());
+        for (engine::NullRenderer& screen : screens) {
+            SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                         " map " + std::to_string(map));
+            engine::Renderer::SetCurrent(&screen);
+            Frames(1);
+            EXPECT_EQ(OutOfView(points, {screen.width(), screen.height()}), 0);
         }
+        UIFixture::TearDown();
     }
 }
 

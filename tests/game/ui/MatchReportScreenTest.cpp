@@ -26,7 +26,10 @@ class MatchReportScreenTest : public UIFixture {
         const size_t waves = timeline.size();
         EXPECT_EQ(waves, r.waves.size() + (r.waveOn.wave > 0 ? 1 : 0));
         ASSERT_EQ(s.chartLines->lines.size(), 3u);
-        for (const auto& line : s.chartLines->lines) EXPECT_EQ(line.values.size(), waves);
+        // The lines have the start before the waves.
+        for (const auto& line : s.chartLines->lines) EXPECT_EQ(line.values.size(), waves + 1);
+        EXPECT_FLOAT_EQ(s.chartLines->lines[0].values[0], static_cast<float>(r.StartLives()));
+        EXPECT_FLOAT_EQ(s.chartLines->lines[1].values[0], static_cast<float>(r.gold.start));
         EXPECT_EQ(s.chartLines->marks.size(), r.marks.size());
         EXPECT_EQ(s.chartScore->bars.size(), waves);
         EXPECT_EQ(s.chartLeaks->bars.size(), waves);
@@ -35,7 +38,7 @@ class MatchReportScreenTest : public UIFixture {
         EXPECT_EQ(s.chartKills->bars.size(), rows);
         int lost = 0;
         for (size_t i = 0; i < waves; ++i) {
-            EXPECT_FLOAT_EQ(s.chartLines->lines[0].values[i],
+            EXPECT_FLOAT_EQ(s.chartLines->lines[0].values[i + 1],
                             static_cast<float>(timeline[i].lives));
             EXPECT_FLOAT_EQ(s.chartLeaks->bars[i].parts[0], static_cast<float>(timeline[i].leaks));
             lost += timeline[i].leaks;

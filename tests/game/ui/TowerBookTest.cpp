@@ -126,7 +126,7 @@ TEST_F(TowerBookTest, MenuCardShowsStarsForTheUnlockDifficulty) {
     UITowerInfoDetailView::unlockedDifficulty = nullptr;
 }
 
-TEST_F(TowerBookTest, FilterKeepsTheChosenElement) {
+TEST_F(TowerBookTest, FilterKeepsTheChosenElementOrRole) {
     BootInterface();
     UITowerInfoView::Show();
     Frames(20);
@@ -140,6 +140,26 @@ TEST_F(TowerBookTest, FilterKeepsTheChosenElement) {
         EXPECT_NE(std::find(el.begin(), el.end(), 2), el.end()) << c->Number;
     }
     EXPECT_GT(shown, 5);
+    // The roles read the abilities, not the tips (Water's tip names slowing towers to pair it
+    // with; it slows nothing itself).
+    struct Role {
+        const char* filter;
+        int index;
+        std::vector<_TowerType> keeps, leaves;
+    };
+    using T = _TowerType;
+    const std::vector<Role> roles = {
+        {"FilterSlow", 8, {T::Muck, T::Nova, T::Windstorm}, {T::Water, T::Arrow, T::Ice}},
+        {"FilterSupport", 9, {T::Well, T::Blacksmith}, {T::Arrow, T::Muck}},
+        {"FilterSplash", 7, {T::Cannon, T::Vapor}, {T::Arrow}},
+    };
+    for (const Role& r : roles) {
+        SCOPED_TRACE(r.filter);
+        Click(W("TowerBook", r.filter));
+        ASSERT_EQ(UITowerInfoView::instance->filter, r.index);
+        for (T t : r.keeps) EXPECT_TRUE(Shown(Cell(NumberOf(t))->gameObject())) << NumberOf(t);
+        for (T t : r.leaves) EXPECT_FALSE(Shown(Cell(NumberOf(t))->gameObject())) << NumberOf(t);
+    }
     Click(W("TowerBook", "FilterAll"));
     shown = 0;
     for (auto* c : UITowerInfoView::instance->TowerIcons) shown += Shown(c->gameObject());
