@@ -194,6 +194,7 @@ void UIZorSummon::_OnManaButton() {
     if (showSummonButton) {
         mainButton.SetHighlight(false);
         canvasButton->blocksRaycasts = false;
+        MoveHighlight(-1);  // the marker is not in the row: it would stay behind on the map
         UIMainControl::FadeOut(canvasButton, 0.2f, buttonsObj);
     } else {
         mainButton.SetHighlight(true);

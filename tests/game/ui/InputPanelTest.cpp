@@ -262,6 +262,14 @@ TEST_F(InputPanelTest, SummonSpendsTheFreePickThenCallsTheBoss) {
     Frames(15);  // the row fades in
     ASSERT_TRUE(ZORVAT_UI::UIZorSummon::IsOn());
     ASSERT_EQ(GameControl::GetStartMana(), 1);
+    // A button chosen once and the row closed: its marker goes with the row.
+    Click(W("ElementRow", "ZorButton2"));
+    ASSERT_TRUE(Shown(W("ZorSummon", "SelectHighlight")));
+    Click(W("ManaButton"));
+    Frames(15);
+    EXPECT_FALSE(Shown(W("ZorSummon", "SelectHighlight")));
+    Click(W("ManaButton"));
+    Frames(15);
     Click(W("ElementRow", "ZorButton2"));  // Fire: select, then choose
     Click(W("ElementRow", "ZorButton2"));
     EXPECT_EQ(ZorLogic::GetPlayerElementProgress(1), 1);
