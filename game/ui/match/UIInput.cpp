@@ -55,8 +55,8 @@ void UIInput::Update() {
     if (Input::GetPointerDown(0)) {
         downTime = now;
         firstPos = glm::vec3(p, 0.f);
-        return;
     }
+    // A touchpad tap or a quick click brings its press and release in the same frame.
     if (!Input::GetPointerUp(0)) return;
     if (now - downTime > 0.5f) return;                        // a long press
     if (glm::length(p - glm::vec2(firstPos)) > 30.f) return;  // a drag

@@ -91,6 +91,12 @@ TEST_F(InputPanelTest, LongPressesAndDragsAreNotTaps) {
     EXPECT_EQ(ZORVAT_UI::UIMainControl::GetCreepIcon(-1), nullptr);
     EXPECT_EQ(ZORVAT_UI::UIMainControl::GetCreepIcon(7), nullptr);
     EXPECT_NE(ZORVAT_UI::UIMainControl::GetCreepIcon(6), nullptr);
+    // A touchpad tap or a quick click: press and release in one frame is still a tap.
+    Frames(30);
+    const glm::vec2 now = ScreenOf(Tile(5));  // the drags above moved the view
+    Frame({TestEvents::Motion(now), TestEvents::Button(SDL_MOUSEBUTTONDOWN, now),
+           TestEvents::Button(SDL_MOUSEBUTTONUP, now)});
+    EXPECT_EQ(SelectionControl::GetBuildPointCount(), 1);
 }
 
 TEST_F(InputPanelTest, DoubleTapSelectsEverySimilarTower) {
