@@ -80,24 +80,32 @@ TEST_F(BotRuns, PlaysAShortMatchAndReadsTheAnswers) {
     EXPECT_FALSE(last["towerMix"].empty()) << "towers stand at the end";
 }
 
-// The best strategy wins on Normal where the earlier planner lost (Grove Classic at wave 32 and
-// Express at wave 29, Lava Express on Easy at wave 26): whole matches through the bot start.
-TEST_F(BotRuns, ThePlannerWinsNormalWhereItLost) {
+// The best strategy wins where the earlier planner lost (Grove Classic at wave 32 and Express at
+// wave 29, Lava Express on Easy at wave 26) and where the earlier Lava map was lost (Classic
+// Normal seed 4 at wave 33, Classic Easy seed 1 at wave 51): whole matches through the bot start.
+TEST_F(BotRuns, ThePlannerWinsWhereItLost) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "whole matches: run in the normal build";
 #endif
     const struct {
-        const char *map, *mode;
-        int waves;
-    } kMatches[] = {{"grove", "Classic", 55}, {"grove", "Express", 30}, {"lava", "Express", 30}};
+        const char *map, *mode, *difficulty;
+        int seed, waves;
+    } kMatches[] = {{"grove", "Classic", "Normal", 1, 55},
+                    {"grove", "Express", "Normal", 1, 30},
+                    {"lava", "Express", "Normal", 1, 30},
+                    {"lava", "Classic", "Normal", 4, 55},
+                    {"lava", "Classic", "Easy", 1, 55}};
     for (const auto& m : kMatches) {
-        const BinaryRun r = RunZorvat(std::string("--headless --bot planner --map ") + m.map +
-                                      " --mode " + m.mode + " --difficulty Normal --seed 1");
+        const std::string what = std::string(m.map) + " " + m.mode + " " + m.difficulty + " seed " +
+                                 std::to_string(m.seed);
+        const BinaryRun r =
+            RunZorvat(std::string("--headless --bot planner --map ") + m.map + " --mode " + m.mode +
+                      " --difficulty " + m.difficulty + " --seed " + std::to_string(m.seed));
         ASSERT_EQ(r.status, 0) << r.out;
         const auto lines = JsonLines(r.out);
-        ASSERT_FALSE(lines.empty()) << m.map;
-        EXPECT_EQ(lines.back()["result"], "won") << m.map << " " << m.mode << ": " << lines.back();
-        EXPECT_EQ(lines.back()["waves"], m.waves) << m.map << " " << m.mode;
+        ASSERT_FALSE(lines.empty()) << what;
+        EXPECT_EQ(lines.back()["result"], "won") << what << ": " << lines.back();
+        EXPECT_EQ(lines.back()["waves"], m.waves) << what;
     }
 }
 
