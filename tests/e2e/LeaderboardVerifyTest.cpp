@@ -134,7 +134,9 @@ TEST(LeaderboardVerify, FiftyUploadsAtOnceAllFinishAndRequireVerifiedListsOnlyTh
             const auto sent =
                 VerifyRun::Submit(server.port, e, match.replay, "1.9.8.1", "P" + std::to_string(i));
             if (sent.replayStatus != 202) return "upload " + std::to_string(sent.replayStatus);
-            return VerifyRun::Verdict(server.port, sent.id, 120);
+            // Fifty verifications share four workers: on two cores under the sanitizers the
+            // last verdict can take minutes, so the wait only catches a queue that stalls.
+            return VerifyRun::Verdict(server.port, sent.id, 360);
         }));
     int verified = 0, refused = 0;
     for (auto& f : all) {

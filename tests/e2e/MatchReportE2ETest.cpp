@@ -135,6 +135,10 @@ TEST(MatchReportE2E, TowersKillsDamageGoldAndScoreAreTheMatchs) {
     fs::remove_all(dir);
 }
 
+// A whole match takes about a minute in the sanitizer build on a small machine: the limit only
+// catches a hang.
+constexpr int kWholeMatchSeconds = 300;
+
 // A whole bot match: the report agrees with the result line, its lives lost are the leaks, its
 // damage by tower type sums to the match's, its gold and score add up, its marks are the
 // element levels; the replay of the match writes the same report.
@@ -143,7 +147,8 @@ TEST(MatchReportE2E, BotMatchAndItsReplayWriteTheSameReport) {
     const std::string zr = (dir / "m.zr").string();
     const BinaryRun live = RunZorvat(
         "--headless --bot builder --map ruins --mode Express --difficulty Easy --seed 3 --record " +
-        zr + " --report " + (dir / "live.json").string());
+            zr + " --report " + (dir / "live.json").string(),
+        kWholeMatchSeconds);
     ASSERT_EQ(live.status, 0) << live.out;
     const json result = LastJsonLine(live.out);
     const json report = ReadJson(dir / "live.json");
@@ -203,7 +208,8 @@ TEST(MatchReportE2E, BotMatchAndItsReplayWriteTheSameReport) {
     EXPECT_LE(bossMarks, elementMarks);
 
     const BinaryRun replay =
-        RunZorvat("--headless --replay " + zr + " --report " + (dir / "replay.json").string());
+        RunZorvat("--headless --replay " + zr + " --report " + (dir / "replay.json").string(),
+                  kWholeMatchSeconds);
     ASSERT_EQ(replay.status, 0) << replay.out;
     EXPECT_EQ(ReadJson(dir / "replay.json"), report);
 
