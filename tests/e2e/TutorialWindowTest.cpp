@@ -65,19 +65,43 @@ TEST(TutorialWindow, FirstClassicMatchByMouseUntilTheFirstElement) {
             "-fx 'r-b>0.5&&g>0.6?1:0' -format '%[fx:mean>0.2]' info:)\" = \"$2\" ]\n"
             "}\n"
             "popup() {\n"
-            "  for i in $(seq 100); do framed \"$1\" 1 && return 0; sleep 0.3; done\n"
+            "  for i in $(seq 100); do framed \"$1\" 1 && break; sleep 0.3; done\n"
+            // Seen while it fades in: the picture is taken again once it stands.
+            "  sleep 0.6; import -window root \"$1\"\n"
             "}\n"
             "closed() {\n"
             "  for i in $(seq 100); do framed \"$1\" 0 && return 0; sleep 0.1; done\n"
+            "}\n"
+            // Got it, again until the pop-up is gone: a click inside its opening guard is
+            // ignored, and on a busy machine that guard lasts longer than it reads.
+            "dismiss() {\n"
+            "  for i in $(seq 60); do\n"
+            "    xdotool mousemove 812 376 click 1; sleep 0.3; framed \"$1\" 0 && return 0\n"
+            "  done\n"
+            "}\n"
+            // Waits until a share of the screen's rectangle $1 passes the test $2.
+            "shows() {\n"
+            "  for i in $(seq 100); do\n"
+            "    import -window root " +
+            dir.File("wait.png") +
+            "\n"
+            "    [ \"$(convert " +
+            dir.File("wait.png") +
+            " -crop \"$1\" +repage -fx \"$2\" "
+            "-format '%[fx:mean>0.2]' info:)\" = 1 ] && return 0; sleep 0.2\n"
+            "  done\n"
             "}\n") +
         ZORVAT_BINARY +
         " --map grove --memory-store --seed 3 >/dev/null 2>&1 &\npid=$!\n"
         "timeout 60 xdotool search --sync --onlyvisible --name Zorvat >/dev/null\n";
-    script += popup("1-initial-mana.png") + gotIt + "sleep 1\n";
-    script += click(1195, 103) + "sleep 1\n";                     // the mana button
-    script += click(1120, 165) + "sleep 0.4\nxdotool click 1\n";  // Fire, confirmed
-    script += popup("2-first-element.png") + gotIt + "closed " + dir.File("closed.png") + "\n";
-    script += popup("3-build-menu.png") + gotIt + "sleep 1\n";
+    const std::string closedShot = dir.File("closed.png");
+    script += popup("1-initial-mana.png") + "dismiss " + closedShot + "\n";
+    // The mana button, until the element row shows Fire's red icon; Fire, until its choice
+    // marker shows; then Fire again to confirm.
+    script += click(1195, 103) + "shows 16x16+1111+156 'r>0.7&&g<0.55?1:0'\n";
+    script += click(1120, 165) + "shows 4x40+1088+145 'r-b>0.5&&g>0.6?1:0'\nxdotool click 1\n";
+    script += popup("2-first-element.png") + "sleep 0.6\n" + gotIt + "closed " + closedShot + "\n";
+    script += popup("3-build-menu.png") + "dismiss " + closedShot + "\nsleep 0.5\n";
     script += click(85, 106) + "sleep 1\n";  // the towers book
     script += shot("4-book.png");
     script += click(874, 222) + "sleep 1\n";  // Vapor, a dual tower
