@@ -13,34 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "WindowRun.h"
+
 namespace {
 
 using nlohmann::json;
+using window_run::HaveXvfb;
+using window_run::TempDir;
 
 constexpr int kRate = 44100;
 constexpr int kWindow = kRate / 20;  // 50 ms
 constexpr double kLoud = 100.0;      // RMS of a window that is heard (-50 dBFS)
-
-bool HaveXvfb() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
-class TempDir {
-  public:
-    TempDir() {
-        std::string tpl = (std::filesystem::temp_directory_path() / "zorvat-audio-XXXXXX").string();
-        if (mkdtemp(tpl.data())) path_ = tpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    bool ok() const { return !path_.empty(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // The left channel of what the device wrote (the game's sound is the same on both).
 std::vector<int16_t> Samples(const std::string& file) {
