@@ -6,18 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <vector>
 
 #include "app/MatchRecorder.h"
-#include "engine/core/Engine.h"
-#include "engine/time/Time.h"
-#include "game/bot/BotPlayer.h"
-#include "game/bot/BotStrategy.h"
-#include "game/command/MatchCommands.h"
-#include "game/content/MatchSession.h"
-#include "game/core/GameControl.h"
+#include "bench/BotMatchRun.h"
 #include "game/map/MapList.h"
 #include "game/meta/ZorLeaderBoard.h"
 
@@ -25,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 void BM_MatchRecording(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const bool record = state.range(0) == 1;
     auto map = Zorvat::MapData::Load(Zorvat::MapFileName(0), nullptr);
     if (!map) {
@@ -38,33 +30,15 @@ void BM_MatchRecording(benchmark::State& state) {
     double wallSeconds = 0, replayBytes = 0;
     for (auto _ : state) {
         fs::remove_all(folder);
-        Zorvat::MatchChoice choice;
-        choice.difficulty = 1;  // Normal
-        choice.seed = 1;
         Zorvat::MatchHooks hooks;
         if (record)
             hooks.beforeLoad = [&] {
                 Zorvat::App::MatchRecorder::Begin(folder.string(), Zorvat::MatchSession::Current());
             };
-        Zorvat::MatchSession::Start(choice, nullptr, hooks);
-        Zorvat::MatchCommands::Install();
-        Zorvat::BotPlayer bot(Zorvat::BotStrategy::Create(Zorvat::BotStrategy::Names().front()),
-                              *map);
-        bot.Attach();
-        bool over = false;
-        const int token = Tessik::GameControl::onGameOverE.Subscribe([&](bool) { over = true; });
-        frameMicros.clear();
-        frameMicros.reserve(200000);
-        const auto start = Clock::now();
-        while (!over && !Tessik::GameControl::HasPlayerWon() && engine::Time::time < 6 * 3600.0) {
-            const auto f0 = Clock::now();
-            engine::Engine::Step(engine::Engine::kHeadlessFrame);
-            frameMicros.push_back(
-                std::chrono::duration<double, std::micro>(Clock::now() - f0).count());
-        }
-        if (Zorvat::ZorLeaderBoard::finishRecording) Zorvat::ZorLeaderBoard::finishRecording();
-        wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-        Tessik::GameControl::onGameOverE.Unsubscribe(token);
+        wallSeconds = bench::PlayBotMatch(*map, frameMicros, hooks, [] {
+                          if (Zorvat::ZorLeaderBoard::finishRecording)
+                              Zorvat::ZorLeaderBoard::finishRecording();
+                      }).wallSeconds;
         engine::Engine::Reset();
         replayBytes = 0;
         for (const std::string& f : Zorvat::App::MatchRecorder::Recordings(folder.string()))
@@ -73,16 +47,9 @@ void BM_MatchRecording(benchmark::State& state) {
     fs::remove_all(folder);
     Zorvat::ZorLeaderBoard::finishRecording = nullptr;
     std::sort(frameMicros.begin(), frameMicros.end());
-    auto at = [&](double q) {
-        return frameMicros.empty()
-                   ? 0.0
-                   : frameMicros[std::min(
-                         frameMicros.size() - 1,
-                         static_cast<size_t>(q * static_cast<double>(frameMicros.size())))];
-    };
     state.counters["match_s"] = wallSeconds;
-    state.counters["frame_median_us"] = at(0.5);
-    state.counters["frame_p99_us"] = at(0.99);
+    state.counters["frame_median_us"] = bench::Quantile(frameMicros, 0.5);
+    state.counters["frame_p99_us"] = bench::Quantile(frameMicros, 0.99);
     state.counters["frames"] = static_cast<double>(frameMicros.size());
     state.counters["replay_KiB"] = replayBytes / 1024.0;
 }
