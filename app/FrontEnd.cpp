@@ -1,7 +1,10 @@
 #include "app/FrontEnd.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "app/MatchRecorder.h"
 #include "app/Window.h"
@@ -20,9 +23,23 @@ namespace Zorvat::App {
 namespace {
 namespace fs = std::filesystem;
 
+// Keeps the folder's `kept` most recently written replays, so watching many does not fill the
+// disk; `keep` (the one just written) stays whatever its time says.
+void PruneDownloads(const std::string& folder, const std::string& keep, size_t kept) {
+    std::vector<std::pair<fs::file_time_type, fs::path>> all;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.is_regular_file(ec) && e.path().extension() == ".zr" && e.path() != keep)
+            all.emplace_back(e.last_write_time(ec), e.path());
+    if (all.size() < kept) return;
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = kept - 1; i < all.size(); ++i) fs::remove(all[i].second, ec);
+}
+
 // A replay downloaded from the leaderboard: checked as a replay file, kept in the data folder
-// (`downloads/ID.zr`, for --replay later; the temporary folder when nothing is kept), then
-// played in the window; the menu comes back when its match cannot start.
+// (`downloads/ID.zr`, the last 20, for --replay later; the temporary folder when nothing is
+// kept), then played in the window; the menu comes back when its match cannot start.
 bool WatchDownloaded(const std::string& folder, const std::string& text, const std::string& path,
                      std::string* error) {
     if (!ParseReplay(text, path, error)) return false;
@@ -37,6 +54,7 @@ bool WatchDownloaded(const std::string& folder, const std::string& text, const s
         if (error) *error = "cannot write " + file;
         return false;
     }
+    PruneDownloads(folder, file, MatchRecorder::kKept);
     return WatchReplayInWindow(
         file, [] { engine::SceneManager::LoadSceneNow(ZORVAT_UI::kMainMenuScene); }, error);
 }

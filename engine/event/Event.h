@@ -8,7 +8,7 @@ namespace engine {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     using Token = int;
 
@@ -28,11 +28,12 @@ public:
 
     // A copy is walked so that a handler may subscribe or unsubscribe while it runs.
     void Raise(Args... args) const {
+        if (handlers_.empty()) return;
         auto copy = handlers_;
         for (auto& [token, h] : copy) h(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<Token, Handler>> handlers_;
     Token next_ = 0;
 };

@@ -33,8 +33,17 @@ float Camera::Depth(const glm::vec3& world) const {
     return glm::dot(world - position, forward());
 }
 
+glm::mat4 Camera::ViewProjection() const {
+    return Projection() * View();
+}
+
 glm::vec2 Camera::WorldToScreen(const glm::vec3& world, bool* behind) const {
-    const glm::vec4 clip = Projection() * View() * glm::vec4(world, 1.f);
+    return ToScreen(ViewProjection(), viewport, world, behind);
+}
+
+glm::vec2 Camera::ToScreen(const glm::mat4& viewProjection, const glm::vec2& viewport,
+                           const glm::vec3& world, bool* behind) {
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.f);
     if (behind) *behind = clip.w <= 1e-6f;
     const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
     const glm::vec2 ndc(clip.x / w, clip.y / w);

@@ -29,6 +29,10 @@ class Camera {
     // Screen position of a world point; `behind` is set when the point is behind the camera
     // (its screen position is then meaningless).
     glm::vec2 WorldToScreen(const glm::vec3& world, bool* behind = nullptr) const;
+    // The same for many points: the matrix of ViewProjection() made once for all of them.
+    glm::mat4 ViewProjection() const;
+    static glm::vec2 ToScreen(const glm::mat4& viewProjection, const glm::vec2& viewport,
+                              const glm::vec3& world, bool* behind = nullptr);
     // Distance of a point in front of the camera along its view direction.
     float Depth(const glm::vec3& world) const;
     // Screen pixels covered by one world unit at the depth of `world`, for sizes that shrink

@@ -29,13 +29,14 @@ std::vector<glm::vec3> BotBoard::FreeTiles() const {
 
 float BotBoard::Coverage(const glm::vec3& point, float range) {
     // Cached per tile (to a centimetre) and range (to a centimetre).
-    const auto key = std::make_pair(static_cast<int>(std::lround(point.x * 100.f)) * 100003 +
-                                        static_cast<int>(std::lround(point.z * 100.f)),
-                                    static_cast<int>(std::lround(range * 100.f)));
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    const float metres = coverage_.Within(point, range);
-    cache_[key] = metres;
-    return metres;
+    const int tile = static_cast<int>(std::lround(point.x * 100.f)) * 100003 +
+                     static_cast<int>(std::lround(point.z * 100.f));
+    const int reach = static_cast<int>(std::lround(range * 100.f));
+    const uint64_t key =
+        (static_cast<uint64_t>(static_cast<uint32_t>(tile)) << 32) | static_cast<uint32_t>(reach);
+    auto [it, added] = cache_.try_emplace(key, 0.f);
+    if (added) it->second = coverage_.Within(point, range);
+    return it->second;
 }
 
 int BotBoard::Gold() {

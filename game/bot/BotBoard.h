@@ -1,8 +1,9 @@
 // What the bot knows of a match: what a player sees. The map (path and build tiles), the
 // towers on it, the catalogue's numbers, gold, lives, mana and elements. Nothing hidden.
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "game/map/MapCoverage.h"
@@ -32,7 +33,7 @@ class BotBoard {
   private:
     std::vector<glm::vec3> tiles_;
     MapCoverage coverage_;
-    std::map<std::pair<int, int>, float> cache_;
+    std::unordered_map<uint64_t, float> cache_;  // by tile and range, see Coverage
 };
 
 }  // namespace Zorvat

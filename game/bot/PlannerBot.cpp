@@ -1,6 +1,7 @@
 #include "game/bot/PlannerBot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -164,6 +165,12 @@ float PlannerBot::BossCapacity(const std::vector<Piece>& pieces, int element) co
     return damage;
 }
 
+float PlannerBot::Seconds(BotBoard& board, Type type, const glm::vec3& pos) const {
+    const float reach = TowerModel::Range(type), inner = TowerModel::MinRange(type);
+    const float cover = board.Coverage(pos, reach) - (inner > 0 ? board.Coverage(pos, inner) : 0.f);
+    return cover / speed_ + (cover > 0 ? span_ : 0.f);
+}
+
 PlannerBot::Piece PlannerBot::Make(BotBoard& board, Type type, int level, const glm::vec3& pos,
                                    int damageType) {
     Piece p;
@@ -171,9 +178,7 @@ PlannerBot::Piece PlannerBot::Make(BotBoard& board, Type type, int level, const 
     p.level = level;
     p.pos = pos;
     p.damageType = damageType >= 0 ? damageType : TowerModel::DamageType(type);
-    const float reach = TowerModel::Range(type), inner = TowerModel::MinRange(type);
-    const float cover = board.Coverage(pos, reach) - (inner > 0 ? board.Coverage(pos, inner) : 0.f);
-    p.seconds = cover / speed_ + (cover > 0 ? span_ : 0.f);
+    p.seconds = Seconds(board, type, pos);
     p.dps = TowerModel::Dps(type, level);
     p.shot = TowerModel::Shot(type, level);
     // An Arrow or Cannon upgraded with an element deals three times its damage.
@@ -185,8 +190,7 @@ PlannerBot::Piece PlannerBot::Make(BotBoard& board, Type type, int level, const 
 }
 
 bool PlannerBot::FreeTileFor(BotBoard& board, Type type, const std::vector<Piece>& now,
-                             glm::vec3& tile) {
-    const std::vector<glm::vec3> free = board.FreeTiles();
+                             const std::vector<glm::vec3>& free, glm::vec3& tile) {
     float best = 0.f;
     bool found = false;
     const bool support = TowerModel::IsSupport(type);
@@ -203,7 +207,7 @@ bool PlannerBot::FreeTileFor(BotBoard& board, Type type, const std::vector<Piece
             score = 0.f;
             for (size_t i = 0; i < reached.size() && i < kBuffTargets; ++i) score += reached[i];
         } else {
-            score = Make(board, type, 1, t).seconds;
+            score = Seconds(board, type, t);
         }
         if (score > best) {
             best = score;
@@ -244,6 +248,14 @@ void PlannerBot::AddProjects(BotBoard& board, const std::vector<Piece>& now,
                              std::vector<Project>& out) {
     const float before = Margin(now, waves_.size());
     const size_t none = now.size() + 1;
+    // The board does not change while the projects are weighed: the free tiles are read once,
+    // and each end type's best tile found once (many build buttons combine into the same type).
+    const std::vector<glm::vec3> free = board.FreeTiles();
+    struct BestTile {
+        bool looked = false, found = false;
+        glm::vec3 tile{0.f};
+    };
+    std::array<BestTile, Assets::TowerDefinitions::kTowerTypeCount> bestTiles{};
     // Existing towers: upgrade chains and combinations.
     for (size_t i = 0; i < now.size(); ++i) {
         const Piece& p = now[i];
@@ -287,8 +299,13 @@ void PlannerBot::AddProjects(BotBoard& board, const std::vector<Piece>& now,
         if (buildCost <= 0) continue;
         // Each end type at the free tile that suits it best.
         auto addEnd = [&](Type end, int level, int extra, int damageType) {
-            glm::vec3 tile;
-            if (!FreeTileFor(board, end, now, tile)) return;
+            BestTile& best = bestTiles.at(static_cast<size_t>(end));
+            if (!best.looked) {
+                best.looked = true;
+                best.found = FreeTileFor(board, end, now, free, best.tile);
+            }
+            if (!best.found) return;
+            const glm::vec3 tile = best.tile;
             engine::Command c = MatchCommands::Build(id, {{tile.x, tile.z}});
             if (Blocked(KeyOf(c))) return;
             Chain(board, now, none, Make(board, end, level, tile, damageType), c, buildCost,

@@ -54,8 +54,11 @@ class PlannerBot : public BuilderBot {
     void Chain(BotBoard& board, const std::vector<Piece>& now, size_t replace, Piece piece,
                engine::Command first, int firstCost, int spent, float before,
                std::vector<Project>& out);
+    // Seconds a wave spends within reach of a tower of this type at `pos`, per lap.
+    float Seconds(BotBoard& board, TowerModel::Type type, const glm::vec3& pos) const;
+    // The free tile where a tower of this type does best; false when none serves.
     bool FreeTileFor(BotBoard& board, TowerModel::Type type, const std::vector<Piece>& now,
-                     glm::vec3& tile);
+                     const std::vector<glm::vec3>& free, glm::vec3& tile);
     void Summons(BotBoard& board, const std::vector<Piece>& now, std::vector<engine::Command>& out);
     float BossCapacity(const std::vector<Piece>& now, int element) const;
 

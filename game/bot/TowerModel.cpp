@@ -1,6 +1,7 @@
 #include "game/bot/TowerModel.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -15,9 +16,18 @@ using Assets::TowerDefinitions::TowerUtility;
 constexpr float kGameUnitsPerMetre = 64.5f;
 
 // The catalogue entry of a type, looked up once per type: the card never changes in a match.
+// A table by type, since the planner reads the cards thousands of times a think.
 const Assets::TowerDefinitions::IElementTower& Entry(Type type) {
-    static std::map<Type, std::shared_ptr<Assets::TowerDefinitions::IElementTower>> entries;
-    auto& entry = entries[type];
+    using Card = std::shared_ptr<Assets::TowerDefinitions::IElementTower>;
+    static std::array<Card, Assets::TowerDefinitions::kTowerTypeCount> entries;
+    const auto index = static_cast<size_t>(type);
+    if (index >= entries.size()) {
+        static std::map<Type, Card> others;  // never for the game's own types
+        auto& entry = others[type];
+        if (!entry) entry = TowerUtility::GetTowerByType(type);
+        return *entry;
+    }
+    auto& entry = entries[index];
     if (!entry) entry = TowerUtility::GetTowerByType(type);
     return *entry;
 }

@@ -34,63 +34,76 @@ void AttackInstance::Process() {
     srcTower = tower;
     if (!tower) return;
     Unit* tgt = tgtUnit.Get();
+    const Computed c = Compute(*tower, *src, tgt, tgt ? tgt->GetUnitCreep() : nullptr,
+                               shootObj.Get(), isMainTarget);
+    attackCount = c.attackCount;
+    damage = c.damage;
+    destroy = c.destroy;
+}
 
-    attackCount = tower->attackCounter;
-    const float base = src->GetDamage();
-    damage = base;
+AttackInstance::Computed AttackInstance::Compute(UnitTower& tower, Unit& src, Unit* tgt,
+                                                 UnitCreep* marked, ShootObject* shot,
+                                                 bool isMainTarget) {
+    Computed out;
+    out.attackCount = tower.attackCounter;
+    const float base = src.GetDamage();
+    float damage = base;
 
-    const float blacksmith = tower->blacksmithBuff > 0 && tower->blacksmithBuffMultiplier > 0
-                                 ? base * tower->blacksmithBuffMultiplier
+    const float blacksmith = tower.blacksmithBuff > 0 && tower.blacksmithBuffMultiplier > 0
+                                 ? base * tower.blacksmithBuffMultiplier
                                  : 0.0f;
 
     // The creep's amplifiers, both of the base damage.
-    UnitCreep* marked = tgt ? tgt->GetUnitCreep() : nullptr;
     const float incantation = marked ? marked->GetIncantationDamageAddition(base) : 0.f;
     const float corrosion = marked ? marked->GetCorrosionDamageAddition(base) : 0.f;
 
-    const Assets::TowerDefinitions::Attack attack{tower, src, tgt, shootObj.Get(), attackCount};
+    const Assets::TowerDefinitions::Attack attack{&tower, &src, tgt, shot, out.attackCount};
 
     // The tower records its last target only after this shot is computed, so this compares
     // with the shot before.
-    const bool sameTarget = tgt && tower->lastTargetAttacked.Get() == tgt;
-    switch (tower->type) {
+    const bool sameTarget = tgt && tower.lastTargetAttacked.Get() == tgt;
+    switch (tower.type) {
         case _TowerType::Atom:
             // Splash hits keep base damage and leave the streak alone.
             if (!isMainTarget) break;
             if (sameTarget) {
-                damage = ApplyDamageMethod(*tower, damage, attack);
-                tower->IncreaseAtom();
+                damage = ApplyDamageMethod(tower, damage, attack);
+                tower.IncreaseAtom();
             } else {
-                tower->ResetAtom();
+                tower.ResetAtom();
             }
             break;
         case _TowerType::Light:
             if (sameTarget) {
-                damage = ApplyDamageMethod(*tower, damage, attack);
-                tower->IncreaseLight();
+                damage = ApplyDamageMethod(tower, damage, attack);
+                tower.IncreaseLight();
             } else {
-                tower->ResetLight();
+                tower.ResetLight();
             }
             break;
         default:
-            damage = ApplyDamageMethod(*tower, damage, attack);
+            damage = ApplyDamageMethod(tower, damage, attack);
             break;
     }
 
-    if (tower->type != _TowerType::Well && tower->type != _TowerType::Blacksmith &&
-        tower->type != _TowerType::Trickery)
+    if (tower.type != _TowerType::Well && tower.type != _TowerType::Blacksmith &&
+        tower.type != _TowerType::Trickery)
         damage += blacksmith;
     damage += incantation + corrosion;
+    out.damage = damage;
 
-    if (!tgt) return;
-    damage *= DamageTable::GetModifier(tgt->armorType, src->damageType);
+    if (!tgt) return out;
+    damage *= DamageTable::GetModifier(tgt->armorType, src.damageType);
+    out.damage = damage;
 
     // A prediction made now: the Money reward is paid whether or not the attack lands.
     if (damage >= tgt->HP) {
-        destroy = true;
-        if (tower->type == _TowerType::Money)
-            ZorTowerMechanicManager::MoneyTowerKill(tower, glm::vec3(0, 0, 0), tgt->GetUnitCreep());
+        out.destroy = true;
+        if (tower.type == _TowerType::Money)
+            ZorTowerMechanicManager::MoneyTowerKill(&tower, glm::vec3(0, 0, 0),
+                                                    tgt->GetUnitCreep());
     }
+    return out;
 }
 
 namespace {

@@ -10,6 +10,7 @@ namespace Zorvat {
 
 class Unit;
 class UnitTower;
+class UnitCreep;
 class ShootObject;
 
 class AttackInstance {
@@ -34,6 +35,17 @@ class AttackInstance {
 
     // Computes the damage, once.
     void Process();
+
+    // What Process computes for `src` (the unit of `tower`) attacking `tgt`, whose creep is
+    // `marked`, with the same side effects (a streak, the Money reward). A burst of many
+    // attacks in one moment calls it without building an instance for each.
+    struct Computed {
+        float damage = 0;
+        bool destroy = false;
+        int attackCount = 0;
+    };
+    static Computed Compute(UnitTower& tower, Unit& src, Unit* tgt, UnitCreep* marked,
+                            ShootObject* shot, bool isMainTarget);
 
     // The four outcomes of landing on a unit (Unit::ApplyEffect).
     void HitMissed();

@@ -69,8 +69,9 @@ void CameraRig::FrameMap() {
         auto box = [&](glm::vec2* a, glm::vec2* b) {
             *a = glm::vec2(1e9f);
             *b = glm::vec2(-1e9f);
+            const glm::mat4 vp = camera.ViewProjection();
             for (const glm::vec3& p : framePoints_) {
-                const glm::vec2 s = camera.WorldToScreen(p);
+                const glm::vec2 s = engine::Camera::ToScreen(vp, camera.viewport, p);
                 *a = glm::min(*a, s);
                 *b = glm::max(*b, s);
             }

@@ -109,6 +109,9 @@ class SpawnManager : public engine::Component, public Zorvat::SceneSingleton<Spa
                                                        float rangeMin, bool debug);
     // How many creeps GetCreepWithinRange would give, without gathering them.
     static size_t CountCreepWithinRange(const glm::vec3& pos, float range);
+    // The world radius those two search for a range in game units: 75 game units of slack
+    // always widen it.
+    static float SearchRadius(float range) { return (range + 75.f) / 64.5f; }
 
   private:
     Wave* FindWave(int waveID);

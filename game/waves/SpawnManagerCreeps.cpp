@@ -288,15 +288,13 @@ UnitCreep* SpawnManager::SpawnBossUnit(const engine::ObjectTemplate* creepTempla
 
 std::vector<UnitCreep*> SpawnManager::GetCreepWithinRange(const glm::vec3& pos, float range,
                                                           float /*rangeMin*/, bool /*debug*/) {
-    // 75 game units of slack always widen the radius.
-    const float r = (range + 75.f) / 64.5f;
     std::vector<UnitCreep*> found;
-    CreepGrid::Query(pos, r, found);
+    CreepGrid::Query(pos, SearchRadius(range), found);
     return found;
 }
 
 size_t SpawnManager::CountCreepWithinRange(const glm::vec3& pos, float range) {
-    return CreepGrid::Count(pos, (range + 75.f) / 64.5f);
+    return CreepGrid::Count(pos, SearchRadius(range));
 }
 
 }  // namespace Zorvat

@@ -5,6 +5,7 @@
 // the window. The same replay with its score raised by one is refused.
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +69,15 @@ TEST_F(LeaderboardWindowTest, AMatchPlayedInTheWindowIsVerifiedListedAndWatchedB
     ASSERT_TRUE(server.Running()) << server.firstLine;
     const int port = server.port;
     script.maxStepFrames = 60 * 60;
+    // Replays watched before, older than the one watched here: only the newest are kept.
+    const fs::path downloads = data / "downloads";
+    fs::create_directories(downloads);
+    const auto now = fs::file_time_type::clock::now();
+    for (int i = 0; i < 25; ++i) {
+        const fs::path old = downloads / ("old" + std::to_string(i) + ".zr");
+        std::ofstream(old) << "old";
+        fs::last_write_time(old, now - std::chrono::hours(i + 1));
+    }
 
     // A new player: a name, Express on Grove at Insane.
     EnterName("Wendy");
@@ -161,11 +171,17 @@ TEST_F(LeaderboardWindowTest, AMatchPlayedInTheWindowIsVerifiedListedAndWatchedB
                std::find(messages->begin(), messages->end(),
                          "Replay: it diverged from its recording") != messages->end();
     });
-    Check([messages, this] {
+    Check([messages, downloads] {
         Shot("3-replay-end");
         EXPECT_EQ(messages->back(), "Replay: played to its end as recorded");
         EXPECT_EQ(Zorvat::ZorLeaderBoard::localList.size(), 1u);
-        EXPECT_TRUE(fs::exists(data / "downloads" / "1.zr"));
+        EXPECT_TRUE(fs::exists(downloads / "1.zr"));
+        size_t kept = 0;
+        for (const auto& e : fs::directory_iterator(downloads))
+            kept += e.path().extension() == ".zr";
+        EXPECT_EQ(kept, size_t{Zorvat::App::MatchRecorder::kKept});
+        EXPECT_TRUE(fs::exists(downloads / "old18.zr"));
+        EXPECT_FALSE(fs::exists(downloads / "old19.zr"));
     });
     WaitFor([] { return engine::ui::IsShown(W("GameOverMenu", "MenuButton")); });
     Click("GameOverMenu", "MenuButton");

@@ -16,6 +16,7 @@
 
 #include "WindowRun.h"
 #include "game/map/MapData.h"
+#include "game/ui/kit/UIStyle.h"
 
 namespace {
 using namespace window_run;
@@ -75,6 +76,12 @@ TEST(ScreenshotE2E, WithoutMatchOptionsTheWindowOpensOnTheMainMenu) {
     int ground = 0;
     for (int x = 0; x < p.w; x += 8) ground += Near(p.At(x, 360), map->theme.ground, 12);
     EXPECT_EQ(ground, 0);
+    // A first run asks for the player's name. Its window is opaque: the Express button's label
+    // under its top-left corner does not show through.
+    int through = 0;
+    for (int y = 258; y < 278; ++y)
+        for (int x = 476; x < 510; ++x) through += !Near(p.At(x, y), ZORVAT_UI::UIStyle::kModal, 3);
+    EXPECT_EQ(through, 0);
 }
 
 TEST(ScreenshotE2E, TheWindowFitsASmallDisplay) {

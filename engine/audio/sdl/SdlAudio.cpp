@@ -1,7 +1,6 @@
 #include "engine/audio/sdl/SdlAudio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/audio/sdl/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,14 @@ class QuietStderr {
     int saved_ = -1;
 };
 
+// Quitting SDL's audio waits for its device watcher, and ALSA's sleeps in steps of 100 ms: on
+// a machine without a sound device that wait held up every window's start. After a failed
+// open SDL's audio stays up, idle, for the next open or the end of the program.
+bool& AudioLeftUp() {
+    static bool up = false;
+    return up;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(int frequency, int channels, std::string* error) {
@@ -80,22 +89,29 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(int frequency, int channels, std::strin
         if (error) *error = what + ": " + SDL_GetError();
         return nullptr;
     };
+    std::string why;
+    const MixerLibrary* mix = MixerLibrary::Get(&why);
+    if (!mix) {
+        if (error) *error = "no mixer: " + why;
+        return nullptr;
+    }
     {
         const QuietStderr quiet;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio");
-        if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (!AudioLeftUp() && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio");
+        AudioLeftUp() = false;  // this open holds SDL's audio now
+        if (mix->OpenAudio(frequency, AUDIO_S16SYS, 2, 1024) != 0) {
+            AudioLeftUp() = true;
             return fail("no audio device");
         }
     }
-    std::unique_ptr<SdlAudio> audio(new SdlAudio());
-    const int got = Mix_AllocateChannels(std::max(channels, 1));
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(*mix));
+    const int got = mix->AllocateChannels(std::max(channels, 1));
     audio->volumes_.assign(static_cast<size_t>(got), 1.f);
     const char* driver = SDL_GetCurrentAudioDriver();
     audio->driver_ = driver ? driver : "";
     int rate = 0, outChannels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &outChannels)) {
+    if (mix->QuerySpec(&rate, &format, &outChannels)) {
         audio->deviceRate_ = rate;
         audio->deviceFormat_ = format;
         audio->deviceChannels_ = outChannels;
@@ -106,10 +122,10 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(int frequency, int channels, std::strin
 
 SdlAudio::~SdlAudio() {
     StopMusic();
-    Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+    mix_.HaltChannel(-1);
+    for (auto& [id, chunk] : chunks_) mix_.FreeChunk(chunk);
     chunks_.clear();
-    Mix_CloseAudio();
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -118,7 +134,7 @@ ClipId SdlAudio::LoadClip(const AudioClip& clip) {
     const std::vector<uint8_t> wav = WavBytes(clip);
     // The chunk owns converted samples, so the WAV bytes may go once it is loaded.
     Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        mix_.LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) return 0;
     const ClipId id = nextClip_++;
     chunks_[id] = chunk;
@@ -130,25 +146,25 @@ void SdlAudio::FreeClip(ClipId clip) {
     if (it == chunks_.end()) return;
     // A chunk still being mixed must not be freed under the mixer.
     for (int c = 0; c < channelCount(); ++c)
-        if (Mix_Playing(c) && Mix_GetChunk(c) == it->second) Mix_HaltChannel(c);
-    Mix_FreeChunk(it->second);
+        if (mix_.Playing(c) && mix_.GetChunk(c) == it->second) mix_.HaltChannel(c);
+    mix_.FreeChunk(it->second);
     chunks_.erase(it);
 }
 
 int SdlAudio::Play(ClipId clip, int channel, int loops) {
     auto it = chunks_.find(clip);
     if (it == chunks_.end() || channel >= channelCount()) return -1;
-    const int used = Mix_PlayChannel(channel, it->second, loops);
+    const int used = mix_.PlayChannel(channel, it->second, loops);
     if (used >= 0) ApplyVolume(used);
     return used;
 }
 
 void SdlAudio::Stop(int channel) {
-    if (channel < channelCount()) Mix_HaltChannel(channel);
+    if (channel < channelCount()) mix_.HaltChannel(channel);
 }
 
 bool SdlAudio::IsPlaying(int channel) const {
-    return channel >= 0 && channel < channelCount() && Mix_Playing(channel) != 0;
+    return channel >= 0 && channel < channelCount() && mix_.Playing(channel) != 0;
 }
 
 void SdlAudio::SetChannelVolume(int channel, float volume) {
@@ -164,12 +180,12 @@ float SdlAudio::channelVolume(int channel) const {
 // The mixer's master volume scales every channel and leaves the music alone.
 void SdlAudio::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.f, 1.f);
-    Mix_MasterVolume(static_cast<int>(std::lround(master_ * MIX_MAX_VOLUME)));
+    mix_.MasterVolume(static_cast<int>(std::lround(master_ * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::ApplyVolume(int channel) {
     const float v = volumes_[static_cast<size_t>(channel)];
-    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    mix_.Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::PlayMusic(std::unique_ptr<MusicStream> stream) {
@@ -180,14 +196,14 @@ void SdlAudio::PlayMusic(std::unique_ptr<MusicStream> stream) {
     musicState_.in.clear();
     musicState_.ended = false;
     musicState_.stream = std::move(stream);
-    Mix_HookMusic(&SdlAudio::MixMusic, this);
+    mix_.HookMusic(&SdlAudio::MixMusic, this);
     hooked_ = true;
 }
 
 void SdlAudio::StopMusic() {
     if (!hooked_) return;
     // Once the hook is off the mixer's thread no longer reads the stream.
-    Mix_HookMusic(nullptr, nullptr);
+    mix_.HookMusic(nullptr, nullptr);
     hooked_ = false;
     musicState_.stream.reset();
 }

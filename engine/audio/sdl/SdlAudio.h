@@ -15,6 +15,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 class SdlAudio : public Audio {
   public:
     // Initialises SDL audio and opens the default device (SDL_AUDIODRIVER picks the driver).
@@ -45,7 +47,7 @@ class SdlAudio : public Audio {
     const std::string& driverName() const { return driver_; }
 
   private:
-    SdlAudio() = default;
+    explicit SdlAudio(const MixerLibrary& mix) : mix_(mix) {}
     void ApplyVolume(int channel);
     static void MixMusic(void* self, uint8_t* out, int bytes);
 
@@ -58,6 +60,7 @@ class SdlAudio : public Audio {
         std::vector<float> in;
         double step = 1.0, pos = 0.0;  // stream samples per device frame, position in `in`
     };
+    const MixerLibrary& mix_;
     Music musicState_;
     bool hooked_ = false;
     int deviceRate_ = 44100, deviceChannels_ = 2;

@@ -2,11 +2,14 @@
 // Earth aftershock.
 #include "engine/random/Random.h"
 #include "game/combat/AttackInstance.h"
+#include "game/combat/CombatLog.h"
 #include "game/towers/UnitTower.h"
 #include "game/towers/ZorShootObjectManager.h"
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/Mechanics.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
+#include "game/waves/CreepPatch.h"
+#include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
@@ -50,6 +53,48 @@ engine::Routine Aftershock(TowerSnapshot src, glm::vec3 point) {
     const std::string label = src.Label("Earth-Aftershock (lvl");
     for (UnitCreep* c : CreepsAround(point, src.abilityRange)) src.Deal(c, dmg, label);
 }
+
+// The attacks of one Runic burst. Each is not a main target, so it never starts another burst,
+// and takes half its computed damage. While no object has gone since the burst began (the tower
+// and the creeps found are all still there) and nothing asks for the combat log, an attack is
+// computed and landed directly, as building, processing and applying an instance would do.
+class RunicBurst {
+  public:
+    explicit RunicBurst(UnitTower& tower)
+        : tower_(tower), ref_(&tower), quiet_(engine::ObjectRegistry::Changes()) {}
+
+    void Attack(UnitCreep& d) {
+        if (!Quiet() || d.dead || d.IsInvincible() || CombatLog::On()) {
+            AttackInstance inst;
+            inst.srcUnit = &tower_;
+            inst.tgtUnit = &d;
+            inst.isMainTarget = false;
+            inst.impactPoint = d.transform()->position();
+            inst.Process();
+            inst.damage *= 0.5f;
+            d.ApplyEffect(inst);
+            return;
+        }
+        const AttackInstance::Computed c =
+            AttackInstance::Compute(tower_, tower_, &d, &d, nullptr, false);
+        const float damage = c.damage * 0.5f;
+        d.DamageHP(damage);
+        // The damage may have taken objects away, the tower among them.
+        UnitTower* tower = Quiet() ? &tower_ : ref_.Get();
+        const bool killed = c.destroy && d.HP <= 0 && d.Dead(tower);
+        if (!Quiet()) tower = ref_.Get();
+        if (!tower) return;
+        tower->stats.damageDealt += std::max(damage, 0.0f);
+        if (killed) tower->stats.kills += 1;
+    }
+
+  private:
+    bool Quiet() const { return engine::ObjectRegistry::Changes() == quiet_; }
+
+    UnitTower& tower_;
+    engine::Ref<UnitTower> ref_;
+    uint64_t quiet_;
+};
 
 }  // namespace
 
@@ -95,20 +140,19 @@ void ZorTowerMechanicManager::RunicTowerHit(UnitTower* tower, const glm::vec3& p
     TowerSnapshot::Of(tower).PlayAbilitySound();
     const std::vector<UnitCreep*> firstRing = CreepsAround(point, tower->aoeRadius);
     std::vector<engine::Ref<UnitCreep>> ring(firstRing.begin(), firstRing.end());
+    // Every creep a ring creep's query can find lies within both radii of the point.
+    CreepPatch patch;
+    patch.Gather(point, SpawnManager::SearchRadius(tower->aoeRadius) +
+                            SpawnManager::SearchRadius(tower->abilityRange) + 1.f);
+    std::vector<UnitCreep*> around;
+    RunicBurst burst(*tower);
     for (const engine::Ref<UnitCreep>& ref : ring) {
         UnitCreep* c = ref.Get();
         if (!c) continue;
-        for (UnitCreep* d : CreepsAround(c->transform()->position(), tower->abilityRange)) {
-            AttackInstance inst;
-            inst.srcUnit = tower;
-            inst.tgtUnit = d;
-            // Not a main target, so the burst never starts another burst.
-            inst.isMainTarget = false;
-            inst.impactPoint = d->transform()->position();
-            inst.Process();
-            inst.damage *= 0.5f;
-            d->ApplyEffect(inst);
-        }
+        around.clear();
+        patch.Query(c->transform()->position(), SpawnManager::SearchRadius(tower->abilityRange),
+                    around);
+        for (UnitCreep* d : around) burst.Attack(*d);
     }
 }
 

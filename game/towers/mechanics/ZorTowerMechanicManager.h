@@ -45,9 +45,9 @@ class ZorTowerMechanicManager : public engine::Component,
     static void ProcessPolarTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
     static void ProcessIncantationTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
     static void ProcessNovaTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
+    // Strikes every creep around; each struck creep's point takes an aftershock half a second
+    // later.
     static void ProcessVaporTarget(UnitTower* tower, glm::vec3 pos, float rawRange);
-    // The Vapor aftershock at a creep the Vapor rule hit.
-    static void VaporTowerHit(UnitTower* tower, const glm::vec3& point);
 };
 
 }  // namespace Zorvat

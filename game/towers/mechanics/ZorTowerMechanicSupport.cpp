@@ -1,6 +1,7 @@
 // The periodic rules of the support towers, called by their ability-support routine: the
 // Blacksmith and Well buff a tower, Polar and Incantation curse a creep, Nova and Vapor strike
 // every creep around them.
+#include <memory>
 #include <string>
 
 #include "engine/random/Random.h"
@@ -12,6 +13,8 @@
 #include "game/towers/effects/ZorTowerEffect.h"
 #include "game/towers/mechanics/Mechanics.h"
 #include "game/towers/mechanics/ZorTowerMechanicManager.h"
+#include "game/waves/CreepPatch.h"
+#include "game/waves/SpawnManager.h"
 #include "game/waves/UnitCreep.h"
 
 namespace Zorvat {
@@ -45,20 +48,49 @@ UnitTower* BuffTarget(const glm::vec3& pos, float rawRange, HasBuff hasBuff) {
     return TowerUtility::GetBuffTarget(candidates);
 }
 
+// What the aftershocks of one Vapor pulse share: the creeps around the tower, kept for all of
+// them (they go off together, half a second after the pulse), and their log label.
+struct VaporPulse {
+    glm::vec3 center{0, 0, 0};
+    float reach = 0;  // an aftershock's point is within the pulse's radius of the centre
+    std::string label;
+    CreepPatch patch;
+    int gathered = 0;
+};
+
 // What a Vapor aftershock keeps of its tower, so it runs to its end if the tower leaves.
 struct VaporShock {
     engine::Ref<UnitTower> tower;
     float damage = 0;
     float abilityRange = 0;
     int damageType = 0;
-    int level = 1;
+    std::shared_ptr<VaporPulse> pulse;
 };
+
+// Gathering again after a creep has died costs one query of the whole pulse; past two the
+// aftershocks query alone.
+constexpr int kMaxGathers = 2;
 
 engine::Routine VaporAftershock(VaporShock shock, glm::vec3 point) {
     co_await engine::Seconds(kVaporAftershockDelay);
-    const std::string label = Label("Vapor-target_AOE_effect (lvl", shock.level);
-    for (UnitCreep* creep : CreepsAround(point, shock.abilityRange))
-        creep->ApplyDamage(shock.damage, shock.damageType, label, shock.tower.Get());
+    VaporPulse& pulse = *shock.pulse;
+    const float radius = SpawnManager::SearchRadius(shock.abilityRange);
+    if (!pulse.patch.Fresh() && pulse.gathered < kMaxGathers) {
+        pulse.patch.Gather(pulse.center, pulse.reach + radius + 1.f);
+        ++pulse.gathered;
+    }
+    std::vector<UnitCreep*> creeps;
+    pulse.patch.Query(point, radius, creeps);
+    for (UnitCreep* creep : creeps)
+        creep->ApplyDamage(shock.damage, shock.damageType, pulse.label, shock.tower.Get());
+}
+
+// The aftershock at a creep the pulse hit. On the manager, so it outlives a tower sold
+// meanwhile.
+void StartAftershock(UnitTower& tower, const glm::vec3& point,
+                     const std::shared_ptr<VaporPulse>& pulse) {
+    VaporShock shock{&tower, tower.damage, tower.abilityRange, tower.damageType, pulse};
+    Mechanics::Runner(&tower)->StartRoutine(VaporAftershock(std::move(shock), point));
 }
 
 }  // namespace
@@ -121,21 +153,18 @@ void ZorTowerMechanicManager::ProcessNovaTarget(UnitTower* tower, glm::vec3 pos,
 void ZorTowerMechanicManager::ProcessVaporTarget(UnitTower* tower, glm::vec3 pos, float rawRange) {
     if (!tower) return;
     const std::string label = Label("Vapor Initial hit (lvl", tower->level);
+    auto pulse = std::make_shared<VaporPulse>();
+    pulse->center = pos;
+    pulse->reach = SpawnManager::SearchRadius(rawRange);
+    pulse->label = Label("Vapor-target_AOE_effect (lvl", tower->level);
     for (UnitCreep* creep : CreepsAround(pos, rawRange)) {
         const glm::vec3 at = creep->transform()->position();
         creep->ApplyDamage(tower->damage, tower->damageType, label, tower);
-        VaporTowerHit(tower, at);
+        StartAftershock(*tower, at, pulse);
     }
     Play(tower->HitSound);
     ZorTowerEffect::Spawn(ZorTowerEffect::GetEffVapor(), Mechanics::TowardsViewer(pos),
                           kStrikeEffectSeconds);
-}
-
-void ZorTowerMechanicManager::VaporTowerHit(UnitTower* tower, const glm::vec3& point) {
-    if (!tower) return;
-    VaporShock shock{tower, tower->damage, tower->abilityRange, tower->damageType, tower->level};
-    // On the manager, so the aftershock outlives a tower sold meanwhile.
-    Mechanics::Runner(tower)->StartRoutine(VaporAftershock(shock, point));
 }
 
 }  // namespace Zorvat

@@ -1,6 +1,7 @@
 #include "game/ui/art/UIIconPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace ZORVAT_UI {
@@ -24,10 +25,27 @@ void UIIconPainter::Blend(int x, int y, engine::Color c, float cover) {
 }
 
 void UIIconPainter::Shape(const std::function<float(glm::vec2)>& sdf, engine::Color c) {
+    Fill(sdf, c, glm::vec2(-1.f), glm::vec2(1.f));
+}
+
+template <typename Sdf>
+void UIIconPainter::Fill(const Sdf& sdf, engine::Color c, glm::vec2 lo, glm::vec2 hi) {
     const float half = static_cast<float>(size_) * 0.5f;
     const float pixel = 1.f / half;
-    for (int y = 0; y < size_; ++y)
-        for (int x = 0; x < size_; ++x) {
+    // The distances are exact, so a pixel whose centre lies over two pixels outside the
+    // shape's bounds gets no cover: only the pixels within are visited.
+    const float end = static_cast<float>(size_ - 1);
+    auto first = [&](float v) {
+        return static_cast<int>(
+            std::clamp(std::floor((v - 2.f * pixel) * half + half - 0.5f), 0.f, end + 1.f));
+    };
+    auto last = [&](float v) {
+        return static_cast<int>(
+            std::clamp(std::ceil((v + 2.f * pixel) * half + half - 0.5f), -1.f, end));
+    };
+    const int x0 = first(lo.x), x1 = last(hi.x), y0 = first(lo.y), y1 = last(hi.y);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
             const glm::vec2 p((static_cast<float>(x) + 0.5f - half) / half,
                               (static_cast<float>(y) + 0.5f - half) / half);
             Blend(x, y, c, 0.5f - sdf(p) / pixel);
@@ -61,19 +79,27 @@ float UIIconPainter::SdTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2
 }
 
 void UIIconPainter::Disc(glm::vec2 centre, float r, engine::Color c) {
-    Shape([=](glm::vec2 p) { return SdDisc(p, centre, r); }, c);
+    const float reach = std::abs(r);
+    Fill([=](glm::vec2 p) { return SdDisc(p, centre, r); }, c, centre - reach, centre + reach);
 }
 void UIIconPainter::Ring(glm::vec2 centre, float r, float width, engine::Color c) {
-    Shape([=](glm::vec2 p) { return std::abs(SdDisc(p, centre, r)) - width * 0.5f; }, c);
+    const float outer = std::abs(r) + std::abs(width) * 0.5f;
+    Fill([=](glm::vec2 p) { return std::abs(SdDisc(p, centre, r)) - width * 0.5f; }, c,
+         centre - outer, centre + outer);
 }
 void UIIconPainter::Box(glm::vec2 centre, glm::vec2 half, float round, engine::Color c) {
-    Shape([=](glm::vec2 p) { return SdBox(p, centre, half, round); }, c);
+    const glm::vec2 reach = glm::abs(half);
+    Fill([=](glm::vec2 p) { return SdBox(p, centre, half, round); }, c, centre - reach,
+         centre + reach);
 }
 void UIIconPainter::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 d, engine::Color c) {
-    Shape([=](glm::vec2 p) { return SdTriangle(p, a, b, d); }, c);
+    Fill([=](glm::vec2 p) { return SdTriangle(p, a, b, d); }, c, glm::min(glm::min(a, b), d),
+         glm::max(glm::max(a, b), d));
 }
 void UIIconPainter::Segment(glm::vec2 a, glm::vec2 b, float width, engine::Color c) {
-    Shape([=](glm::vec2 p) { return SdSegment(p, a, b, width); }, c);
+    const glm::vec2 w(std::abs(width) * 0.5f);
+    Fill([=](glm::vec2 p) { return SdSegment(p, a, b, width); }, c, glm::min(a, b) - w,
+         glm::max(a, b) + w);
 }
 
 }  // namespace ZORVAT_UI

@@ -31,6 +31,9 @@ class UIIconPainter {
 
   private:
     void Blend(int x, int y, engine::Color c, float cover);
+    // Paints the pixels near the bounds lo..hi (icon coordinates) that the shape covers.
+    template <typename Sdf>
+    void Fill(const Sdf& sdf, engine::Color c, glm::vec2 lo, glm::vec2 hi);
     int size_;
     std::vector<uint32_t> px_;
 };

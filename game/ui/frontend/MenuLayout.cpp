@@ -1,5 +1,8 @@
 #include "game/ui/frontend/MenuLayout.h"
 
+#include <array>
+#include <optional>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,17 +50,16 @@ UIButton MenuLayout::Button(const std::string& name, engine::GameObject* parent,
     return UIButton(g);
 }
 
-const std::vector<engine::ui::SpritePtr>& MenuLayout::MapPreviews() {
-    static const std::vector<engine::ui::SpritePtr> previews = [] {
-        std::vector<engine::ui::SpritePtr> v;
-        for (int i = 0; i < Zorvat::kMapCount; ++i) {
-            const std::string file = Zorvat::MapFileName(i);
-            auto map = Zorvat::MapData::Load(file, nullptr);
-            v.push_back(map ? MenuArt::MapPreview(file, *map) : nullptr);
-        }
-        return v;
-    }();
-    return previews;
+engine::ui::SpritePtr MenuLayout::MapPreview(int mapIndex) {
+    if (mapIndex < 0 || mapIndex >= Zorvat::kMapCount) return nullptr;
+    static std::array<std::optional<engine::ui::SpritePtr>, Zorvat::kMapCount> made;
+    std::optional<engine::ui::SpritePtr>& slot = made[static_cast<size_t>(mapIndex)];
+    if (!slot) {
+        const std::string file = Zorvat::MapFileName(mapIndex);
+        auto map = Zorvat::MapData::Load(file, nullptr);
+        slot = map ? MenuArt::MapPreview(file, *map) : nullptr;
+    }
+    return *slot;
 }
 
 void MenuLayout::Backdrop(engine::GameObject* canvas) {

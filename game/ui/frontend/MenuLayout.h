@@ -33,9 +33,9 @@ struct MenuLayout {
     static UIButton Button(const std::string& name, engine::GameObject* parent, glm::vec2 pos,
                            glm::vec2 size, const std::string& text, const std::string& tooltip,
                            bool alt = false);
-    // The previews of the five maps (index = map index), drawn from their map files; none for a
-    // map that does not load.
-    static const std::vector<engine::ui::SpritePtr>& MapPreviews();
+    // The preview of a map by index, drawn from its map file the first time a screen shows it,
+    // then kept; none for a map that does not load or an index out of range.
+    static engine::ui::SpritePtr MapPreview(int mapIndex);
     // The backdrop of the menu scenes: the five maps' colours in soft bands, drawn by code.
     static void Backdrop(engine::GameObject* canvas);
 };

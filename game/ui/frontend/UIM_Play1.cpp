@@ -46,7 +46,6 @@ UIM_Play1* UIM_Play1::Create(engine::GameObject* canvas) {
         MenuLayout::Button("NextMapButton", p, {864.f, 180.f}, {56.f, 60.f}, ">", "The next map");
     m->lbMap = UIStyle::Label("MapName", p, {590.f, 350.f}, {260.f, 40.f}, "", 26.f);
     m->lbMap->hAlign = engine::ui::HAlign::Center;
-    m->previewImgList = MenuLayout::MapPreviews();
 
     m->buttonBack = MenuLayout::Button("BackButton", p, {60.f, 430.f}, {180.f, 56.f}, "Back",
                                        "Back to the saved match (Esc)");
@@ -93,8 +92,7 @@ void UIM_Play1::ShowMode() {
 }
 
 void UIM_Play1::ShowMap() {
-    const size_t i = static_cast<size_t>(currentMapIndex);
-    imgMapPreview->sprite = i < previewImgList.size() ? previewImgList[i] : nullptr;
+    imgMapPreview->sprite = MenuLayout::MapPreview(currentMapIndex);
     imgMapUnavailable->gameObject()->SetActive(false);
     buttonNext.SetTappable(true);
     lbMap->text = GetMapName(currentMapIndex);

@@ -17,7 +17,6 @@ namespace ZORVAT_UI {
 
 class UIM_Play1 : public UIPanel, public Zorvat::SceneSingleton<UIM_Play1> {
   public:
-    std::vector<engine::ui::SpritePtr> previewImgList;
     engine::ui::Image* imgMapPreview = nullptr;
     engine::ui::Image* imgMapUnavailable = nullptr;
     static inline int currentModeIndex = 0;  // 0 Classic, 1 Express

@@ -32,7 +32,6 @@ UIM_PlayResume* UIM_PlayResume::Create(engine::GameObject* canvas) {
     m->labelMapDetail =
         UIStyle::Label("MapDetail", p, {440.f, 150.f}, {440.f, 220.f}, "", 22.f, UIStyle::kDim);
     m->labelMapDetail->vAlign = engine::ui::VAlign::Top;
-    m->previewImgList = MenuLayout::MapPreviews();
     m->playButton = MenuLayout::Button("NewGameButton", p, {60.f, 430.f}, {200.f, 56.f}, "New Game",
                                        "Set up a new match (the saved one is lost when it starts)");
     m->loadButton = MenuLayout::Button("LoadButton", p, {700.f, 430.f}, {200.f, 56.f}, "Resume",
@@ -78,9 +77,7 @@ void UIM_PlayResume::Fill() {
         return;
     }
     const int map = ZorSave::LoadMap();
-    imgMap->sprite = map >= 0 && map < static_cast<int>(previewImgList.size())
-                         ? previewImgList[static_cast<size_t>(map)]
-                         : nullptr;
+    imgMap->sprite = MenuLayout::MapPreview(map);
     labelMapName->text = UIM_Play1::GetMapName(map);
     labelMapDetail->text = Detail(ZorSave::LoadGameMode(), ZorSave::LoadDifficulty(),
                                   ZorSave::LoadGold(), ZorSave::LoadLife(), ZorSave::LoadWave());

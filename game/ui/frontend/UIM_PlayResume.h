@@ -17,7 +17,6 @@ namespace ZORVAT_UI {
 class UIM_PlayResume : public UIPanel, public Zorvat::SceneSingleton<UIM_PlayResume> {
   public:
     UIButton playButton, loadButton;
-    std::vector<engine::ui::SpritePtr> previewImgList;
     engine::ui::Image* imgMap = nullptr;
     engine::ui::Text* labelMapName = nullptr;
     engine::ui::Text* labelMapDetail = nullptr;

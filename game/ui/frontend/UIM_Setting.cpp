@@ -62,8 +62,8 @@ UIM_Setting* UIM_Setting::Create(engine::GameObject* canvas) {
     m->lbStatus =
         UIStyle::Label("Status", p, {kRight, 330.f}, {400.f, 40.f}, "", 17.f, UIStyle::kGood);
 
-    engine::GameObject* pop = UIStyle::Panel("ClearPopUp", p, {0.5f, 0.5f}, {0.f, 0.f},
-                                             {520.f, 260.f}, UIStyle::kPanelLight);
+    engine::GameObject* pop =
+        UIStyle::Panel("ClearPopUp", p, {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 260.f}, UIStyle::kModal);
     m->popUpCanvas = pop->AddComponent<engine::ui::CanvasGroup>();
     MenuLayout::Title(pop, "Clear Achievements", 520.f);
     engine::ui::Text* warn = UIStyle::Label(

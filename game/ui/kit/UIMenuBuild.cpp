@@ -11,7 +11,7 @@ engine::GameObject* CreateModal(engine::GameObject* canvas, const std::string& n
         engine::ui::CreatePanel(name, canvas, engine::Color{0, 0, 0, 140}, 0.f);
     engine::ui::RectOf(root)->Stretch();
     *window = UIStyle::Panel(name + "Window", root, {0.5f, 0.5f}, {0.f, 0.f}, windowSize,
-                             UIStyle::kPanelLight);
+                             UIStyle::kModal);
     return root;
 }
 

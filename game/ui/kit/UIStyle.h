@@ -17,6 +17,8 @@ namespace ZORVAT_UI {
 struct UIStyle {
     static constexpr engine::Color kPanel{16, 20, 28, 225};
     static constexpr engine::Color kPanelLight{34, 40, 54, 235};
+    // Windows and pop-ups over other panels are opaque, so no text or picture shows through.
+    static constexpr engine::Color kModal{34, 40, 54, 255};
     static constexpr engine::Color kButton{52, 62, 84};
     static constexpr engine::Color kAccent{250, 205, 70};
     static constexpr engine::Color kText{245, 245, 240};

@@ -48,7 +48,7 @@ UIPauseMenu* UIPauseMenu::Create(engine::GameObject* canvas) {
     soundRow("Music", 378.f, m->buttonMusic, m->sliderMusic, m->cgMusic);
     soundRow("Sound", 432.f, m->buttonSFX, m->sliderSFX, m->cgSFX);
 
-    engine::GameObject* pop = engine::ui::CreatePanel("PopUp", window, UIStyle::kPanelLight, 8.f);
+    engine::GameObject* pop = engine::ui::CreatePanel("PopUp", window, UIStyle::kModal, 8.f);
     RectOf(pop)->Stretch();
     m->popUpCanvas = pop->AddComponent<engine::ui::CanvasGroup>();
     m->lbPopUpTitle = UIStyle::Label("PopUpTitle", pop, {20.f, 30.f}, {340.f, 40.f}, "", 26.f);

@@ -135,6 +135,24 @@ TEST_F(AudioTest, StopsALoopAndFreesAClipInUse) {
     EXPECT_EQ(audio->Play(clip, 1), -1);
 }
 
+// A device that cannot be opened (the disk driver's file cannot be written) is reported, and
+// the next open still plays and gives SDL's audio back when it closes.
+TEST_F(AudioTest, AFailedOpenLeavesTheNextOpenWorking) {
+    SDL_setenv("SDL_DISKAUDIOFILE", "/nonexistent-zorvat-folder/out.raw", 1);
+    std::string error;
+    EXPECT_EQ(engine::SdlAudio::Open(44100, 2, &error), nullptr);
+    EXPECT_NE(error.find("no audio device"), std::string::npos) << error;
+    SDL_setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    {
+        auto audio = engine::SdlAudio::Open(44100, 2, &error);
+        ASSERT_NE(audio, nullptr) << error;
+        ASSERT_EQ(audio->Play(audio->LoadClip(Tone(0.1f)), 0), 0);
+        WaitWhilePlaying(*audio, 0);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_GT(Peak(), kAmplitude * 0.85f);
+}
+
 // A square wave of `level` for `seconds`, at half the device's rate so that it is resampled.
 class SquareStream : public engine::MusicStream {
   public:

@@ -2,6 +2,7 @@
 // creep, the Runic burst, the Darkness transfer, the Life counter, the Money bounty, Quake's
 // roll, and the Flame towers' burning effect.
 #include "game/combat/AttackInstance.h"
+#include "game/combat/CombatLog.h"
 #include "game/towers/effects/ParticleSystem.h"
 #include "game/towers/effects/ZorFlameDebuffEffect.h"
 #include "tests/game/elements/ElementFixture.h"
@@ -57,6 +58,47 @@ TEST_F(ElementMechanicTest, ARunicBurstHitsEachOfThreeCreepsStandingTogetherThre
     M::RunicTowerHit(t, creeps[0]->transform()->position(), creeps[0]);
     for (UnitCreep* c : creeps) EXPECT_FLOAT_EQ(c->HP, 1000 - 3 * 20.f);
     EXPECT_EQ(sounds, 1);
+}
+
+// In play the combat log is off and a burst's attacks are landed directly; with the log on each
+// is an attack instance. On two equal crowds of 40 (80 creeps: queried through the grid) with
+// every damage type, amplified, invincible and dying creeps, both land exactly the same.
+TEST_F(ElementMechanicTest, ARunicBurstLandsTheSameWithTheCombatLogOff) {
+    auto crowd = [this](float x) {
+        std::vector<UnitCreep*> cs;
+        for (int i = 0; i < 40; ++i) {
+            UnitCreep* c = Creep({x + (i % 7) * 0.3f, 0, (i / 7) * 0.3f}, i % 9 == 4 ? 30 : 1000);
+            c->armorType = i % 7;
+            if (i % 5 == 1) c->incantationBuff1 = 5;
+            if (i % 6 == 2) c->CorrosionBuff2 = 5;
+            c->invincible = i == 20;
+            cs.push_back(c);
+        }
+        return cs;
+    };
+    auto runic = [](float x) {
+        UnitTower* t = Tower(TowerType::Runic, 1, 0, 50, 0.1f, {x, 0, 0});
+        t->damage = 40;
+        t->aoeRadius = 50;
+        t->damageType = 3;
+        return t;
+    };
+    const std::vector<UnitCreep*> logged = crowd(0), quiet = crowd(200);
+    UnitTower* a = runic(0);
+    UnitTower* b = runic(200);
+    M::RunicTowerHit(a, logged[0]->transform()->position(), logged[0]);
+    Zorvat::CombatLog::capture = false;
+    M::RunicTowerHit(b, quiet[0]->transform()->position(), quiet[0]);
+    Zorvat::CombatLog::capture = true;
+    for (size_t i = 0; i < logged.size(); ++i) {
+        EXPECT_EQ(logged[i]->HP, quiet[i]->HP) << "creep " << i;
+        EXPECT_EQ(logged[i]->dead, quiet[i]->dead) << "creep " << i;
+    }
+    EXPECT_EQ(quiet[20]->HP, 1000.f);  // invincible
+    EXPECT_LT(quiet[0]->HP, 1000.f);
+    EXPECT_EQ(a->stats.damageDealt, b->stats.damageDealt);
+    EXPECT_EQ(a->stats.kills, b->stats.kills);
+    EXPECT_GT(a->stats.kills, 0);
 }
 
 TEST_F(ElementMechanicTest, DarknessTransfersWhatTheKillLeftOverOnlyWithANeighbour) {

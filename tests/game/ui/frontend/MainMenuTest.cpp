@@ -8,6 +8,7 @@
 #include "game/core/GameControl.h"
 #include "game/core/ZorMode.h"
 #include "game/persistence/ZorSave.h"
+#include "game/ui/frontend/MenuLayout.h"
 #include "game/ui/frontend/UIM_Main.h"
 #include "game/ui/frontend/UIM_NameInput.h"
 #include "game/ui/frontend/UIM_Play1.h"
@@ -112,8 +113,9 @@ TEST_F(MainMenuTest, MapArrowsAndModeButtons) {
     Click(UIM_Play1::instance->buttonNextMap.rootObj, 1);
     EXPECT_EQ(UIM_Play1::currentMapIndex, 4);
     EXPECT_EQ(Read(W("Play1Panel", "MapName")), "Ice");
+    ASSERT_NE(ZORVAT_UI::MenuLayout::MapPreview(4), nullptr);
     EXPECT_EQ(W("Play1Panel", "MapPreview")->GetComponent<engine::ui::Image>()->sprite,
-              UIM_Play1::instance->previewImgList[4]);
+              ZORVAT_UI::MenuLayout::MapPreview(4));
 
     Click(W("Play1Panel", "ExpressButton"), 1);
     EXPECT_EQ(UIM_Play1::currentModeIndex, 1);
