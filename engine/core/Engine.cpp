@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -21,6 +22,19 @@ void ForEachLiveComponent(Phase phase, F&& f) {
         if (g->IsDestroyed() || !g->activeInHierarchy()) return;
         const auto& comps = g->components();
         const size_t n = comps.size();
+        if (phase != kPhaseStart && n <= 64) {
+            // Only the components overriding the hook: the others would do nothing.
+            uint64_t bits = g->PhaseComponents(phase);
+            if (n < 64) bits &= (uint64_t{1} << n) - 1;
+            while (bits) {
+                const auto i = static_cast<size_t>(std::countr_zero(bits));
+                bits &= bits - 1;
+                if (g->IsDestroyed() || !g->activeInHierarchy()) return;
+                Component* c = comps[i].get();
+                if (c->enabled()) f(c);
+            }
+            return;
+        }
         for (size_t i = 0; i < n && i < comps.size(); ++i) {
             Component* c = comps[i].get();
             if (g->IsDestroyed() || !g->activeInHierarchy()) return;

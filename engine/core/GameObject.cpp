@@ -24,7 +24,14 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* p = transform_.parent();
+    const bool was = activeInHierarchy_;
     activeInHierarchy_ = active_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (scene_ && was != activeInHierarchy_) {
+        if (activeInHierarchy_)
+            scene_->Woken(this);
+        else
+            scene_->Sleeping(this);
+    }
     for (Transform* ch : transform_.children()) ch->gameObject()->RefreshActiveInHierarchy();
 }
 
@@ -33,6 +40,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     raw->transform_ = &transform_;
     components_.push_back(std::move(c));
+    if (const size_t i = components_.size() - 1; i < 64)
+        for (unsigned p = 0; p < kPhaseCount; ++p)
+            if ((raw->phases_ >> p) & 1u) phaseComponents_[p] |= uint64_t{1} << i;
     ++unstarted_;
     if (scene_) scene_->Enlist(this, raw->phases_ | (1u << kPhaseStart));
     if (!destroyed_ && activeInHierarchy()) {

@@ -81,6 +81,8 @@ class GameObject {
         }
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Bit i set when component i (of the first 64) overrides the pass's hook.
+    uint64_t PhaseComponents(Phase p) const { return phaseComponents_[p]; }
 
     // The passes T overrides a hook of (one it hides from view counts as overridden).
     template <typename T>
@@ -126,7 +128,9 @@ class GameObject {
     // Place in the scene's order, the passes it is listed for, components not started yet.
     uint64_t seq_ = 0;
     unsigned listed_ = 0;
+    unsigned dormant_ = 0;  // passes whose walks hold it out while it is inactive
     int unstarted_ = 0;
+    uint64_t phaseComponents_[kPhaseCount] = {};
 };
 
 template <typename T>

@@ -29,6 +29,31 @@ void Scene::Enlist(GameObject* g, unsigned phases) {
     g->listed_ |= fresh;
     for (unsigned p = 0; p < kPhaseCount; ++p)
         if ((fresh >> p) & 1u) lists_[p].pending.push_back(g);
+    if (!g->activeInHierarchy_) Sleeping(g);
+}
+
+void Scene::Sleeping(GameObject* g) {
+    if (!g->listed_) return;
+    for (PhaseList& l : lists_) l.sleepers = true;
+}
+
+void Scene::Woken(GameObject* g) {
+    const unsigned dormant = g->dormant_;
+    if (!dormant) return;
+    g->dormant_ = 0;
+    for (unsigned p = 0; p < kPhaseCount; ++p) {
+        if (!((dormant >> p) & 1u)) continue;
+        PhaseList& l = lists_[p];
+        if (!l.walking || g->seq_ < l.atSeq) {
+            l.pending.push_back(g);  // before the next walk, in its place
+            continue;
+        }
+        // Later in the order than the walk under way: back in its place, and visited.
+        size_t i = l.at + 1;
+        while (i < l.live.size() && (!l.live[i] || l.live[i]->seq_ < g->seq_)) ++i;
+        l.live.insert(l.live.begin() + static_cast<std::ptrdiff_t>(i), g);
+        ++l.end;
+    }
 }
 
 void Scene::Delist(GameObject* g) {
@@ -42,6 +67,7 @@ void Scene::Delist(GameObject* g) {
         l.pending.erase(std::remove(l.pending.begin(), l.pending.end(), g), l.pending.end());
     }
     g->listed_ = 0;
+    g->dormant_ = 0;
 }
 
 void Scene::Prepare(Phase p) {
@@ -62,6 +88,18 @@ void Scene::Prepare(Phase p) {
         }
     }
     l.pending.clear();
+    // Inactive objects wait out of the walks until they are switched on (Woken): templates and
+    // pooled instances cost the passes nothing, and the start pass is skipped while only
+    // inactive objects wait to start.
+    if (l.sleepers) {
+        l.sleepers = false;
+        auto asleep = [p](GameObject* g) {
+            if (g->activeInHierarchy_) return false;
+            g->dormant_ |= 1u << p;
+            return true;
+        };
+        l.live.erase(std::remove_if(l.live.begin(), l.live.end(), asleep), l.live.end());
+    }
 }
 
 void Scene::PruneStarted() {

@@ -29,13 +29,24 @@ class Scene {
     // Calls f on every object listed for the pass, in the scene's order. The count is taken
     // once: objects listed during the walk wait for the next one. The start pass lists objects
     // with components not started yet; the others those with a component overriding the hook.
+    // Inactive objects (templates, pooled instances) may be held out of a walk: one switched
+    // on during the walk, later in the order, is put back in its place and visited, as if it
+    // had never left.
     template <typename F>
     void ForEachInPhase(Phase p, F&& f) {
         Prepare(p);
-        const auto& list = lists_[p].live;
-        const size_t n = list.size();
-        for (size_t i = 0; i < n && i < list.size(); ++i)
-            if (GameObject* g = list[i]) f(g);
+        PhaseList& l = lists_[p];
+        struct Walk {
+            PhaseList& l;
+            ~Walk() { l.walking = false; }
+        } walk{l};
+        l.walking = true;
+        l.end = l.live.size();
+        for (l.at = 0; l.at < l.end && l.at < l.live.size(); ++l.at)
+            if (GameObject* g = l.live[l.at]) {
+                l.atSeq = g->seq_;
+                f(g);
+            }
     }
     bool HasPhaseWork(Phase p) const {
         return !lists_[p].live.empty() || !lists_[p].pending.empty();
@@ -49,10 +60,18 @@ class Scene {
         std::vector<GameObject*> live;     // by seq_; null where an object left mid-walk
         std::vector<GameObject*> pending;  // listed since the last walk, merged before the next
         bool holes = false;
+        bool sleepers = false;  // an object may have gone inactive since the last walk
+        // The walk under way: its place, the end it took, the seq_ of the object it is at.
+        bool walking = false;
+        size_t at = 0, end = 0;
+        uint64_t atSeq = 0;
     };
     void Enlist(GameObject* g, unsigned phases);  // phases as a mask of 1 << Phase
     void Delist(GameObject* g);
     void Prepare(Phase p);
+    // An object of this scene went inactive in the hierarchy, or active again.
+    void Sleeping(GameObject* g);
+    void Woken(GameObject* g);
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;  // creation order: the update order

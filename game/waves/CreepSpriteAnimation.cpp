@@ -47,15 +47,35 @@ engine::Routine CreepSpriteAnimation::EnableNextFrame() {
     spRenderer.enabled = true;
 }
 
-float CreepSpriteAnimation::HeadingAngle(const glm::vec3& heading, const glm::vec3& camDir) {
-    // Clockwise seen from above (y up) runs from the view direction towards the viewer's right.
-    const glm::dvec3 fwd(camDir.x, 0.0, camDir.z), right(-camDir.z, 0.0, camDir.x);
-    const glm::dvec3 h(heading.x, 0.0, heading.z);
-    double a = std::atan2(glm::dot(h, right), glm::dot(h, fwd)) * 180.0 / M_PI;
+namespace {
+// An angle in degrees brought into [0, 360) and rounded to float, as the heading angle is.
+float NormalisedDegrees(double a) {
     a = std::fmod(a, 360.0);
     if (a < 0) a += 360.0;
     if (a >= 360.0) a -= 360.0;
     return static_cast<float>(a);
+}
+
+// The view quarter of a heading angle: (90, 180] 0, (180, 270] 1, (270, 360) 2, [0, 90] 3.
+int QuarterOf(float a) {
+    if (a > 90.f && a <= 180.f) return 0;
+    if (a > 180.f && a <= 270.f) return 1;
+    if (a > 270.f) return 2;
+    return 3;
+}
+
+// atan of |t| <= 1e-3 by its series: the next term is below 1e-28.
+double SmallAtan(double t) {
+    const double t2 = t * t;
+    return t * (1.0 - t2 * (1.0 / 3.0 - t2 * (1.0 / 5.0 - t2 / 7.0)));
+}
+}  // namespace
+
+float CreepSpriteAnimation::HeadingAngle(const glm::vec3& heading, const glm::vec3& camDir) {
+    // Clockwise seen from above (y up) runs from the view direction towards the viewer's right.
+    const glm::dvec3 fwd(camDir.x, 0.0, camDir.z), right(-camDir.z, 0.0, camDir.x);
+    const glm::dvec3 h(heading.x, 0.0, heading.z);
+    return NormalisedDegrees(std::atan2(glm::dot(h, right), glm::dot(h, fwd)) * 180.0 / M_PI);
 }
 
 int CreepSpriteAnimation::ViewQuadrant(const glm::vec3& heading, const glm::vec3& camDir) {
@@ -77,11 +97,25 @@ int CreepSpriteAnimation::ViewQuadrant(const glm::vec3& heading, const glm::vec3
         if (y > 0) return x > 0 ? 3 : 0;
         return x < 0 ? 1 : 2;
     }
-    const float a = HeadingAngle(heading, camDir);
-    if (a > 90.f && a <= 180.f) return 0;
-    if (a > 180.f && a <= 270.f) return 1;
-    if (a > 270.f) return 2;
-    return 3;
+    // Exactly along an axis of the view (a path square to the camera): the angle is a whole
+    // quarter turn, 0, 90, 180 or 270, whatever the length.
+    if (y == 0 && x != 0) return x > 0 ? 3 : 0;
+    if (x == 0 && y != 0) return y > 0 ? 3 : 1;
+    // Within 0.06 degrees of an edge, with a ratio below 1e-3: the angle from atan's series is
+    // within 1e-12 degrees of atan2's. Where every angle 1e-9 either side of it rounds into
+    // the same quarter, so does atan2's; only a heading that close to a float's rounding
+    // boundary needs atan2 itself.
+    if (x != 0 && y != 0) {
+        double rad;
+        if (ax <= 1e-3 * ay)
+            rad = (y > 0 ? M_PI_2 : -M_PI_2) - SmallAtan(x / y);
+        else
+            rad = SmallAtan(y / x) + (x > 0 ? 0.0 : y > 0 ? M_PI : -M_PI);
+        const double deg = rad * 180.0 / M_PI;
+        const int below = QuarterOf(NormalisedDegrees(deg - 1e-9));
+        if (below == QuarterOf(NormalisedDegrees(deg + 1e-9))) return below;
+    }
+    return QuarterOf(HeadingAngle(heading, camDir));
 }
 
 void CreepSpriteAnimation::ChangeDirection(const glm::vec3& destination) {

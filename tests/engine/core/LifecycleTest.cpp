@@ -154,4 +154,36 @@ TEST_F(LifecycleTest, PassesKeepTheScenesOrderHoweverComponentsAndObjectsArrive)
                                         "a:Fixed@5", "c:Late@5", "a:Late@5"}));
 }
 
+TEST_F(LifecycleTest, ObjectsSwitchedOnMidPassAreVisitedAsIfTheyHadNeverLeft) {
+    // Switched off for a frame, then on again from the waker's Update: what comes after the
+    // waker in the scene's order updates in that same pass, what comes before it from the
+    // next pass on. A child comes back with its parent; one switched off and on again at once
+    // is not missed.
+    GameObject* early = GameObject::Create("early");
+    early->AddComponent<Stamp>("early");
+    GameObject* waker = GameObject::Create("waker");
+    auto* m = waker->AddComponent<Maker>();
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<Stamp>("late");
+    GameObject* box = GameObject::Create("box");
+    GameObject::Create("inner", &box->transform())->AddComponent<Stamp>("inner");
+    GameObject* flick = GameObject::Create("flick");
+    flick->AddComponent<Stamp>("flick");
+    Engine::StepHeadless();
+    for (GameObject* g : {early, late, box}) g->SetActive(false);
+    Engine::StepHeadless();
+    m->when = "Update";
+    m->make = [&] {
+        for (GameObject* g : {early, late, box}) g->SetActive(true);
+        flick->SetActive(false);
+        flick->SetActive(true);
+    };
+    g_calls.clear();
+    Engine::StepHeadless();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{
+                           "flick:OnDisable@3", "late:Update@3", "inner:Update@3", "flick:Update@3",
+                           "early:Fixed@3", "late:Fixed@3", "inner:Fixed@3", "flick:Fixed@3",
+                           "early:Late@3", "late:Late@3", "inner:Late@3", "flick:Late@3"}));
+}
+
 }  // namespace
