@@ -47,11 +47,14 @@ void Renderer::AppendDisc(std::vector<Vertex>& out, glm::vec2 centre, float radi
     if (radius <= 0.f) return;
     const int n = CircleSegments(radius);
     const float step = 2.f * std::numbers::pi_v<float> / static_cast<float>(n);
-    glm::vec2 prev = centre + glm::vec2(radius, 0.f);
-    for (int i = 1; i <= n; ++i) {
+    // A fan from the first point of the rim: two triangles fewer than one from the centre, and
+    // the same pixels.
+    const glm::vec2 first = centre + glm::vec2(radius, 0.f);
+    glm::vec2 prev = centre + radius * glm::vec2(std::cos(step), std::sin(step));
+    for (int i = 2; i < n; ++i) {
         const float t = step * static_cast<float>(i);
         const glm::vec2 p = centre + radius * glm::vec2(std::cos(t), std::sin(t));
-        out.insert(out.end(), {Vertex{centre, c}, Vertex{prev, c}, Vertex{p, c}});
+        out.insert(out.end(), {Vertex{first, c}, Vertex{prev, c}, Vertex{p, c}});
         prev = p;
     }
 }

@@ -7,23 +7,62 @@
 namespace engine {
 namespace {
 constexpr float kTau = 2.f * std::numbers::pi_v<float>;
+constexpr size_t kKeptVertices = 1 << 14;
 
 // Ground circles get more segments the larger they look; a fixed count is fine for a map.
 int GroundSegments(float radius, int asked) {
     if (asked > 0) return asked;
     return std::clamp(static_cast<int>(radius * 6.f), 12, 64);
 }
+
+// m * (p, 1), summed in the order glm sums it, written out so it inlines: every shape's points
+// go through it.
+inline glm::vec4 Transform(const glm::mat4& m, const glm::vec3& p) {
+    return (m[0] * p.x + m[1] * p.y) + (m[2] * p.z + m[3]);
+}
 }  // namespace
 
+std::vector<std::unique_ptr<WorldBatch::Scratch>>& WorldBatch::Spare() {
+    // Drawing runs on the main thread only.
+    static std::vector<std::unique_ptr<Scratch>> spare;
+    return spare;
+}
+
+std::unique_ptr<WorldBatch::Scratch> WorldBatch::TakeScratch() {
+    std::vector<std::unique_ptr<Scratch>>& spare = Spare();
+    if (spare.empty()) return std::make_unique<Scratch>();
+    std::unique_ptr<Scratch> s = std::move(spare.back());
+    spare.pop_back();
+    return s;
+}
+
 WorldBatch::WorldBatch(const Camera& cam)
-    : cam_(cam), view_(cam.View()), proj_(cam.Projection()), near_(cam.nearClip) {}
+    : cam_(cam),
+      view_(cam.View()),
+      proj_(cam.Projection()),
+      near_(cam.nearClip),
+      scratch_(TakeScratch()),
+      verts_(scratch_->verts),
+      clipA_(scratch_->clipA),
+      clipB_(scratch_->clipB),
+      ring_(scratch_->ring),
+      ringView_(scratch_->ringView),
+      screen_(scratch_->screen) {
+    verts_.clear();
+}
+
+WorldBatch::~WorldBatch() {
+    // A rare large batch (a whole map) does not keep its memory.
+    if (verts_.capacity() > kKeptVertices) verts_ = {};
+    Spare().push_back(std::move(scratch_));
+}
 
 glm::vec3 WorldBatch::ToView(const glm::vec3& w) const {
-    return glm::vec3(view_ * glm::vec4(w, 1.f));
+    return glm::vec3(Transform(view_, w));
 }
 
 glm::vec2 WorldBatch::ViewToScreen(const glm::vec3& v) const {
-    const glm::vec4 clip = proj_ * glm::vec4(v, 1.f);
+    const glm::vec4 clip = Transform(proj_, v);
     const float w = std::max(clip.w, 1e-6f);
     return {(clip.x / w * 0.5f + 0.5f) * cam_.viewport.x,
             (0.5f - clip.y / w * 0.5f) * cam_.viewport.y};
@@ -83,11 +122,35 @@ void WorldBatch::GroundRing(const glm::vec3& centre, float radius, float width, 
                             int segments) {
     const int n = GroundSegments(radius, segments);
     const float rin = std::max(radius - width * 0.5f, 0.f), rout = radius + width * 0.5f;
-    for (int i = 0; i < n; ++i) {
-        const float t0 = kTau * static_cast<float>(i) / static_cast<float>(n);
-        const float t1 = kTau * static_cast<float>(i + 1) / static_cast<float>(n);
-        const glm::vec3 u0(std::cos(t0), 0.f, std::sin(t0)), u1(std::cos(t1), 0.f, std::sin(t1));
-        Quad(centre + u0 * rin, centre + u0 * rout, centre + u1 * rout, centre + u1 * rin, c);
+    // Each point of the ring is projected once, and shared by the two segments that meet there.
+    // A ring reaching behind the near plane is clipped segment by segment instead.
+    ring_.clear();
+    ringView_.clear();
+    bool front = true;
+    for (int i = 0; i <= n; ++i) {
+        const float t = kTau * static_cast<float>(i) / static_cast<float>(n);
+        const glm::vec3 u(std::cos(t), 0.f, std::sin(t));
+        for (const float r : {rin, rout}) {
+            ring_.push_back(centre + u * r);
+            ringView_.push_back(ToView(ring_.back()));
+            front = front && ringView_.back().z <= -near_;
+        }
+    }
+    if (!front) {
+        for (int i = 0; i < n; ++i) {
+            const glm::vec3* p = &ring_[static_cast<size_t>(i) * 2];
+            Quad(p[0], p[1], p[3], p[2], c);
+        }
+        return;
+    }
+    screen_.clear();
+    for (const glm::vec3& v : ringView_) screen_.push_back(ViewToScreen(v));
+    // The two triangles Quad gives each segment: inner, outer, next outer; inner, next outer,
+    // next inner.
+    for (size_t i = 0; i + 3 < screen_.size(); i += 2) {
+        const glm::vec2* p = &screen_[i];
+        verts_.insert(verts_.end(), {Vertex{p[0], c}, Vertex{p[1], c}, Vertex{p[3], c},
+                                     Vertex{p[0], c}, Vertex{p[3], c}, Vertex{p[2], c}});
     }
 }
 

@@ -3,6 +3,7 @@
 // collected into one triangle list that Flush draws in a single call.
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -38,15 +39,31 @@ class WorldBatch {
     static void Sprite(Renderer& r, const Camera& cam, TextureId tex, const glm::vec3& centre,
                        float size, Color tint = Color());
 
+    ~WorldBatch();
+    WorldBatch(const WorldBatch&) = delete;
+    WorldBatch& operator=(const WorldBatch&) = delete;
+
   private:
+    // A batch's storage, kept between batches: a drawable makes one or two batches a frame,
+    // and growing fresh vectors for each cost more than drawing their shapes.
+    struct Scratch {
+        std::vector<Vertex> verts;
+        std::vector<glm::vec3> clipA, clipB, ring, ringView;
+        std::vector<glm::vec2> screen;
+    };
+    static std::vector<std::unique_ptr<Scratch>>& Spare();
+    static std::unique_ptr<Scratch> TakeScratch();
+
     glm::vec3 ToView(const glm::vec3& w) const;
     glm::vec2 ViewToScreen(const glm::vec3& v) const;
 
     const Camera& cam_;
     glm::mat4 view_, proj_;
     float near_;
-    std::vector<Vertex> verts_;
-    std::vector<glm::vec3> clipA_, clipB_, ring_;  // scratch, kept to avoid allocating per shape
+    std::unique_ptr<Scratch> scratch_;
+    std::vector<Vertex>& verts_;
+    std::vector<glm::vec3>&clipA_, &clipB_, &ring_, &ringView_;
+    std::vector<glm::vec2>& screen_;
 };
 
 }  // namespace engine

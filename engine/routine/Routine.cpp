@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/log/Log.h"
+#include "engine/routine/Scheduler.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ namespace {
 RoutineState& Arm(std::coroutine_handle<Routine::promise_type> h, WaitKind kind) {
     RoutineState& st = *h.promise().root;
     st.resumePoint = h;
-    st.wait = kind;
+    Scheduler::SetWait(st, kind);
     return st;
 }
 }  // namespace

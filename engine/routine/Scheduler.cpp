@@ -53,7 +53,7 @@ Scheduler::RoutineId Scheduler::Start(const Component* owner, Routine r) {
 void Scheduler::Resume(RoutineState& st) {
     RoutineState* outer = running_;
     running_ = &st;
-    st.wait = WaitKind::None;
+    SetWait(st, WaitKind::None);
     st.resumePoint.resume();
     running_ = outer;
     if (st.failed && !st.cancelled) {
@@ -133,6 +133,10 @@ void Scheduler::StepFrame() {
 }
 
 void Scheduler::StepFixed() {
+    if (fixedWaits_ == 0) {
+        Collect();
+        return;
+    }
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineState& st = *routines_[i];
@@ -141,7 +145,8 @@ void Scheduler::StepFixed() {
     Collect();
 }
 
-void Scheduler::Forget(const RoutineState& st) {
+void Scheduler::Forget(RoutineState& st) {
+    SetWait(st, WaitKind::None);
     byId_.erase(st.id);
     const auto it = byOwner_.find(st.owner);
     if (it == byOwner_.end()) return;

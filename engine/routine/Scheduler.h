@@ -26,17 +26,25 @@ class Scheduler {
     static void StepFixed();
     static void Clear();  // destroys every routine (scene teardown, tests)
 
+    // Records what a routine waits for now (its awaitables call it).
+    static void SetWait(RoutineState& st, WaitKind kind) {
+        fixedWaits_ += (kind == WaitKind::FixedStep) - (st.wait == WaitKind::FixedStep);
+        st.wait = kind;
+    }
+
   private:
     static void Resume(RoutineState& st);
     static bool Ready(const RoutineState& st, bool fixedPhase);
     static void Collect();
-    static void MarkEnded(RoutineState& st);     // cancelled or finished: collect it later
-    static void Forget(const RoutineState& st);  // out of the lookups, before it is destroyed
+    static void MarkEnded(RoutineState& st);  // cancelled or finished: collect it later
+    static void Forget(RoutineState& st);     // out of the lookups, before it is destroyed
     // In start order, which is the order they resume in.
     static inline std::vector<std::unique_ptr<RoutineState>> routines_;
     static inline size_t ended_ = 0;  // cancelled or finished and not yet collected
     static inline RoutineState* running_ = nullptr;
     static inline RoutineId nextId_ = 0;
+    // Routines waiting for a fixed step: without any, a fixed step has nothing to resume.
+    static inline size_t fixedWaits_ = 0;
     // The routines not yet collected, by id and by owner, so that stopping one or an owner's
     // (every component of an object switched off) looks them up instead of walking them all.
     static inline std::unordered_map<RoutineId, RoutineState*> byId_;

@@ -78,6 +78,7 @@ GameObject* ObjectPoolManager::Spawn(const engine::ObjectTemplate* tpl, const gl
         obj = engine::Instantiate(tpl, pos, rot);
     }
     pool.activeList.emplace_back(obj);
+    m.held_[obj] = {static_cast<size_t>(id), pool.activeList.size() - 1};
     if (activeDuration > 0) m.StartRoutine(m.UnspawnAfter(Ref<GameObject>(obj), activeDuration));
     return obj;
 }
@@ -89,17 +90,42 @@ engine::Routine ObjectPoolManager::UnspawnAfter(Ref<GameObject> obj, float secon
     if (obj) Unspawn(obj.Get());
 }
 
+void ObjectPoolManager::TakeBack(Pool& pool, size_t index, GameObject* obj) {
+    held_.erase(obj);
+    obj->SetActive(false);
+    obj->transform().SetParent(transform(), true);
+    // Switching it off may have handed out or taken back others meanwhile.
+    if (index >= pool.activeList.size() || pool.activeList[index].Get() != obj)
+        index = static_cast<size_t>(std::find(pool.activeList.begin(), pool.activeList.end(), obj) -
+                                    pool.activeList.begin());
+    if (index >= pool.activeList.size()) return;
+    // The last one takes its place.
+    if (index + 1 < pool.activeList.size()) {
+        pool.activeList[index] = pool.activeList.back();
+        if (GameObject* moved = pool.activeList[index].Get()) held_[moved].index = index;
+    }
+    pool.activeList.pop_back();
+    pool.inactiveList.emplace_back(obj);
+}
+
 void ObjectPoolManager::Unspawn(GameObject* obj) {
     if (!obj) return;
     if (instance) {
         ObjectPoolManager& m = *instance;
+        // Where it was handed out, unless it has gone since (another object may have its
+        // address now): then the lists are searched.
+        if (const auto it = m.held_.find(obj); it != m.held_.end()) {
+            Pool& pool = m.poolList[it->second.pool];
+            const size_t index = it->second.index;
+            if (index < pool.activeList.size() && pool.activeList[index].Get() == obj) {
+                m.TakeBack(pool, index, obj);
+                return;
+            }
+        }
         for (Pool& pool : m.poolList) {
             auto it = std::find(pool.activeList.begin(), pool.activeList.end(), obj);
             if (it != pool.activeList.end()) {
-                obj->SetActive(false);
-                obj->transform().SetParent(m.transform(), true);
-                pool.activeList.erase(it);
-                pool.inactiveList.emplace_back(obj);
+                m.TakeBack(pool, static_cast<size_t>(it - pool.activeList.begin()), obj);
                 return;
             }
             if (std::find(pool.inactiveList.begin(), pool.inactiveList.end(), obj) !=

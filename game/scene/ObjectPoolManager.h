@@ -1,6 +1,7 @@
 // Recycles the short-lived objects of a match: one pool per object template, instances handed
 // out and taken back instead of created and destroyed each time.
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,8 +13,8 @@ namespace Zorvat {
 struct Pool {
     const engine::ObjectTemplate* templateObj = nullptr;  // the pool's identity
     std::vector<engine::Ref<engine::GameObject>> inactiveList;
-    std::vector<engine::Ref<engine::GameObject>> activeList;
-    int cap = 1000;  // upper bound for pre-filling
+    std::vector<engine::Ref<engine::GameObject>> activeList;  // in no particular order
+    int cap = 1000;                                           // upper bound for pre-filling
 };
 
 class ObjectPoolManager : public engine::Component,
@@ -35,7 +36,16 @@ class ObjectPoolManager : public engine::Component,
     static engine::Transform* GetOPMTransform();
 
   private:
+    // Where each handed-out instance is held, so that taking it back looks it up.
+    struct Held {
+        size_t pool = 0;
+        size_t index = 0;  // in the pool's activeList
+    };
+    std::unordered_map<const engine::GameObject*, Held> held_;
+
     int GetPoolID(const engine::ObjectTemplate* tpl) const;
+    // Switches off the instance at `index` of the pool's handed-out ones and makes it idle.
+    void TakeBack(Pool& pool, size_t index, engine::GameObject* obj);
     void MatchObjectCount(Pool& pool, int count);
     engine::Routine UnspawnAfter(engine::Ref<engine::GameObject> obj, float seconds);
 };

@@ -50,8 +50,8 @@ void DrawIndicator(Renderer& r, glm::vec2 c, float radius, _ZorCreepSpecial ab, 
     std::vector<Vertex> v;
     const Color fill = CreepView::AbilityColor(ab).WithAlpha(alpha);
     if (const Sprite badge = Badge()) {
-        r.DrawLayered(DrawLayer::kMarks, CreepView::SpriteQuad(c, radius * 2.f, false, fill),
-                      badge);
+        const auto quad = CreepView::SpriteQuad(c, radius * 2.f, false, fill);
+        r.DrawLayered(DrawLayer::kMarks, quad.data(), quad.size(), badge);
     } else {
         Renderer::AppendDisc(v, c, radius, Color(15, 15, 15, Fade(220, alpha)));
         Renderer::AppendDisc(v, c, radius * 0.8f, fill);
@@ -81,7 +81,8 @@ void DrawIndicator(Renderer& r, glm::vec2 c, float radius, _ZorCreepSpecial ab, 
 }
 }  // namespace
 
-std::vector<Vertex> CreepView::SpriteQuad(glm::vec2 centre, float size, bool mirrored, Color tint) {
+std::array<Vertex, 6> CreepView::SpriteQuad(glm::vec2 centre, float size, bool mirrored,
+                                            Color tint) {
     const float h = size * 0.5f;
     const float u0 = mirrored ? 1.f : 0.f, u1 = mirrored ? 0.f : 1.f;
     const Vertex tl{centre + glm::vec2(-h, -h), tint, {u0, 0.f}};
@@ -158,8 +159,8 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     if (backdrop) {
         // The picture's rim is as wide as the ring drawn without it, centred on the same circle.
         const float outer = px * 0.5f + std::max(1.5f, px * 0.06f) * 0.5f;
-        r.DrawLayered(DrawLayer::kBackdrop,
-                      SpriteQuad(sc, outer * 2.f, false, Color(255, 255, 255, tint.a)), backdrop);
+        const auto quad = SpriteQuad(sc, outer * 2.f, false, Color(255, 255, 255, tint.a));
+        r.DrawLayered(DrawLayer::kBackdrop, quad.data(), quad.size(), backdrop);
     } else {
         std::vector<Vertex> v;
         Renderer::AppendDisc(v, sc, px * 0.5f, Color(12, 12, 16, Fade(110, tint.a)));
@@ -176,8 +177,8 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     }
     DrawBossRing(r, *creep, sc, px, tint.a);
     if (sp.spRenderer.sprite != 0) {
-        r.DrawLayered(DrawLayer::kSprite, SpriteQuad(sc, px, sp.Mirrored(), tint),
-                      sp.spRenderer.sprite);
+        const auto quad = SpriteQuad(sc, px, sp.Mirrored(), tint);
+        r.DrawLayered(DrawLayer::kSprite, quad.data(), quad.size(), sp.spRenderer.sprite);
     } else {
         std::vector<Vertex> v;  // no picture: a plain disc keeps the creep visible
         // Tinted as the sprite would be (red while burning), in the creep's element colour.

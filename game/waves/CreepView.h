@@ -1,6 +1,7 @@
 // Draws a creep: its sprite as a billboard (view, mirroring, tint and fade from the sprite
 // view), an HP bar, the ability indicator and the invincible shield.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -27,8 +28,8 @@ class CreepView : public engine::Drawable {
     static _ZorCreepSpecial IndicatedAbility(const UnitCreep& c);
     static engine::Color AbilityColor(_ZorCreepSpecial ab);
     // A textured quad; `mirrored` flips the picture left to right.
-    static std::vector<engine::Vertex> SpriteQuad(glm::vec2 centre, float size, bool mirrored,
-                                                  engine::Color tint);
+    static std::array<engine::Vertex, 6> SpriteQuad(glm::vec2 centre, float size, bool mirrored,
+                                                    engine::Color tint);
 };
 
 }  // namespace Zorvat

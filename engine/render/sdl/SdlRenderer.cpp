@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/log/Log.h"
 #include "engine/ui/FontMetrics.h"
@@ -203,12 +205,16 @@ SDL_Texture* SdlRenderer::Find(TextureId tex, bool* known) const {
     return nullptr;
 }
 
+// The engine's vertex is laid out as SDL's, so a run of them is copied as it is.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, pos) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
 void SdlRenderer::Append(std::vector<SDL_Vertex>& to, const Vertex* v, size_t count) {
     const size_t at = to.size();
     to.resize(at + count);
-    for (size_t i = 0; i < count; ++i)
-        to[at + i] =
-            SDL_Vertex{{v[i].pos.x, v[i].pos.y}, ToSdl(v[i].color), {v[i].uv.x, v[i].uv.y}};
+    std::memcpy(to.data() + at, v, count * sizeof(SDL_Vertex));
 }
 
 void SdlRenderer::Queue(SDL_Texture* t, const SDL_Vertex* v, size_t count) {
