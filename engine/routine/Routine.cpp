@@ -35,32 +35,34 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 namespace {
-RoutineState& Arm(std::coroutine_handle<Routine::promise_type> h, WaitKind kind) {
+void Arm(std::coroutine_handle<Routine::promise_type> h, WaitKind kind,
+         unsigned long long frame = 0, double until = 0.0) {
     RoutineState& st = *h.promise().root;
     st.resumePoint = h;
-    Scheduler::SetWait(st, kind);
-    return st;
+    Scheduler::SetWait(st, kind, frame, until);
 }
 }  // namespace
 
 // A frame wait resumes on the next frame, never the current one.
 void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Arm(h, WaitKind::NextFrame).frame = Time::frameCount + 1;
+    Arm(h, WaitKind::NextFrame, Time::frameCount + 1);
 }
 void Seconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Arm(h, WaitKind::GameSeconds).until = Time::time + seconds;
+    Arm(h, WaitKind::GameSeconds, 0, Time::time + seconds);
 }
 void RealSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Arm(h, WaitKind::RealSeconds).until = Time::realtime + seconds;
+    Arm(h, WaitKind::RealSeconds, 0, Time::realtime + seconds);
 }
 void FixedStep::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Arm(h, WaitKind::FixedStep).frame = Time::fixedStepCount + 1;
+    Arm(h, WaitKind::FixedStep, Time::fixedStepCount + 1);
 }
 void Until::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Arm(h, WaitKind::Until).pred = pred;
+    Arm(h, WaitKind::Until);
+    h.promise().root->pred = pred;
 }
 void External::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Arm(h, WaitKind::External).externalDone = done;
+    Arm(h, WaitKind::External);
+    h.promise().root->externalDone = done;
 }
 
 }  // namespace engine

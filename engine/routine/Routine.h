@@ -79,6 +79,7 @@ struct RoutineState {
     const class Component* owner = nullptr;  // component that started it
     std::string error;                       // what ended it, when a frame of it threw
     unsigned long long id = 0;
+    size_t slot = 0;  // its place in the scheduler's start order
     bool cancelled = false;
     bool finished = false;
     bool failed = false;  // a frame threw: no frame of this routine resumes again

@@ -40,6 +40,8 @@ Scheduler::RoutineId Scheduler::Start(const Component* owner, Routine r) {
     st->owner = owner;
     st->id = ++nextId_;
     RoutineState* raw = st.get();
+    raw->slot = routines_.size();
+    wakes_.emplace_back();
     byId_.emplace(raw->id, raw);
     byOwner_[owner].push_back(raw);
     routines_.push_back(std::move(st));
@@ -69,6 +71,7 @@ void Scheduler::Resume(RoutineState& st) {
 
 void Scheduler::MarkEnded(RoutineState& st) {
     if (!st.cancelled && !st.finished) ++ended_;
+    wakes_[st.slot].over = true;
 }
 
 void Scheduler::Stop(RoutineId id) {
@@ -100,21 +103,26 @@ size_t Scheduler::Count() {
     return n;
 }
 
-bool Scheduler::Ready(const RoutineState& st, bool fixedPhase) {
-    if (st.cancelled || st.finished) return false;
-    switch (st.wait) {
+bool Scheduler::Ready(size_t slot, bool fixedPhase) {
+    const Wake& w = wakes_[slot];
+    if (w.over) return false;
+    switch (w.wait) {
         case WaitKind::NextFrame:
-            return !fixedPhase && Time::frameCount >= st.frame;
+            return !fixedPhase && Time::frameCount >= w.frame;
         case WaitKind::GameSeconds:
-            return !fixedPhase && Time::time >= st.until;
+            return !fixedPhase && Time::time >= w.until;
         case WaitKind::RealSeconds:
-            return !fixedPhase && Time::realtime >= st.until;
+            return !fixedPhase && Time::realtime >= w.until;
         case WaitKind::FixedStep:
-            return fixedPhase && Time::fixedStepCount >= st.frame;
-        case WaitKind::Until:
+            return fixedPhase && Time::fixedStepCount >= w.frame;
+        case WaitKind::Until: {
+            const RoutineState& st = *routines_[slot];
             return !fixedPhase && st.pred && st.pred();
-        case WaitKind::External:
+        }
+        case WaitKind::External: {
+            const RoutineState& st = *routines_[slot];
             return !fixedPhase && st.externalDone && *st.externalDone;
+        }
         case WaitKind::None:
             return false;
     }
@@ -125,10 +133,8 @@ void Scheduler::StepFrame() {
     // Routines started during this pass already ran to their first wait; the size taken here
     // keeps them out of this pass. Nothing is removed before the pass ends.
     const size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineState& st = *routines_[i];
-        if (Ready(st, false)) Resume(st);
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (Ready(i, false)) Resume(*routines_[i]);
     Collect();
 }
 
@@ -138,10 +144,8 @@ void Scheduler::StepFixed() {
         return;
     }
     const size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineState& st = *routines_[i];
-        if (Ready(st, true)) Resume(st);
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (Ready(i, true)) Resume(*routines_[i]);
     Collect();
 }
 
@@ -167,12 +171,16 @@ void Scheduler::Collect() {
         }
     }
     ended_ = 0;
-    for (auto& st : routines_) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        std::unique_ptr<RoutineState>& st = routines_[i];
         if (!st) continue;
         if (st->cancelled || st->finished) ++ended_;  // the one running now
+        st->slot = kept;
+        wakes_[kept] = wakes_[i];
         routines_[kept++] = std::move(st);
     }
     routines_.resize(kept);
+    wakes_.resize(kept);
 }
 
 void Scheduler::Clear() {

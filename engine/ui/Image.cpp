@@ -38,6 +38,11 @@ void Image::AppendRounded(std::vector<Vertex>& out, glm::vec2 min, glm::vec2 siz
 
 void Image::Draw(DrawContext& ctx, const RectTransform& rt) {
     if (!enabledDraw) return;
+    if (!sprite && makeSprite) {
+        const std::function<SpritePtr()> make = std::move(makeSprite);
+        makeSprite = nullptr;
+        sprite = make();
+    }
     const Color c = ctx.Fade(tint == 1.f ? color : color.Scaled(tint));
     if (c.a == 0 && outline.a == 0) return;
     glm::vec2 min = ctx.ToScreen(rt.worldRect.min);

@@ -24,15 +24,22 @@ bool CreepPatch::Covers(const glm::vec3& pos, float radius) const {
     return Fresh() && glm::distance(pos, center_) + radius <= reach_ * 0.999f - 0.01f;
 }
 
-void CreepPatch::Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out) {
+void CreepPatch::Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out,
+                       std::vector<uint32_t>* kept) {
     if (!Covers(pos, radius)) {
+        const size_t from = out.size();
         CreepGrid::Query(pos, radius, out);
+        if (kept) kept->resize(kept->size() + out.size() - from, kNotKept);
         return;
     }
     // No creep has moved, come or gone since the gathering: the kept positions are today's, and
     // the same tests as the grid's pick the same creeps.
-    for (const Kept& k : kept_)
-        if (!k.creep->dead && glm::distance(k.pos, pos) <= radius) out.push_back(k.creep);
+    for (uint32_t i = 0; i < kept_.size(); ++i) {
+        const Kept& k = kept_[i];
+        if (k.creep->dead || !(glm::distance(k.pos, pos) <= radius)) continue;
+        out.push_back(k.creep);
+        if (kept) kept->push_back(i);
+    }
 }
 
 }  // namespace Zorvat

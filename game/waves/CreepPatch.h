@@ -4,6 +4,7 @@
 // list; it gives what CreepGrid::Query gives (live creeps within the radius, in spawn order).
 // Any other query is a real one.
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -17,8 +18,13 @@ class CreepPatch {
   public:
     // Keeps the creeps within `reach` of `center`.
     void Gather(const glm::vec3& center, float reach);
-    // The live creeps within `radius` of `pos`, appended to `out` in spawn order.
-    void Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out);
+    // The live creeps within `radius` of `pos`, appended to `out` in spawn order. With `kept`,
+    // each one's place in the patch goes there too (kNotKept when the query was a real one).
+    void Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out,
+               std::vector<uint32_t>* kept = nullptr);
+    static constexpr uint32_t kNotKept = ~0u;
+    // How many creeps the last gathering kept.
+    size_t size() const { return kept_.size(); }
     // Gathered, and nothing has changed since.
     bool Fresh() const { return gathered_ && CreepGrid::Now() == stamp_; }
 

@@ -58,13 +58,23 @@ engine::Routine Aftershock(TowerSnapshot src, glm::vec3 point) {
 // and takes half its computed damage. While no object has gone since the burst began (the tower
 // and the creeps found are all still there) and nothing asks for the combat log, an attack is
 // computed and landed directly, as building, processing and applying an instance would do.
+// Its damage on a creep of the patch is computed once and kept until anything but HP may have
+// changed: a kill, a creep that moved, came or went, a listener to the damage, an attack that
+// took the instance's way. (A Runic tower has no damage function of its own: the same attack
+// on the same creep computes the same damage.)
 class RunicBurst {
   public:
-    explicit RunicBurst(UnitTower& tower)
-        : tower_(tower), ref_(&tower), quiet_(engine::ObjectRegistry::Changes()) {}
+    RunicBurst(UnitTower& tower, size_t patchSize)
+        : tower_(tower),
+          ref_(&tower),
+          quiet_(engine::ObjectRegistry::Changes()),
+          stamp_(CreepGrid::Now()),
+          kept_(patchSize) {}
 
-    void Attack(UnitCreep& d) {
+    // An attack on `d`, the creep at `kept` in the patch (or CreepPatch::kNotKept).
+    void Attack(UnitCreep& d, uint32_t kept) {
         if (!Quiet() || d.dead || d.IsInvincible() || CombatLog::On()) {
+            ++epoch_;
             AttackInstance inst;
             inst.srcUnit = &tower_;
             inst.tgtUnit = &d;
@@ -75,13 +85,28 @@ class RunicBurst {
             d.ApplyEffect(inst);
             return;
         }
-        const AttackInstance::Computed c =
-            AttackInstance::Compute(tower_, tower_, &d, &d, nullptr, false);
-        const float damage = c.damage * 0.5f;
+        if (const CreepGrid::Stamp now = CreepGrid::Now(); !(now == stamp_)) {
+            stamp_ = now;
+            ++epoch_;
+        }
+        if (Unit::onDamagedE.HasSubscribers()) ++epoch_;
+        float computed = 0;
+        if (kept != CreepPatch::kNotKept && kept_[kept].epoch == epoch_) {
+            computed = kept_[kept].damage;
+        } else {
+            computed = AttackInstance::Compute(tower_, tower_, &d, &d, nullptr, false).damage;
+            if (kept != CreepPatch::kNotKept) kept_[kept] = {computed, epoch_};
+        }
+        const bool destroy = computed >= d.HP;
+        const float damage = computed * 0.5f;
         d.DamageHP(damage);
         // The damage may have taken objects away, the tower among them.
         UnitTower* tower = Quiet() ? &tower_ : ref_.Get();
-        const bool killed = c.destroy && d.HP <= 0 && d.Dead(tower);
+        bool killed = false;
+        if (destroy && d.HP <= 0) {
+            ++epoch_;
+            killed = d.Dead(tower);
+        }
         if (!Quiet()) tower = ref_.Get();
         if (!tower) return;
         tower->stats.damageDealt += std::max(damage, 0.0f);
@@ -91,9 +116,16 @@ class RunicBurst {
   private:
     bool Quiet() const { return engine::ObjectRegistry::Changes() == quiet_; }
 
+    struct Kept {
+        float damage = 0;
+        uint64_t epoch = ~0ull;
+    };
     UnitTower& tower_;
     engine::Ref<UnitTower> ref_;
     uint64_t quiet_;
+    CreepGrid::Stamp stamp_;
+    uint64_t epoch_ = 0;
+    std::vector<Kept> kept_;
 };
 
 }  // namespace
@@ -145,14 +177,16 @@ void ZorTowerMechanicManager::RunicTowerHit(UnitTower* tower, const glm::vec3& p
     patch.Gather(point, SpawnManager::SearchRadius(tower->aoeRadius) +
                             SpawnManager::SearchRadius(tower->abilityRange) + 1.f);
     std::vector<UnitCreep*> around;
-    RunicBurst burst(*tower);
+    std::vector<uint32_t> kept;
+    RunicBurst burst(*tower, patch.size());
     for (const engine::Ref<UnitCreep>& ref : ring) {
         UnitCreep* c = ref.Get();
         if (!c) continue;
         around.clear();
+        kept.clear();
         patch.Query(c->transform()->position(), SpawnManager::SearchRadius(tower->abilityRange),
-                    around);
-        for (UnitCreep* d : around) burst.Attack(*d);
+                    around, &kept);
+        for (size_t i = 0; i < around.size(); ++i) burst.Attack(*around[i], kept[i]);
     }
 }
 

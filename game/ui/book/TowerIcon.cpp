@@ -42,7 +42,10 @@ TowerIcon* TowerIcon::Create(engine::GameObject* parent, int number, float size)
     engine::GameObject* img = engine::ui::Find(g, "Image");
     RectOf(img)->Stretch({4.f, 4.f}, {4.f, 4.f});
     img->SetActive(true);
-    img->GetComponent<engine::ui::Image>()->sprite = UIIconArt::Tower(number);
+    // Painted when the cell first shows: a grid's panel may never be opened.
+    img->GetComponent<engine::ui::Image>()->makeSprite = [number] {
+        return UIIconArt::Tower(number);
+    };
     engine::GameObject* block = engine::ui::CreatePanel("Block", g, UIStyle::kAccent, 4.f);
     RectOf(block)->SetAnchor({1.f, 0.f}, {-3.f, 3.f}, {8.f, 8.f});
     block->GetComponent<engine::ui::Image>()->raycastTarget = false;

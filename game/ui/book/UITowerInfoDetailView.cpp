@@ -124,7 +124,7 @@ void UITowerInfoDetailView::Fill() {
     const bool periodic = T.Type() == _TowerType::Periodic;
     TowerIconImage->sprite = UIIconArt::Tower(number);
     for (TowerIcon* cell : List)
-        if (cell && cell->Number == number && cell->Icon) {
+        if (cell && cell->Number == number && cell->Icon && cell->Icon->sprite) {
             TowerIconImage->sprite = cell->Icon->sprite;
             break;
         }
@@ -170,7 +170,7 @@ void UITowerInfoDetailView::Fill() {
         madeImg[i]->color = engine::Color{};
         for (TowerIcon* cell : List)
             if (cell && cell->Number == madeFrom_[i] && cell->Icon) {
-                madeImg[i]->sprite = cell->Icon->sprite;
+                if (cell->Icon->sprite) madeImg[i]->sprite = cell->Icon->sprite;
                 madeImg[i]->color = cell->IconColor;
             }
         if (auto f = TowerUtility::GetTowerByNumber(madeFrom_[i]))
