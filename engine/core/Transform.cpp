@@ -32,7 +32,7 @@ void Transform::MarkDescendants(bool turned) {
         c->positionDirty_ = true;
         if (c->watched_) ++watchedMoves_;
         if (turned) c->rotationDirty_ = c->offsetDirty_ = true;
-        c->MarkDescendants(turned);
+        if (!c->children_.empty()) c->MarkDescendants(turned);
     }
 }
 

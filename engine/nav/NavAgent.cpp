@@ -62,17 +62,16 @@ void NavAgent::Update() {
         const glm::vec3 end =
             stoppingDistance > 0.f ? destination_ - dir * stoppingDistance : destination_;
         transform()->SetPosition(end);
-        FaceTowards(dir, dt);
+        if (updateRotation && angularSpeed > 0.f) FaceTowards(dir, dt);
         ResetPath();
         return;
     }
     transform()->SetPosition(pos + dir * step);
     velocity_ = dir * (step / dt);
-    FaceTowards(dir, dt);
+    if (updateRotation && angularSpeed > 0.f) FaceTowards(dir, dt);
 }
 
 void NavAgent::FaceTowards(const glm::vec3& direction, float dt) {
-    if (!updateRotation || angularSpeed <= 0.f) return;
     const glm::vec2 flat(direction.x, direction.z);
     if (glm::dot(flat, flat) < 1e-12f) return;
     // Forward is +z; the heading is the angle about +y from +z towards +x.

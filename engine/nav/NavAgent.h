@@ -38,6 +38,7 @@ class NavAgent : public Component {
     void OnDisable() override;
 
   private:
+    // Only for an agent that turns (updateRotation, angularSpeed above 0).
     void FaceTowards(const glm::vec3& direction, float dt);
 
     glm::vec3 destination_{0.f};

@@ -1,10 +1,9 @@
 #include "engine/ui/FontMetrics.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <map>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/SdlExtraLibraries.h"
 #include "engine/render/sdl/SdlTextCache.h"
 
 namespace engine::ui {
@@ -16,8 +15,8 @@ struct Fonts {
     ~Fonts() { Close(); }
     // Fonts are only valid while the library is up: after TTF_Quit they are dropped unclosed.
     void Close() {
-        if (TTF_WasInit())
-            for (auto& [s, f] : bySize) TTF_CloseFont(f);
+        if (const TtfLibrary* ttf = TtfLibrary::IfOpen(); ttf && ttf->WasInit())
+            for (auto& [s, f] : bySize) ttf->CloseFont(f);
         bySize.clear();
         tried = false;
     }
@@ -27,15 +26,16 @@ Fonts& State() {
     return f;
 }
 
-TTF_Font* FontFor(int pixelSize) {
+TTF_Font* FontFor(int pixelSize, const TtfLibrary** ttf) {
     Fonts& s = State();
     if (!s.tried) {
         s.tried = true;
-        if (TTF_WasInit() || TTF_Init() == 0) s.file = SdlTextCache::FindFontFile();
+        if (TtfLibrary::Get(nullptr)) s.file = SdlTextCache::FindFontFile();
     }
     if (s.file.empty()) return nullptr;
+    *ttf = TtfLibrary::IfOpen();
     if (auto it = s.bySize.find(pixelSize); it != s.bySize.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(s.file.c_str(), pixelSize);
+    TTF_Font* f = (*ttf)->OpenFont(s.file.c_str(), pixelSize);
     if (!f) {
         s.file.clear();
         return nullptr;
@@ -47,22 +47,25 @@ TTF_Font* FontFor(int pixelSize) {
 
 glm::vec2 FontMetrics::Measure(const std::string& text, int pixelSize) {
     if (pixelSize < 1) pixelSize = 1;
-    TTF_Font* f = FontFor(pixelSize);
+    const TtfLibrary* ttf = nullptr;
+    TTF_Font* f = FontFor(pixelSize, &ttf);
     if (!f) return Renderer::current().MeasureText(text, static_cast<float>(pixelSize));
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) w = 0;
-    return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(f))};
+    if (text.empty() || ttf->SizeUTF8(f, text.c_str(), &w, &h) != 0) w = 0;
+    return {static_cast<float>(w), static_cast<float>(ttf->FontHeight(f))};
 }
 
 float FontMetrics::LineHeight(int pixelSize) {
     if (pixelSize < 1) pixelSize = 1;
-    TTF_Font* f = FontFor(pixelSize);
+    const TtfLibrary* ttf = nullptr;
+    TTF_Font* f = FontFor(pixelSize, &ttf);
     if (!f) return Renderer::current().MeasureText("Ag", static_cast<float>(pixelSize)).y;
-    return static_cast<float>(TTF_FontLineSkip(f));
+    return static_cast<float>(ttf->FontLineSkip(f));
 }
 
 bool FontMetrics::HasFont() {
-    return FontFor(12) != nullptr;
+    const TtfLibrary* ttf = nullptr;
+    return FontFor(12, &ttf) != nullptr;
 }
 
 void FontMetrics::Shutdown() {

@@ -50,7 +50,8 @@ engine::Routine CreepSpriteAnimation::EnableNextFrame() {
 namespace {
 // An angle in degrees brought into [0, 360) and rounded to float, as the heading angle is.
 float NormalisedDegrees(double a) {
-    a = std::fmod(a, 360.0);
+    // fmod leaves what lies within a turn as it is, -0 included.
+    if (a >= 360.0 || a <= -360.0) a = std::fmod(a, 360.0);
     if (a < 0) a += 360.0;
     if (a >= 360.0) a -= 360.0;
     return static_cast<float>(a);

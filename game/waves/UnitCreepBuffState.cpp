@@ -23,19 +23,27 @@ float UnitCreep::GetTowerZorSpeedBuff() const {
 }
 
 void UnitCreep::CheckZorvatBuff() {
+    // Every creep, every frame: written out flat, and the marks looked at only when there is
+    // one to take off.
     const float dt = engine::Time::deltaTime;
-    for (float* t : {&CorrosionBuff1, &CorrosionBuff2, &incantationBuff1, &incantationBuff2})
-        *t -= dt;
+    CorrosionBuff1 -= dt;
+    CorrosionBuff2 -= dt;
+    incantationBuff1 -= dt;
+    incantationBuff2 -= dt;
     if (CorrosionBuff1 <= 0 && CorrosionBuff2 <= 0 && incantationBuff1 <= 0 &&
-        incantationBuff2 <= 0)
+        incantationBuff2 <= 0 && dmgAmpEffObj)
         dmgAmpEffObj = ClearEffect(dmgAmpEffObj);
-    bool slowed = false;
-    for (float* t : {&rootBuff1, &rootBuff2, &muckBuff1, &muckBuff2, &novaBuff1, &novaBuff2,
-                     &windStormBuff1, &windStormBuff2}) {
-        *t -= dt;
-        slowed = slowed || *t > 0;
-    }
-    if (!slowed) slowedEffObj = ClearEffect(slowedEffObj);
+    rootBuff1 -= dt;
+    rootBuff2 -= dt;
+    muckBuff1 -= dt;
+    muckBuff2 -= dt;
+    novaBuff1 -= dt;
+    novaBuff2 -= dt;
+    windStormBuff1 -= dt;
+    windStormBuff2 -= dt;
+    const bool slowed = rootBuff1 > 0 || rootBuff2 > 0 || muckBuff1 > 0 || muckBuff2 > 0 ||
+                        novaBuff1 > 0 || novaBuff2 > 0 || windStormBuff1 > 0 || windStormBuff2 > 0;
+    if (!slowed && slowedEffObj) slowedEffObj = ClearEffect(slowedEffObj);
 }
 
 engine::Ref<engine::GameObject> UnitCreep::ClearEffect(engine::Ref<engine::GameObject> effect) {

@@ -1,8 +1,6 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <cstring>
 
 #include "engine/log/Log.h"
+#include "engine/render/sdl/SdlExtraLibraries.h"
 #include "engine/ui/FontMetrics.h"
 
 namespace engine {
@@ -53,7 +52,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w
     }
     Log::Info("render: " + r->driver_ + (r->vsync_ ? ", vsync" : ", no vsync"));
     SDL_GetRendererOutputSize(r->sdl_, &r->width_, &r->height_);
-    IMG_Init(IMG_INIT_PNG);
     r->text_ = std::make_unique<SdlTextCache>(r->sdl_);
     // Lines waiting in the layers are drawn before the cache lets their textures go.
     r->text_->beforeClear = [p = r.get()] {
@@ -72,8 +70,7 @@ SdlRenderer::~SdlRenderer() {
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
     ui::FontMetrics::Shutdown();  // its fonts die with the library
-    if (TTF_WasInit()) TTF_Quit();
-    IMG_Quit();
+    if (const TtfLibrary* ttf = TtfLibrary::IfOpen(); ttf && ttf->WasInit()) ttf->Quit();
 }
 
 void SdlRenderer::EnsureFrameTarget() {
@@ -178,11 +175,15 @@ void SdlRenderer::SaveNextFrame(const std::string& path, std::function<void(bool
 }
 
 bool SdlRenderer::WritePng(const std::string& path, int w, int h) {
+    std::string error;
+    const ImageLibrary* img = ImageLibrary::Get(&error);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    bool ok =
-        s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Warning("screenshot: cannot write " + path + ": " + SDL_GetError());
+    bool ok = img && s &&
+              SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0;
+    if (ok) ok = img->SavePNG(s, path.c_str()) == 0;
+    if (!ok)
+        Log::Warning("screenshot: cannot write " + path + ": " +
+                     (img ? std::string(SDL_GetError()) : error));
     if (s) SDL_FreeSurface(s);
     return ok;
 }
@@ -327,7 +328,13 @@ TextureId SdlRenderer::CreateTexture(int w, int h, const uint32_t* rgba) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     const TextureId id = nextTexture_++;
     textures_[id] = t;
+    bounds_[id] = Renderer::VisibleBounds(w, h, rgba);
     return id;
+}
+
+glm::vec4 SdlRenderer::VisibleBounds(TextureId tex) const {
+    auto it = bounds_.find(tex);
+    return it != bounds_.end() ? it->second : glm::vec4(0.f, 0.f, 1.f, 1.f);
 }
 
 void SdlRenderer::DestroyTexture(TextureId tex) {
@@ -338,6 +345,7 @@ void SdlRenderer::DestroyTexture(TextureId tex) {
     Flush();
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
+    bounds_.erase(tex);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

@@ -1,12 +1,12 @@
 #include "engine/render/sdl/SdlTextCache.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/render/sdl/SdlExtraLibraries.h"
 
 namespace engine {
 namespace {
@@ -14,8 +14,10 @@ constexpr size_t kMaxLines = 512;
 }
 
 SdlTextCache::SdlTextCache(SDL_Renderer* r) : renderer_(r) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Warning(std::string("text: TTF_Init failed: ") + TTF_GetError());
+    std::string error;
+    ttf_ = TtfLibrary::Get(&error);
+    if (!ttf_) {
+        Log::Warning("text: " + error);
         warned_ = true;
         return;
     }
@@ -24,7 +26,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* r) : renderer_(r) {
 
 SdlTextCache::~SdlTextCache() {
     Clear();
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [size, font] : fonts_) ttf_->CloseFont(font);
     fonts_.clear();
 }
 
@@ -47,12 +49,12 @@ std::string SdlTextCache::FindFontFile() {
 
 TTF_Font* SdlTextCache::Font(int pixelSize) {
     if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    TTF_Font* font = fontFile_.empty() ? nullptr : ttf_->OpenFont(fontFile_.c_str(), pixelSize);
     if (!font) {
         if (!warned_)
             Log::Warning(fontFile_.empty()
                              ? std::string("text: no DejaVu Sans font found")
-                             : "text: cannot open " + fontFile_ + ": " + TTF_GetError());
+                             : "text: cannot open " + fontFile_ + ": " + SDL_GetError());
         warned_ = true;
         return nullptr;
     }
@@ -69,7 +71,7 @@ SdlTextCache::Line SdlTextCache::Get(const std::string& text, int pixelSize) {
     if (lines_.size() >= kMaxLines) Clear();
     Line line;
     if (SDL_Surface* s =
-            TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            ttf_->RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
         line.texture = SDL_CreateTextureFromSurface(renderer_, s);
         line.w = s->w;
         line.h = s->h;
@@ -84,7 +86,7 @@ glm::vec2 SdlTextCache::Measure(const std::string& text, int pixelSize) {
     TTF_Font* font = Font(pixelSize);
     if (!font) return {0.f, 0.f};
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) h = TTF_FontHeight(font);
+    if (text.empty() || ttf_->SizeUTF8(font, text.c_str(), &w, &h) != 0) h = ttf_->FontHeight(font);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 

@@ -13,6 +13,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+struct TtfLibrary;
+
 class SdlTextCache {
   public:
     explicit SdlTextCache(SDL_Renderer* r);
@@ -38,6 +40,7 @@ class SdlTextCache {
     void Clear();
 
     SDL_Renderer* renderer_;
+    const TtfLibrary* ttf_ = nullptr;  // null when the font library cannot be opened
     std::string fontFile_;
     bool warned_ = false;
     std::map<int, TTF_Font*> fonts_;
