@@ -49,7 +49,9 @@ void BM_DrawCrowdedFrame(benchmark::State& state) {
         return;
     }
     const auto draw = engine::Engine::render;
-    engine::Engine::render = nullptr;  // the set-up's frames are not drawn
+    // The frames step with a render hook that draws nothing, so the match runs as a drawing
+    // one does (creeps turn their sprites' views only then); each frame is drawn apart, timed.
+    engine::Engine::render = [] {};
     CrowdedGrove::Boot(CrowdedGrove::kElementMix);
     // The set-up's creeps come from no wave: each takes the looks of its element's first wave,
     // as a spawned wave's creeps would (six pictures in all).
