@@ -2,11 +2,13 @@
 // effects) drawn in a 1280x720 window without vsync: what drawing costs per frame. Needs a
 // display (DISPLAY, e.g. Xvfb); skipped without one. Each frame's simulation runs undrawn, then
 // the frame is drawn on its own and timed in wall time and in the process's processor time,
-// which counts the threads of a software OpenGL too.
+// which counts the threads of a software OpenGL too. DRAW_BENCH_SHOT=FILE.png saves the last
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <string>
@@ -67,8 +69,12 @@ void BM_DrawCrowdedFrame(benchmark::State& state) {
     wall.reserve(static_cast<size_t>(state.max_iterations));
     cpu.reserve(static_cast<size_t>(state.max_iterations));
     int shots = 0;
+    // DRAW_BENCH_SHOT=FILE.png saves the last frame drawn, to look at what was measured.
+    const char* shot = std::getenv("DRAW_BENCH_SHOT");
+    int left = static_cast<int>(state.max_iterations);
     for (auto _ : state) {
         engine::Engine::Step(engine::Engine::kHeadlessFrame);
+        if (--left == 0 && shot) engine::Renderer::current().SaveNextFrame(shot, nullptr);
         const auto w0 = std::chrono::steady_clock::now();
         const double c0 = ProcessMicros();
         draw();

@@ -27,6 +27,28 @@ int Renderer::CircleSegments(float radius) {
     return std::clamp(static_cast<int>(std::sqrt(std::max(radius, 0.f)) * 4.f), 8, 64);
 }
 
+glm::vec4 Renderer::VisibleBounds(int w, int h, const uint32_t* rgba) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rgba[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] &
+                0xff000000u) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {0.f, 0.f, 0.f, 0.f};  // nothing shows
+    // One pixel more on each side: filtering reaches that far into the transparent border.
+    const auto u = [w](int x) {
+        return static_cast<float>(std::clamp(x, 0, w)) / static_cast<float>(w);
+    };
+    const auto v = [h](int y) {
+        return static_cast<float>(std::clamp(y, 0, h)) / static_cast<float>(h);
+    };
+    return {u(x0 - 1), v(y0 - 1), u(x1 + 2), v(y1 + 2)};
+}
+
 void Renderer::AppendQuad(std::vector<Vertex>& out, glm::vec2 a, glm::vec2 b, glm::vec2 c,
                           glm::vec2 d, Color col) {
     out.insert(out.end(), {Vertex{a, col}, Vertex{b, col}, Vertex{c, col}, Vertex{a, col},

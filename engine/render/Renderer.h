@@ -79,6 +79,11 @@ class Renderer {
     // `w * h` pixels row by row from the top, each four bytes R, G, B, A in memory order.
     virtual TextureId CreateTexture(int w, int h, const uint32_t* rgba) = 0;
     virtual void DestroyTexture(TextureId tex) = 0;
+    // The part of a texture that can show, as texture coordinates (u0, v0, u1, v1): its pixels
+    // that are not fully transparent, with a pixel's margin for filtering. A quad cut down to
+    // it draws the same picture with fewer pixels. All of it where the back end does not know.
+    virtual glm::vec4 VisibleBounds(TextureId /*tex*/) const { return {0.f, 0.f, 1.f, 1.f}; }
+    static glm::vec4 VisibleBounds(int w, int h, const uint32_t* rgba);
 
     // A kept picture under the rest of the frame, named by `key`: true when the caller must draw
     // it now (between this and EndKeptLayer, which then keeps it), false when the picture kept

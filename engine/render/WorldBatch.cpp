@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/trigonometric.hpp>
 #include <numbers>
 
 namespace engine {
@@ -36,10 +37,47 @@ std::unique_ptr<WorldBatch::Scratch> WorldBatch::TakeScratch() {
     return s;
 }
 
+// What a batch takes from its camera, made again only when the camera changed: most drawables
+// make a batch of their own, all through the same camera.
+struct WorldBatch::CameraParts {
+    glm::vec3 position{0.f}, target{0.f};
+    float fieldOfView = 0.f, nearClip = 0.f, farClip = 0.f;
+    glm::vec2 viewport{0.f};
+    glm::mat4 view{1.f}, proj{1.f};
+    glm::vec3 forward{0.f};
+    float tanHalfFov = 0.f;
+    bool made = false;
+
+    const CameraParts& For(const Camera& cam) {
+        if (made && position == cam.position && target == cam.target &&
+            fieldOfView == cam.fieldOfView && nearClip == cam.nearClip && farClip == cam.farClip &&
+            viewport == cam.viewport)
+            return *this;
+        position = cam.position;
+        target = cam.target;
+        fieldOfView = cam.fieldOfView;
+        nearClip = cam.nearClip;
+        farClip = cam.farClip;
+        viewport = cam.viewport;
+        view = cam.View();
+        proj = cam.Projection();
+        forward = cam.forward();
+        tanHalfFov = std::tan(glm::radians(cam.fieldOfView) * 0.5f);  // as PixelsPerUnitAt
+        made = true;
+        return *this;
+    }
+};
+
+const WorldBatch::CameraParts& WorldBatch::PartsOf(const Camera& cam) {
+    static CameraParts last;  // drawing runs on the main thread only
+    return last.For(cam);
+}
+
 WorldBatch::WorldBatch(const Camera& cam)
     : cam_(cam),
-      view_(cam.View()),
-      proj_(cam.Projection()),
+      parts_(PartsOf(cam)),
+      view_(parts_.view),
+      proj_(parts_.proj),
       near_(cam.nearClip),
       scratch_(TakeScratch()),
       verts_(scratch_->verts),
@@ -176,7 +214,10 @@ void WorldBatch::Band(const std::vector<glm::vec3>& pts, float width, Color c, b
 void WorldBatch::BillboardDisc(const glm::vec3& centre, float radius, Color c) {
     const glm::vec3 v = ToView(centre);
     if (v.z > -near_) return;
-    Renderer::AppendDisc(verts_, ViewToScreen(v), radius * cam_.PixelsPerUnitAt(centre), c);
+    // Camera::PixelsPerUnitAt, from the parts made once.
+    const float depth = std::max(glm::dot(centre - cam_.position, parts_.forward), near_);
+    const float perUnit = cam_.viewport.y * 0.5f / (depth * parts_.tanHalfFov);
+    Renderer::AppendDisc(verts_, ViewToScreen(v), radius * perUnit, c);
 }
 
 void WorldBatch::Flush(Renderer& r) {

@@ -51,6 +51,8 @@ class WorldBatch {
         std::vector<glm::vec3> clipA, clipB, ring, ringView;
         std::vector<glm::vec2> screen;
     };
+    struct CameraParts;
+    static const CameraParts& PartsOf(const Camera& cam);
     static std::vector<std::unique_ptr<Scratch>>& Spare();
     static std::unique_ptr<Scratch> TakeScratch();
 
@@ -58,7 +60,8 @@ class WorldBatch {
     glm::vec2 ViewToScreen(const glm::vec3& v) const;
 
     const Camera& cam_;
-    glm::mat4 view_, proj_;
+    const CameraParts& parts_;
+    const glm::mat4 &view_, &proj_;
     float near_;
     std::unique_ptr<Scratch> scratch_;
     std::vector<Vertex>& verts_;

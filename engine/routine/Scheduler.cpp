@@ -161,23 +161,30 @@ void Scheduler::Forget(RoutineState& st) {
 
 void Scheduler::Collect() {
     if (ended_ == 0) return;
+    // Read from the wake array: a routine is over once cancelled or finished. Those before the
+    // first one collected keep their places.
+    const size_t n = routines_.size();
     size_t kept = 0;
-    for (auto& st : routines_) {
-        if ((st->cancelled || st->finished) && st.get() != running_) {
-            Forget(*st);
-            // Destroying the top frame destroys the sub-routine frames it owns.
-            st->root.destroy();
-            st.reset();
-        }
-    }
     ended_ = 0;
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        std::unique_ptr<RoutineState>& st = routines_[i];
-        if (!st) continue;
-        if (st->cancelled || st->finished) ++ended_;  // the one running now
-        st->slot = kept;
-        wakes_[kept] = wakes_[i];
-        routines_[kept++] = std::move(st);
+    for (size_t i = 0; i < n; ++i) {
+        if (wakes_[i].over) {
+            std::unique_ptr<RoutineState>& st = routines_[i];
+            if (st.get() == running_) {
+                ++ended_;  // the one running now, collected later
+            } else {
+                Forget(*st);
+                // Destroying the top frame destroys the sub-routine frames it owns.
+                st->root.destroy();
+                st.reset();
+                continue;
+            }
+        }
+        if (kept != i) {
+            routines_[i]->slot = kept;
+            wakes_[kept] = wakes_[i];
+            routines_[kept] = std::move(routines_[i]);
+        }
+        ++kept;
     }
     routines_.resize(kept);
     wakes_.resize(kept);

@@ -4,12 +4,12 @@
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/combat/AttackInstance.h"
+#include "game/combat/HitSet.h"
 
 namespace engine {
 struct ObjectTemplate;
@@ -58,7 +58,7 @@ class ShootObject : public engine::Component {
     float hitThreshold = 0.15f;
     // The creeps an ice wave or a root line has already struck, by object handle (a creep's
     // pooled object handed out again is a new creep to it).
-    std::unordered_set<uint64_t> hitUnitList;
+    HitSet hitUnitList;
     bool rootRoutineStop = false;
     float iceAOE = 0;  // game units
     bool iceRoutineStop = false;

@@ -108,7 +108,7 @@ engine::Routine ShootObject::ElectricityRoutine() {
 
 engine::Routine ShootObject::IceRoutine() {
     if (hitCallback) hitCallback();
-    hitUnitList.clear();
+    hitUnitList.Clear();
     iceRoutineStop = false;
     if (Unit* t = target.Get()) FaceFlat(thisT, t->GetTargetT()->position());
     UnitTower* tower = Tower();
@@ -146,7 +146,7 @@ engine::Routine ShootObject::IceDamageRoutine() {
     while (!iceRoutineStop) {
         for (UnitCreep* creep :
              SpawnManager::GetCreepWithinRange(thisT->position(), iceAOE, 0, false)) {
-            if (!hitUnitList.insert(HitKey(creep)).second) continue;
+            if (!hitUnitList.Insert(HitKey(creep))) continue;
             creep->ApplyDamage(damage, damageType, label, Tower());
         }
         co_await engine::Seconds(kTick);
@@ -154,7 +154,7 @@ engine::Routine ShootObject::IceDamageRoutine() {
 }
 
 engine::Routine ShootObject::RootRoutine() {
-    hitUnitList.clear();
+    hitUnitList.Clear();
     UnitTower* tower = Tower();
     if (!tower) co_return;
     const float reach = tower->abilityRange / kGameUnitsPerWorldUnit;
@@ -179,7 +179,7 @@ engine::Routine ShootObject::RootEffectRoutine() {
         if (UnitTower* tower = Tower()) {
             for (UnitCreep* creep : SpawnManager::GetCreepWithinRange(
                      thisT->position(), tower->abilityRange, 0, false)) {
-                if (!hitUnitList.insert(HitKey(creep)).second) continue;
+                if (!hitUnitList.Insert(HitKey(creep))) continue;
                 ApplyRootBuff(creep, tower);
             }
         }

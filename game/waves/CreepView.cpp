@@ -81,14 +81,19 @@ void DrawIndicator(Renderer& r, glm::vec2 c, float radius, _ZorCreepSpecial ab, 
 }
 }  // namespace
 
-std::array<Vertex, 6> CreepView::SpriteQuad(glm::vec2 centre, float size, bool mirrored,
-                                            Color tint) {
-    const float h = size * 0.5f;
-    const float u0 = mirrored ? 1.f : 0.f, u1 = mirrored ? 0.f : 1.f;
-    const Vertex tl{centre + glm::vec2(-h, -h), tint, {u0, 0.f}};
-    const Vertex tr{centre + glm::vec2(h, -h), tint, {u1, 0.f}};
-    const Vertex br{centre + glm::vec2(h, h), tint, {u1, 1.f}};
-    const Vertex bl{centre + glm::vec2(-h, h), tint, {u0, 1.f}};
+std::array<Vertex, 6> CreepView::SpriteQuad(glm::vec2 centre, float size, bool mirrored, Color tint,
+                                            glm::vec4 visible) {
+    // Left and right edges on screen, as fractions of the picture across it.
+    const float left = mirrored ? 1.f - visible.z : visible.x;
+    const float right = mirrored ? 1.f - visible.x : visible.z;
+    const float u0 = mirrored ? visible.z : visible.x, u1 = mirrored ? visible.x : visible.z;
+    const glm::vec2 corner = centre - glm::vec2(size * 0.5f);
+    const float x0 = corner.x + left * size, x1 = corner.x + right * size;
+    const float y0 = corner.y + visible.y * size, y1 = corner.y + visible.w * size;
+    const Vertex tl{{x0, y0}, tint, {u0, visible.y}};
+    const Vertex tr{{x1, y0}, tint, {u1, visible.y}};
+    const Vertex br{{x1, y1}, tint, {u1, visible.w}};
+    const Vertex bl{{x0, y1}, tint, {u0, visible.w}};
     return {tl, tr, br, tl, br, bl};
 }
 
@@ -177,7 +182,9 @@ void CreepView::Draw(Renderer& r, const engine::Camera& cam) {
     }
     DrawBossRing(r, *creep, sc, px, tint.a);
     if (sp.spRenderer.sprite != 0) {
-        const auto quad = SpriteQuad(sc, px, sp.Mirrored(), tint);
+        // Only the part of the picture that shows: a creep's picture has a clear border.
+        const auto quad =
+            SpriteQuad(sc, px, sp.Mirrored(), tint, r.VisibleBounds(sp.spRenderer.sprite));
         r.DrawLayered(DrawLayer::kSprite, quad.data(), quad.size(), sp.spRenderer.sprite);
     } else {
         std::vector<Vertex> v;  // no picture: a plain disc keeps the creep visible

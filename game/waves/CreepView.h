@@ -27,9 +27,11 @@ class CreepView : public engine::Drawable {
     // spawner picks the indicator).
     static _ZorCreepSpecial IndicatedAbility(const UnitCreep& c);
     static engine::Color AbilityColor(_ZorCreepSpecial ab);
-    // A textured quad; `mirrored` flips the picture left to right.
+    // A textured quad; `mirrored` flips the picture left to right. `visible` (texture
+    // coordinates u0, v0, u1, v1) cuts it down to that part of the picture.
     static std::array<engine::Vertex, 6> SpriteQuad(glm::vec2 centre, float size, bool mirrored,
-                                                    engine::Color tint);
+                                                    engine::Color tint,
+                                                    glm::vec4 visible = {0.f, 0.f, 1.f, 1.f});
 };
 
 }  // namespace Zorvat

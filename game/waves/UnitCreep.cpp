@@ -1,5 +1,6 @@
 #include "game/waves/UnitCreep.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
@@ -139,7 +140,9 @@ void UnitCreep::CheckWayPoint() {
         target = p->GetWPPos(waypointID) + pathDynamicOffset;
     }
     agent->SetDestination(target);
-    if (spAnim) spAnim->ChangeDirection(target);
+    // The sprite's view (which picture, mirrored or not) is only ever drawn: a run that draws
+    // no frame leaves it.
+    if (spAnim && engine::Engine::render) spAnim->ChangeDirection(target);
 }
 
 void UnitCreep::ReachDestination() {

@@ -328,7 +328,13 @@ TextureId SdlRenderer::CreateTexture(int w, int h, const uint32_t* rgba) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     const TextureId id = nextTexture_++;
     textures_[id] = t;
+    bounds_[id] = Renderer::VisibleBounds(w, h, rgba);
     return id;
+}
+
+glm::vec4 SdlRenderer::VisibleBounds(TextureId tex) const {
+    auto it = bounds_.find(tex);
+    return it != bounds_.end() ? it->second : glm::vec4(0.f, 0.f, 1.f, 1.f);
 }
 
 void SdlRenderer::DestroyTexture(TextureId tex) {
@@ -339,6 +345,7 @@ void SdlRenderer::DestroyTexture(TextureId tex) {
     Flush();
     SDL_DestroyTexture(it->second);
     textures_.erase(it);
+    bounds_.erase(tex);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

@@ -49,6 +49,7 @@ class SdlRenderer : public Renderer {
                          TextAlign align = TextAlign::Left) override;
     TextureId CreateTexture(int w, int h, const uint32_t* rgba) override;
     void DestroyTexture(TextureId tex) override;
+    glm::vec4 VisibleBounds(TextureId tex) const override;
     bool SaveScreenshot(const std::string& path) override;
     void SaveNextFrame(const std::string& path, std::function<void(bool)> done) override;
     bool BeginKeptLayer(uint64_t key) override;
@@ -93,6 +94,7 @@ class SdlRenderer : public Renderer {
     std::string driver_;
     bool vsync_ = false;
     std::map<TextureId, SDL_Texture*> textures_;
+    std::map<TextureId, glm::vec4> bounds_;  // VisibleBounds of each texture
     TextureId nextTexture_ = 1;
     std::vector<SDL_Vertex> pending_;  // triangles not sent yet, all of `pendingTex_`
     SDL_Texture* pendingTex_ = nullptr;

@@ -1,11 +1,13 @@
 // The periodic rules of the support towers, called by their ability-support routine: the
 // Blacksmith and Well buff a tower, Polar and Incantation curse a creep, Nova and Vapor strike
 // every creep around them.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/random/Random.h"
 #include "game/catalogue/CatalogueQueries.h"
+#include "game/catalogue/DamageTable.h"
 #include "game/catalogue/TowerUtility.h"
 #include "game/core/GameControl.h"
 #include "game/core/GameControlQueries.h"
@@ -22,6 +24,7 @@ namespace Zorvat {
 namespace {
 
 using Assets::TowerDefinitions::CatalogueQueries;
+using Assets::TowerDefinitions::DamageTable;
 using Assets::TowerDefinitions::TowerUtility;
 using Tessik::GameControl;
 
@@ -70,6 +73,7 @@ struct VaporShock {
 // Gathering again after a creep has died costs one query of the whole pulse; past two the
 // aftershocks query alone.
 constexpr int kMaxGathers = 2;
+constexpr int kArmourTypesKept = 8;
 
 engine::Routine VaporAftershock(VaporShock shock, glm::vec3 point) {
     co_await engine::Seconds(kVaporAftershockDelay);
@@ -81,8 +85,21 @@ engine::Routine VaporAftershock(VaporShock shock, glm::vec3 point) {
     }
     std::vector<UnitCreep*> creeps;
     pulse.patch.Query(point, radius, creeps);
-    for (UnitCreep* creep : creeps)
-        creep->ApplyDamage(shock.damage, shock.damageType, pulse.label, shock.tower.Get());
+    // The damage-type matrix read once per armour type of the creeps hit.
+    std::array<float, kArmourTypesKept> dealt;
+    dealt.fill(-1.f);
+    for (UnitCreep* creep : creeps) {
+        const int armour = creep->armorType;
+        float damage = 0;
+        if (armour >= 0 && armour < kArmourTypesKept) {
+            float& kept = dealt[static_cast<size_t>(armour)];
+            if (kept < 0) kept = shock.damage * DamageTable::GetModifier(armour, shock.damageType);
+            damage = kept;
+        } else {
+            damage = shock.damage * DamageTable::GetModifier(armour, shock.damageType);
+        }
+        creep->ApplyDamage(damage, pulse.label, shock.tower.Get());
+    }
 }
 
 // The aftershock at a creep the pulse hit. On the manager, so it outlives a tower sold

@@ -1,6 +1,7 @@
 // The sprite view: which view and which mirroring a heading shows, seen from the camera rig.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "tests/game/waves/CreepFixture.h"
 
 namespace {
@@ -62,6 +63,13 @@ TEST_F(CreepFacingTest, HeightDifferencesDoNotCountAndNoHeadingKeepsTheView) {
 }
 
 TEST_F(CreepFacingTest, TheViewIsSwitchedOnAFrameLaterAndFollowsThePath) {
+    // The view follows the path in frames that are drawn.
+    struct Drawn {
+        Drawn() {
+            engine::Engine::render = [] {};
+        }
+        ~Drawn() { engine::Engine::render = nullptr; }
+    } drawn;
     BootCreeps();
     Zorvat::CameraRig::instance->camDir = {0, 0, 1};
     UnitCreep* c = SpawnCreep();
