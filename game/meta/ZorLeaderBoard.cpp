@@ -37,6 +37,15 @@ void ZorLeaderBoard::OnDestroy() {
 void ZorLeaderBoard::InitLoad() {
     LoadName();
     LoadLocalList();
+    if (instance && online) instance->StartRoutine(instance->RefreshWhenShown());
+}
+
+// The top lists are asked for once a frame has been shown: the first request opens the network
+// library, which takes longer than a frame, and the menu's first picture shows no list. Two
+// waits, since a routine started while a scene is built resumes in that scene's first frame.
+engine::Routine ZorLeaderBoard::RefreshWhenShown() {
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
     Refresh();
 }
 

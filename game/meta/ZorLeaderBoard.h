@@ -121,6 +121,7 @@ class ZorLeaderBoard : public engine::Component,
 
   private:
     engine::Routine Retrieve(std::string path, bool classic);
+    engine::Routine RefreshWhenShown();
     engine::Routine SendReplay(std::string path, std::string replay);
     engine::Routine RetrieveTop(std::string path, bool classic);
     engine::Routine DownloadReplay(std::string path);

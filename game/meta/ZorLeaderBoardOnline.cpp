@@ -113,9 +113,6 @@ engine::Routine ZorLeaderBoard::RetrieveExpress(bool) {
 }
 
 engine::Routine ZorLeaderBoard::Retrieve(std::string path, bool classic) {
-    // Asked for after the first frame: the first request opens the network library, which
-    // takes longer than a frame, and the menu's first picture shows no list.
-    co_await engine::NextFrame();
     auto request = engine::HttpClient::Get(ServerUrl() + path);
     co_await engine::HttpWait(request);
     if (!request->Ok()) {

@@ -62,6 +62,7 @@ void CreepGrid::Build() {
     size_ = list.size();
     last_ = list.empty() ? nullptr : list.back().Get();
     lastHandle_ = list.empty() ? 0 : HandleOf(list.back());
+    builtChanges_ = engine::ObjectRegistry::Changes();
 
     float maxX = -1e30f, maxZ = -1e30f, fastest = 0;
     minX_ = minZ_ = 1e30f;
@@ -71,13 +72,14 @@ void CreepGrid::Build() {
     for (size_t i = 0; i < list.size(); ++i) {
         UnitCreep* creep = list[i].Get();
         if (!creep) continue;
-        const glm::vec3 p = creep->gameObject()->transform().position();
+        const engine::Transform& node = creep->gameObject()->transform();
+        const glm::vec3 p = node.position();
         minX_ = std::min(minX_, p.x);
         minZ_ = std::min(minZ_, p.z);
         maxX = std::max(maxX, p.x);
         maxZ = std::max(maxZ, p.z);
         fastest = std::max(fastest, creep->moveSpeed * creep->zorFastCreepSpeedMultiplier);
-        entries_.push_back({static_cast<uint32_t>(i), creep, p});
+        entries_.push_back({static_cast<uint32_t>(i), creep, &node, p});
     }
     // Creeps still walk during the rest of the frame: the cells are searched that much wider.
     margin_ = 0.25f + 1.5f * fastest * std::max(engine::Time::deltaTime, 1.f / 60.f);
@@ -113,6 +115,7 @@ void CreepGrid::Visit(const glm::vec3& pos, float radius, Hit&& hit) {
     const auto& list = SpawnManager::allCreepList;
     if (Stale()) Build();
     if (nx_ == 0) return;
+    const bool allInPlay = engine::ObjectRegistry::Changes() == builtChanges_;
     const float reach = radius + margin_;
     const int x0 = std::max(0, static_cast<int>(std::floor((pos.x - reach - minX_) / cell_)));
     const int x1 = std::min(nx_ - 1, static_cast<int>(std::floor((pos.x + reach - minX_) / cell_)));
@@ -128,9 +131,9 @@ void CreepGrid::Visit(const glm::vec3& pos, float radius, Hit&& hit) {
                 if (glm::dot(d, d) > reach * reach) continue;
                 // Still in play (a destroyed creep's handle reads null), alive, and within reach
                 // where it stands now.
-                if (list[entry.index].Get() != entry.creep || entry.creep->dead) continue;
-                if (glm::distance(entry.creep->gameObject()->transform().position(), pos) <= radius)
-                    hit(entry);
+                if (!allInPlay && list[entry.index].Get() != entry.creep) continue;
+                if (entry.creep->dead) continue;
+                if (glm::distance(entry.node->position(), pos) <= radius) hit(entry);
             }
         }
 }

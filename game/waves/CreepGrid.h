@@ -7,6 +7,10 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+
 namespace Zorvat {
 
 class UnitCreep;
@@ -36,7 +40,8 @@ class CreepGrid {
     struct Entry {
         uint32_t index;  // position in the registry
         UnitCreep* creep;
-        glm::vec3 pos;  // where it stood at the build
+        const engine::Transform* node;  // the creep's, read for where it stands now
+        glm::vec3 pos;                  // where it stood at the build
     };
     static void Build();
     // Calls `hit` for each creep within `radius` of `pos`, in cell order.
@@ -61,6 +66,9 @@ class CreepGrid {
     static inline uint64_t lastHandle_ = 0;
     static inline bool dirty_ = true;
     static inline uint64_t invalidations_ = 0;
+    // The object registry's changes at the build: while no handle has stopped naming its object
+    // since, every creep of the build is still in play.
+    static inline uint64_t builtChanges_ = 0;
 };
 
 }  // namespace Zorvat

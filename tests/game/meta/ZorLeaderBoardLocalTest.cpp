@@ -247,9 +247,9 @@ TEST_F(ZorLeaderBoardGameOverTest, TheSubmissionSwitchHoldsBackOnlyTheSubmitForT
         ZorLeaderBoard::enableSubmission = submit;
         Finish(Zorvat::_GameMode::Classic, Zorvat::_Difficulty::Hard);
         EXPECT_EQ(ZorLeaderBoard::localList.size(), 1u);
-        // The submit when it is on; the two list fetches of the first start on the next frame.
+        // The submit when it is on; the two list fetches of the first start two frames later.
         EXPECT_EQ(engine::HttpClient::InFlight(), submit ? 1u : 0u);
-        engine::Engine::StepHeadless();
+        engine::Engine::StepHeadless(2);
         EXPECT_EQ(engine::HttpClient::InFlight(), submit ? 3u : 2u);
     }
     Zorvat::ZorBuildSetting::ResetState();
