@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 
 #include "engine/log/Log.h"
 #include "engine/render/sdl/SdlExtraLibraries.h"
@@ -16,6 +19,16 @@ namespace {
 SDL_Color ToSdl(Color c) {
     return SDL_Color{c.r, c.g, c.b, c.a};
 }
+// Without a graphics card OpenGL is drawn by Mesa's software rasteriser, which starts one
+// thread per core. At 60 frames a second four of them draw a frame about as fast as fifteen,
+// and the others only burn processor time (a laptop's battery). The player's own
+// LP_NUM_THREADS stays; a graphics card's driver never reads it.
+void CapSoftwareRasteriser() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores == 0) return;
+    const std::string threads = std::to_string(std::min(cores, SdlRenderer::kSoftwareThreads));
+    setenv("LP_NUM_THREADS", threads.c_str(), 0);
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w, int h,
@@ -25,6 +38,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w
         return nullptr;
     };
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, useVsync ? "1" : "0");
+    CapSoftwareRasteriser();
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->keepFrames_ = keepFrames;
     // A window larger than the display would open partly out of reach: at most the usable

@@ -28,6 +28,8 @@ class SdlRenderer : public Renderer {
     // so the last frame can be saved at any time (screenshots, tests). Without it they draw
     // straight into the window: one full-screen copy less per frame, and no screenshots.
     static inline bool keepFrames = true;
+    // At most this many threads for a software OpenGL's rasteriser (see Create).
+    static constexpr unsigned kSoftwareThreads = 4;
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
