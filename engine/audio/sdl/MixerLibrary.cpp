@@ -1,38 +1,27 @@
 #include "engine/audio/sdl/MixerLibrary.h"
 
-#include <dlfcn.h>
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 namespace {
 
 struct Loaded {
     MixerLibrary api{};
-    void* handle = nullptr;
-    std::string error;
+    SharedLibrary lib{"libSDL2_mixer-2.0.so.0", "SDL2_mixer"};
     bool ok = false;
 
     Loaded() {
-        handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            error = std::string("SDL2_mixer cannot be opened: ") + (why ? why : "unknown");
-            return;
-        }
-        ok = Bind(api.OpenAudio, "Mix_OpenAudio") && Bind(api.CloseAudio, "Mix_CloseAudio") &&
-             Bind(api.AllocateChannels, "Mix_AllocateChannels") &&
-             Bind(api.QuerySpec, "Mix_QuerySpec") && Bind(api.LoadWAV_RW, "Mix_LoadWAV_RW") &&
-             Bind(api.FreeChunk, "Mix_FreeChunk") && Bind(api.PlayChannel, "Mix_PlayChannel") &&
-             Bind(api.HaltChannel, "Mix_HaltChannel") && Bind(api.Playing, "Mix_Playing") &&
-             Bind(api.GetChunk, "Mix_GetChunk") && Bind(api.Volume, "Mix_Volume") &&
-             Bind(api.MasterVolume, "Mix_MasterVolume") && Bind(api.HookMusic, "Mix_HookMusic");
-        // The library stays mapped to the end: the mixer's thread may still run in it.
-    }
-
-    template <typename F>
-    bool Bind(F& fn, const char* name) {
-        fn = reinterpret_cast<F>(dlsym(handle, name));
-        if (!fn) error = std::string("SDL2_mixer lacks ") + name;
-        return fn != nullptr;
+        ok = lib.Bind(api.OpenAudio, "Mix_OpenAudio") &&
+             lib.Bind(api.CloseAudio, "Mix_CloseAudio") &&
+             lib.Bind(api.AllocateChannels, "Mix_AllocateChannels") &&
+             lib.Bind(api.QuerySpec, "Mix_QuerySpec") &&
+             lib.Bind(api.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+             lib.Bind(api.FreeChunk, "Mix_FreeChunk") &&
+             lib.Bind(api.PlayChannel, "Mix_PlayChannel") &&
+             lib.Bind(api.HaltChannel, "Mix_HaltChannel") && lib.Bind(api.Playing, "Mix_Playing") &&
+             lib.Bind(api.GetChunk, "Mix_GetChunk") && lib.Bind(api.Volume, "Mix_Volume") &&
+             lib.Bind(api.MasterVolume, "Mix_MasterVolume") &&
+             lib.Bind(api.HookMusic, "Mix_HookMusic");
     }
 };
 
@@ -40,7 +29,7 @@ struct Loaded {
 
 const MixerLibrary* MixerLibrary::Get(std::string* error) {
     static Loaded loaded;
-    if (!loaded.ok && error) *error = loaded.error;
+    if (!loaded.ok && error) *error = loaded.lib.error();
     return loaded.ok ? &loaded.api : nullptr;
 }
 

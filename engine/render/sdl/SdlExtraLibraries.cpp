@@ -1,35 +1,15 @@
 #include "engine/render/sdl/SdlExtraLibraries.h"
 
 #include <SDL2/SDL_image.h>
-#include <dlfcn.h>
+
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 namespace {
 
-// One shared library opened at the first need; it stays mapped to the end of the run.
-struct Opened {
-    void* handle = nullptr;
-    std::string name, error;
-
-    explicit Opened(const char* soname) : name(soname) {
-        handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            error = name + " cannot be opened: " + (why ? why : "unknown");
-        }
-    }
-    template <typename F>
-    bool Bind(F& fn, const char* symbol) {
-        if (!handle) return false;
-        fn = reinterpret_cast<F>(dlsym(handle, symbol));
-        if (!fn) error = name + " lacks " + symbol;
-        return fn != nullptr;
-    }
-};
-
 struct LoadedTtf {
     TtfLibrary api{};
-    Opened lib{"libSDL2_ttf-2.0.so.0"};
+    SharedLibrary lib{"libSDL2_ttf-2.0.so.0", "libSDL2_ttf-2.0.so.0"};
     bool ok = false;
 
     LoadedTtf() {
@@ -56,7 +36,7 @@ const TtfLibrary* TtfLibrary::Get(std::string* error) {
         if (error) *error = std::string("TTF_Init failed: ") + SDL_GetError();
         return nullptr;
     }
-    if (!loaded.ok && error) *error = loaded.lib.error;
+    if (!loaded.ok && error) *error = loaded.lib.error();
     return loaded.ok ? &loaded.api : nullptr;
 }
 
@@ -68,14 +48,14 @@ const TtfLibrary* TtfLibrary::IfOpen() {
 const ImageLibrary* ImageLibrary::Get(std::string* error) {
     static struct LoadedImage {
         ImageLibrary api{};
-        Opened lib{"libSDL2_image-2.0.so.0"};
+        SharedLibrary lib{"libSDL2_image-2.0.so.0", "libSDL2_image-2.0.so.0"};
         bool ok = false;
         LoadedImage() {
             ok = lib.Bind(api.Init, "IMG_Init") && lib.Bind(api.SavePNG, "IMG_SavePNG");
             if (ok) api.Init(IMG_INIT_PNG);
         }
     } loaded;
-    if (!loaded.ok && error) *error = loaded.lib.error;
+    if (!loaded.ok && error) *error = loaded.lib.error();
     return loaded.ok ? &loaded.api : nullptr;
 }
 
