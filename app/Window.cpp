@@ -111,9 +111,11 @@ bool WindowSession::Open(const std::string& title, int width, int height, std::s
     // The creep sprites are drawn by code at each match's first frame, for the window only.
     Zorvat::_CreepSpriteManager::drawSprites = true;
     engine::Engine::pollInput = [] { engine::Input::PumpSdlEvents(); };
-    engine::Engine::render = [r = renderer_.get()] { engine::RenderPass::Render(*r); };
+    engine::Engine::render = [r = renderer_.get()] {
+        App::FrameOverlay::Install();
+        engine::RenderPass::Render(*r);
+    };
     pacer_ = FramePacer(renderer_->vsync());
-    App::FrameOverlay::Install();
     return true;
 }
 
