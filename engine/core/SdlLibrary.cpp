@@ -28,7 +28,7 @@ constexpr const char* kSoname = "libSDL2-2.0.so.0";
     X(SDL_GetWindowSize) X(SDL_HasClipboardText) X(SDL_InitSubSystem) X(SDL_OpenURL)          \
     X(SDL_PollEvent) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_RenderClear)            \
     X(SDL_RenderCopy) X(SDL_RenderCopyF) X(SDL_RenderFillRectF) X(SDL_RenderGeometry)         \
-    X(SDL_RenderPresent) X(SDL_RenderReadPixels) X(SDL_RenderTargetSupported) X(SDL_SetHint)  \
+    X(SDL_RenderFlush) X(SDL_RenderPresent) X(SDL_RenderReadPixels) X(SDL_RenderTargetSupported) X(SDL_SetHint)  \
     X(SDL_SetRenderDrawBlendMode) X(SDL_SetRenderDrawColor) X(SDL_SetRenderTarget)            \
     X(SDL_SetTextureAlphaMod) X(SDL_SetTextureBlendMode) X(SDL_SetTextureColorMod)            \
     X(SDL_SetTextureScaleMode) X(SDL_SetWindowFullscreen) X(SDL_SetWindowPosition)            \
@@ -212,6 +212,10 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
     return s ? s->SDL_RenderGeometry(renderer, texture, vertices, num_vertices, indices,
                                      num_indices)
              : -1;
+}
+int SDL_RenderFlush(SDL_Renderer* renderer) {
+    const Sdl* s = Get();
+    return s ? s->SDL_RenderFlush(renderer) : -1;
 }
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     if (const Sdl* s = Get()) s->SDL_RenderPresent(renderer);
