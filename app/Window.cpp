@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/FrameOverlay.h"
+#include "engine/audio/LateAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderPass.h"
@@ -123,6 +124,12 @@ void WindowSession::Pace(double fps) {
     if (engine::SdlRenderer::useVsync) pacer_.Wait(fps);
 }
 
+void WindowSession::FrameShown() {
+    if (shown_) return;
+    shown_ = true;
+    engine::LateAudio::OpenInstalled();
+}
+
 SDL_Window* WindowSession::window() const {
     return renderer_ ? renderer_->window() : nullptr;
 }
@@ -160,6 +167,7 @@ int RunWindow(const WindowOptions& options) {
         last = start;
         engine::Engine::Step(dt);
         if (options.frames > 0 && ++frame >= options.frames) break;
+        window.FrameShown();
         if (windowFrameHook && !windowFrameHook()) break;
         // F11 switches fullscreen, as the settings do.
         if (options.keepPlacement && engine::Input::GetKeyDown(SDLK_F11))

@@ -33,7 +33,7 @@ constexpr const char* kSoname = "libSDL2-2.0.so.0";
     X(SDL_SetTextureAlphaMod) X(SDL_SetTextureBlendMode) X(SDL_SetTextureColorMod)            \
     X(SDL_SetTextureScaleMode) X(SDL_SetWindowFullscreen) X(SDL_SetWindowPosition)            \
     X(SDL_SetWindowSize) X(SDL_StartTextInput) X(SDL_StopTextInput) X(SDL_UpdateTexture)      \
-    X(SDL_WasInit) X(SDL_free)
+    X(SDL_WasInit) X(SDL_free) X(SDL_GL_GetProcAddress) X(SDL_RenderFlush)
 // clang-format on
 
 struct Sdl {
@@ -147,6 +147,10 @@ SDL_Texture* SDL_GetRenderTarget(SDL_Renderer* renderer) {
     const Sdl* s = Get();
     return s ? s->SDL_GetRenderTarget(renderer) : nullptr;
 }
+void* SDL_GL_GetProcAddress(const char* proc) {
+    const Sdl* s = Get();
+    return s ? s->SDL_GL_GetProcAddress(proc) : nullptr;
+}
 int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
     const Sdl* s = Get();
     return s ? s->SDL_GetRendererInfo(renderer, info) : -1;
@@ -212,6 +216,10 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
     return s ? s->SDL_RenderGeometry(renderer, texture, vertices, num_vertices, indices,
                                      num_indices)
              : -1;
+}
+int SDL_RenderFlush(SDL_Renderer* renderer) {
+    const Sdl* s = Get();
+    return s ? s->SDL_RenderFlush(renderer) : -1;
 }
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     if (const Sdl* s = Get()) s->SDL_RenderPresent(renderer);

@@ -67,6 +67,8 @@ class SdlRenderer : public Renderer {
     SdlRenderer() = default;
     void EnsureFrameTarget();
     void Flush();  // sends the waiting triangles
+    // Lets the OpenGL driver start drawing what it was given so far (see handOver_).
+    void HandOver();
     SDL_Texture* Find(TextureId tex, bool* known) const;
     void Append(std::vector<SDL_Vertex>& to, const Vertex* v, size_t count);
     void Queue(SDL_Texture* t, const SDL_Vertex* v, size_t count);
@@ -101,6 +103,11 @@ class SdlRenderer : public Renderer {
     std::vector<SDL_Vertex> pending_;  // triangles not sent yet, all of `pendingTex_`
     SDL_Texture* pendingTex_ = nullptr;
     int calls_ = 0, lastCalls_ = 0;
+    // OpenGL's glFlush, where the renderer draws through OpenGL. A threaded software rasteriser
+    // starts on a frame only when it is flushed: handing over the kept layer and every few
+    // thousand vertices lets its threads draw while the rest of the frame is still being made.
+    void (*handOver_)() = nullptr;
+    size_t sinceHandOver_ = 0;  // vertices sent since the last hand-over
     // The layers of the current run: per layer, the triangles of each texture in first use order.
     struct LayerPart {
         SDL_Texture* texture = nullptr;
