@@ -28,12 +28,12 @@ constexpr const char* kSoname = "libSDL2-2.0.so.0";
     X(SDL_GetWindowSize) X(SDL_HasClipboardText) X(SDL_InitSubSystem) X(SDL_OpenURL)          \
     X(SDL_PollEvent) X(SDL_QuitSubSystem) X(SDL_RWFromConstMem) X(SDL_RenderClear)            \
     X(SDL_RenderCopy) X(SDL_RenderCopyF) X(SDL_RenderFillRectF) X(SDL_RenderGeometry)         \
-    X(SDL_RenderFlush) X(SDL_RenderPresent) X(SDL_RenderReadPixels) X(SDL_RenderTargetSupported) X(SDL_SetHint)  \
+    X(SDL_RenderPresent) X(SDL_RenderReadPixels) X(SDL_RenderTargetSupported) X(SDL_SetHint)  \
     X(SDL_SetRenderDrawBlendMode) X(SDL_SetRenderDrawColor) X(SDL_SetRenderTarget)            \
     X(SDL_SetTextureAlphaMod) X(SDL_SetTextureBlendMode) X(SDL_SetTextureColorMod)            \
     X(SDL_SetTextureScaleMode) X(SDL_SetWindowFullscreen) X(SDL_SetWindowPosition)            \
     X(SDL_SetWindowSize) X(SDL_StartTextInput) X(SDL_StopTextInput) X(SDL_UpdateTexture)      \
-    X(SDL_WasInit) X(SDL_free)
+    X(SDL_WasInit) X(SDL_free) X(SDL_GL_GetProcAddress) X(SDL_RenderFlush)
 // clang-format on
 
 struct Sdl {
@@ -146,6 +146,10 @@ Uint64 SDL_GetPerformanceFrequency() {
 SDL_Texture* SDL_GetRenderTarget(SDL_Renderer* renderer) {
     const Sdl* s = Get();
     return s ? s->SDL_GetRenderTarget(renderer) : nullptr;
+}
+void* SDL_GL_GetProcAddress(const char* proc) {
+    const Sdl* s = Get();
+    return s ? s->SDL_GL_GetProcAddress(proc) : nullptr;
 }
 int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
     const Sdl* s = Get();
