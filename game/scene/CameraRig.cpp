@@ -102,9 +102,12 @@ void CameraRig::FrameMap() {
         // the margins, and fitted once more.
         const float far = std::max(bounds.maxZoom, bounds.startZoom) * 3.f;
         for (int round = 0; round < 3; ++round) {
-            float nearZ = 1.f, farZ = far;
+            float nearZ = 1.f, farZ = far, tried = -1.f;
             for (int i = 0; i < 30; ++i) {
                 zoom = 0.5f * (nearZ + farZ);
+                // The same distance as the last trial: the same answer, and so on to the end.
+                if (zoom == tried) break;
+                tried = zoom;
                 ApplyUnclamped();
                 (fits() ? farZ : nearZ) = zoom;
             }
