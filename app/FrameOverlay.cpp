@@ -52,11 +52,16 @@ int EffectsInPlay() {
 
 }  // namespace
 
+FrameOverlay::~FrameOverlay() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
 FrameOverlay* FrameOverlay::Install() {
-    if (auto found = engine::FindObjectsOfType<FrameOverlay>(); !found.empty()) return found[0];
+    if (instance_) return instance_;
     engine::GameObject* go = engine::GameObject::Create("FrameOverlay");
     engine::GameObject::DontDestroyOnLoad(go);
-    return go->AddComponent<FrameOverlay>();
+    instance_ = go->AddComponent<FrameOverlay>();
+    return instance_;
 }
 
 void FrameOverlay::Update() {

@@ -20,13 +20,16 @@ class FrameOverlay : public engine::Drawable {
         order = kOrder;
         interfaceLayer = true;
     }
-    // Creates it on the persistent scene, hidden, unless there is one already.
+    ~FrameOverlay() override;
+    // Creates it on the persistent scene unless there is one already. A match start resets the
+    // engine and its persistent scene too, so the window calls this before every frame it draws.
     static FrameOverlay* Install();
 
     void Update() override;
     void Draw(engine::Renderer& r, const engine::Camera& cam) override;
 
-    bool shown = false;
+    // Shown or hidden as the player last left it, across matches and the menus.
+    static inline bool shown = false;
 
   private:
     struct Sample {
@@ -40,6 +43,7 @@ class FrameOverlay : public engine::Drawable {
     double lastRealtime_ = -1;
     double summaryAt_ = -1;
     std::string rateLine_, countLine_;
+    static inline FrameOverlay* instance_ = nullptr;
 };
 
 }  // namespace Zorvat::App

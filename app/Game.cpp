@@ -12,6 +12,7 @@
 #include "app/bot/BotCommandLine.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/LateAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLog.h"
 #include "engine/core/Scene.h"
@@ -113,12 +114,13 @@ void PrintSummary(const Options& o) {
 }
 
 // The window's sound device for the run, closed at its end after the scenes that play on it.
-// Headless runs and --mute never open one.
+// It opens once the window's first frame is shown (WindowSession::FrameShown). Headless runs and
+// --mute never open one.
 struct SoundDevice {
     explicit SoundDevice(const Options& o) {
         if (o.headless || o.mute || o.bot == "list") return;
-        engine::Audio::Install(
-            engine::OpenAudio({.headless = false, .channels = Tessik::AudioManager::kSourceCount}));
+        engine::Audio::Install(std::make_unique<engine::LateAudio>(engine::AudioRequest{
+            .headless = false, .channels = Tessik::AudioManager::kSourceCount}));
     }
     ~SoundDevice() {
         engine::Engine::Reset();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/FrameOverlay.h"
+#include "engine/audio/LateAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderPass.h"
@@ -110,15 +111,23 @@ bool WindowSession::Open(const std::string& title, int width, int height, std::s
     // The creep sprites are drawn by code at each match's first frame, for the window only.
     Zorvat::_CreepSpriteManager::drawSprites = true;
     engine::Engine::pollInput = [] { engine::Input::PumpSdlEvents(); };
-    engine::Engine::render = [r = renderer_.get()] { engine::RenderPass::Render(*r); };
+    engine::Engine::render = [r = renderer_.get()] {
+        App::FrameOverlay::Install();
+        engine::RenderPass::Render(*r);
+    };
     pacer_ = FramePacer(renderer_->vsync());
-    App::FrameOverlay::Install();
     return true;
 }
 
 void WindowSession::Pace(double fps) {
     // Measurements (--no-vsync) run unpaced.
     if (engine::SdlRenderer::useVsync) pacer_.Wait(fps);
+}
+
+void WindowSession::FrameShown() {
+    if (shown_) return;
+    shown_ = true;
+    engine::LateAudio::OpenInstalled();
 }
 
 SDL_Window* WindowSession::window() const {
@@ -158,6 +167,7 @@ int RunWindow(const WindowOptions& options) {
         last = start;
         engine::Engine::Step(dt);
         if (options.frames > 0 && ++frame >= options.frames) break;
+        window.FrameShown();
         if (windowFrameHook && !windowFrameHook()) break;
         // F11 switches fullscreen, as the settings do.
         if (options.keepPlacement && engine::Input::GetKeyDown(SDLK_F11))

@@ -47,6 +47,10 @@ class WindowSession {
     // Waits out the rest of the frame, so frames come `fps` a second (or as the display's
     // refresh paces them); nothing with --no-vsync.
     void Pace(double fps);
+    // Called after each frame: after the first one, which is on screen by then, it opens the
+    // run's late sound device (engine/audio/LateAudio), so that the first picture does not wait
+    // for the sound system.
+    void FrameShown();
     // The frame shown, as PNG; false with `error` when it cannot be written.
     bool SaveScreenshot(const std::string& path, std::string* error);
     // The SDL window, once open.
@@ -55,6 +59,7 @@ class WindowSession {
   private:
     std::unique_ptr<engine::SdlRenderer> renderer_;
     bool video_ = false;
+    bool shown_ = false;  // a frame has been shown
     FramePacer pacer_;
 };
 

@@ -107,11 +107,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZORVAT_WEB_PAGE})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME zorvat)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
-# libcurl4 and SDL2_mixer, _ttf and _image by name: the game opens them at run time (for the
-# online leaderboards, the sound device, text and pictures), so the shared-library scan does not
-# see them.
+# libcurl4, SDL2 and SDL2_mixer, _ttf and _image by name: the game opens them at run time (for
+# the online leaderboards, the window, the sound device, text and pictures), so the
+# shared-library scan does not see them. SDL2 from 2.0.18, the first with SDL_RenderGeometry.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
-    "fonts-dejavu-core, libcurl4, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0")
+    "fonts-dejavu-core, libcurl4, libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libsdl2-image-2.0-0")
 set(CPACK_COMPONENT_GAME_DESCRIPTION
     "elemental tower-defence game\nWaves of creeps walk a looping path past your towers; build, upgrade and\ncombine towers of six elements into 44 types, on five maps, in two modes and\nfive difficulties, with element bosses, achievements and online high scores.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME zorvat-leaderboard-server)

@@ -27,6 +27,7 @@ int RunScenarioWindow(const std::string& path, std::ostream& out, std::ostream& 
     // Frames of exactly 1/60 s, as headless, so the window shows the same match.
     driver.stepFrame = [&window] {
         engine::Engine::Step(engine::Engine::kHeadlessFrame);
+        window.FrameShown();
         if (engine::Input::quitRequested)
             throw Scenario::StepFailed("the window was closed before the script ended");
         window.Pace(60.0);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/FrameOverlay.h"
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/Window.h"
@@ -76,6 +77,28 @@ TEST_F(FrontEndWindowTest, ANewPlayerSetsUpPlaysResumesAndFindsTheirRecords) {
     Click("Play2Panel", "ChaosButton");
     Click("Play2Panel", "StartButton");
     WaitScene("Zorvat_level_5");
+
+    // F7 shows the frame-time overlay in a match started from the menu (the match start resets
+    // the engine, the overlay's object with it); F7 again hides it.
+    auto pressF7 = [this] {
+        Then([] {
+            Push(TestEvents::Key(SDL_KEYDOWN, SDLK_F7));
+            return true;
+        });
+        Then([] {
+            Push(TestEvents::Key(SDL_KEYUP, SDLK_F7));
+            return true;
+        });
+        Frames(2);
+    };
+    auto overlayShown = [] {
+        const auto found = engine::FindObjectsOfType<Zorvat::App::FrameOverlay>();
+        return found.size() == 1 && found[0]->enabled() && Zorvat::App::FrameOverlay::shown;
+    };
+    pressF7();
+    Check([overlayShown] { EXPECT_TRUE(overlayShown()); });
+    pressF7();
+    Check([overlayShown] { EXPECT_FALSE(overlayShown()); });
 
     // One wave, its creeps struck down by a cheat as they come.
     Click("", "SpawnButton");

@@ -16,6 +16,10 @@
 
 namespace engine {
 namespace {
+// Vertices sent between two hand-overs to the OpenGL driver: small enough that its rasteriser
+// threads start early, large enough that a frame makes only a few.
+constexpr size_t kHandOverVertices = 4096;
+
 SDL_Color ToSdl(Color c) {
     return SDL_Color{c.r, c.g, c.b, c.a};
 }
@@ -65,6 +69,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w
         r->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     Log::Info("render: " + r->driver_ + (r->vsync_ ? ", vsync" : ", no vsync"));
+    if (r->driver_ == "opengl" || r->driver_ == "opengles2")
+        r->handOver_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     SDL_GetRendererOutputSize(r->sdl_, &r->width_, &r->height_);
     r->text_ = std::make_unique<SdlTextCache>(r->sdl_);
     // Lines waiting in the layers are drawn before the cache lets their textures go.
@@ -138,6 +144,7 @@ bool SdlRenderer::BeginKeptLayer(uint64_t key) {
         // Copied without blending over the whole frame, it leaves nothing of the clear.
         clearDue_ = false;
         SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
+        HandOver();  // the copy covers the whole frame: the most drawing to start on
         return false;
     }
     SDL_SetRenderTarget(sdl_, layer_);
@@ -208,7 +215,16 @@ void SdlRenderer::Flush() {
     SDL_RenderGeometry(sdl_, pendingTex_, pending_.data(), static_cast<int>(pending_.size()),
                        nullptr, 0);
     ++calls_;
+    sinceHandOver_ += pending_.size();
     pending_.clear();
+    if (sinceHandOver_ >= kHandOverVertices) HandOver();
+}
+
+void SdlRenderer::HandOver() {
+    sinceHandOver_ = 0;
+    if (!handOver_) return;
+    SDL_RenderFlush(sdl_);  // SDL's queue into OpenGL, then OpenGL's to its rasteriser
+    handOver_();
 }
 
 SDL_Texture* SdlRenderer::Find(TextureId tex, bool* known) const {
@@ -226,16 +242,23 @@ static_assert(offsetof(Vertex, pos) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-void SdlRenderer::Append(std::vector<SDL_Vertex>& to, const Vertex* v, size_t count) {
+void SdlRenderer::Append(std::vector<SDL_Vertex>& to, const void* v, size_t count) {
     const size_t at = to.size();
     to.resize(at + count);
     std::memcpy(to.data() + at, v, count * sizeof(SDL_Vertex));
 }
 
-void SdlRenderer::Queue(SDL_Texture* t, const SDL_Vertex* v, size_t count) {
+void SdlRenderer::Queue(SDL_Texture* t, const void* v, size_t count) {
     if (t != pendingTex_) Flush();
     pendingTex_ = t;
-    pending_.insert(pending_.end(), v, v + count);
+    const auto* from = static_cast<const SDL_Vertex*>(v);
+    while (count > 0) {
+        const size_t part = std::min(count, kPartVertices - pending_.size() % kPartVertices);
+        Append(pending_, from, part);
+        from += part;
+        count -= part;
+        if (pending_.size() >= kPartVertices) Flush();
+    }
 }
 
 void SdlRenderer::DrawTriangles(const Vertex* v, size_t count, TextureId tex) {
@@ -245,9 +268,7 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t count, TextureId tex) {
     SDL_Texture* t = Find(tex, &known);
     if (!known) return;
     EndLayers();
-    if (t != pendingTex_) Flush();
-    pendingTex_ = t;
-    Append(pending_, v, count);
+    Queue(t, v, count);
 }
 
 void SdlRenderer::DrawLayered(int layer, const Vertex* v, size_t count, TextureId tex) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/LateAudio.h"
 #include "engine/audio/null/NullAudio.h"
 #include "engine/audio/sdl/SdlAudio.h"
 
@@ -191,6 +192,54 @@ TEST_F(AudioTest, MusicPlaysAtItsOwnVolumeApartFromTheMasterAndEnds) {
     const int peak = Peak();
     EXPECT_GT(peak, 32767 * 0.25f * 0.9f);
     EXPECT_LT(peak, 32767 * 0.25f * 1.1f);
+}
+
+// The window's device opens after its first frame: what the first frame asked for is kept, the
+// device is not touched before Open, and Open starts it all at the volumes given.
+TEST_F(AudioTest, ALateDeviceStartsWhatItWasAskedWhenItOpens) {
+    {
+        engine::LateAudio late({.headless = false, .channels = 4});
+        late.SetMasterVolume(0.5f);
+        late.SetChannelVolume(2, 0.25f);
+        late.SetMusicVolume(0.f);
+        const engine::ClipId clip = late.LoadClip(Tone(0.1f));  // a copy: the clip may go
+        ASSERT_NE(clip, 0u);
+        EXPECT_EQ(late.LoadClip(engine::AudioClip{}), 0u) << "an empty clip has no id";
+        int made = 0;  // a clip made on demand is made when the device opens
+        engine::AudioClip onDemand;
+        onDemand.make = [&made] {
+            ++made;
+            return Tone(0.1f).samples;
+        };
+        const engine::ClipId later = late.LoadClip(onDemand);
+        ASSERT_NE(later, 0u);
+        EXPECT_EQ(late.Play(later, 2), 2);
+        EXPECT_EQ(late.Play(clip), 0) << "the first free channel";
+        late.Stop(0);
+        late.PlayMusic(std::make_unique<SquareStream>(0.2, 0.5f));
+        EXPECT_TRUE(late.IsPlaying(2));
+        EXPECT_FALSE(late.IsPlaying(0));
+        EXPECT_TRUE(late.IsMusicPlaying());
+        EXPECT_FALSE(std::filesystem::exists(file_)) << "the device opened before Open";
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        EXPECT_EQ(made, 0);
+
+        late.Open();
+        EXPECT_EQ(made, 1);
+        ASSERT_TRUE(late.playsSound());
+        EXPECT_TRUE(late.IsPlaying(2));
+        EXPECT_FALSE(late.IsPlaying(0));
+        EXPECT_FLOAT_EQ(late.channelVolume(2), 0.25f);
+        EXPECT_FLOAT_EQ(late.masterVolume(), 0.5f);
+        EXPECT_TRUE(late.IsMusicPlaying());
+        WaitWhilePlaying(late, 2);
+        for (int i = 0; i < 400 && late.IsMusicPlaying(); ++i) SDL_Delay(5);
+        EXPECT_FALSE(late.IsMusicPlaying()) << "the stream has ended";
+    }
+    // The tone at a quarter times a half, the music silent.
+    const int peak = Peak();
+    EXPECT_GT(peak, kAmplitude * 0.125f * 0.85f);
+    EXPECT_LT(peak, kAmplitude * 0.125f * 1.15f);
 }
 
 }  // namespace
