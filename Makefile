@@ -66,6 +66,7 @@ bench: build
 	./$(BUILD)/zorvat_bench
 	bash scripts/leaderboard-bench.sh $(BUILD)
 	bash scripts/verify-bench.sh $(BUILD)
+	bash scripts/startup-bench.sh ./$(BUILD)/zorvat
 
 # The bot over every map, mode and difficulty: build/balance/balance.md, .csv and lives.svg
 balance: build

@@ -12,7 +12,7 @@ packages=(
   clang libfuzzer-14-dev libclang-rt-14-dev
   libpq-dev postgresql postgresql-common openssl zlib1g-dev chromium
   libmicrohttpd-dev nginx
-  help2man lintian desktop-file-utils appstream curl
+  help2man lintian desktop-file-utils appstream curl time
 )
 
 # ZORVAT_DEPS_EXTRA adds names to the list (the script's own test asks for one that does not

@@ -43,12 +43,14 @@ ClipId LateAudio::LoadClip(const AudioClip& clip) {
         c.device = device_->LoadClip(clip);
         if (c.device == 0) return 0;
     } else {
-        // As a device that plays: the samples are made now, and an empty clip has no id.
-        if (!clip.Prepare()) return 0;
+        // A clip with nothing to play has no id. Samples made on demand are made when the device
+        // opens, after the first frame: a copy of the clip keeps how.
+        if (!clip.prepared() && !clip.make) return 0;
         c.copy = std::make_unique<AudioClip>();
         c.copy->name = clip.name;
         c.copy->sampleRate = clip.sampleRate;
         c.copy->samples = clip.samples;
+        c.copy->make = clip.make;
     }
     clips_.push_back(std::move(c));
     return static_cast<ClipId>(clips_.size());

@@ -45,8 +45,8 @@ class LateAudio : public Audio {
   private:
     AudioRequest request_;
     std::unique_ptr<Audio> device_;  // null until Open
-    // Ours, by id - 1: until Open a copy of the clip's samples (a device keeps a copy too), then
-    // the device's id of it.
+    // Ours, by id - 1: until Open a copy of the clip (a device keeps a copy too), then the
+    // device's id of it.
     struct Clip {
         std::unique_ptr<AudioClip> copy;
         ClipId device = 0;

@@ -20,6 +20,7 @@ void Transform::RefreshPosition() const {
         worldPosition_ = parent_->position() + offset_;
     }
     positionDirty_ = false;
+    Unsettle();
 }
 
 void Transform::RefreshRotation() const {
@@ -27,13 +28,20 @@ void Transform::RefreshRotation() const {
     rotationDirty_ = false;
 }
 
-void Transform::MarkDescendants(bool turned) {
+bool Transform::MarkDescendants(bool turned) {
+    if (!turned && movedBelow_) return false;
+    bool watched = false;
     for (Transform* c : children_) {
         c->positionDirty_ = true;
-        if (c->watched_) ++watchedMoves_;
+        if (c->watched_) {
+            ++watchedMoves_;
+            watched = true;
+        }
         if (turned) c->rotationDirty_ = c->offsetDirty_ = true;
-        if (!c->children_.empty()) c->MarkDescendants(turned);
+        if (!c->children_.empty() && c->MarkDescendants(turned)) watched = true;
     }
+    movedBelow_ = !watched;
+    return watched;
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
@@ -92,6 +100,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    // The new parent and its ancestors now hold this node's subtree, marked or not.
+    Unsettle();
     // The world transform hangs on another parent now.
     positionDirty_ = rotationDirty_ = offsetDirty_ = true;
     if (watched_) ++watchedMoves_;

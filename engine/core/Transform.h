@@ -67,7 +67,10 @@ class Transform {
 
     // Watched nodes count their world moves in one counter, so that what is worked out from
     // their positions (a count of neighbours) can be kept until one of them moves.
-    void SetWatched(bool on) { watched_ = on; }
+    void SetWatched(bool on) {
+        watched_ = on;
+        if (on) Unsettle();
+    }
     static uint64_t WatchedMoves() { return watchedMoves_; }
 
   private:
@@ -76,8 +79,14 @@ class Transform {
     void RefreshPosition() const;
     void SetPositionUnderParent(const glm::vec3& p);
     void RefreshRotation() const;
-    // Every node under this one: moved, and when `turned` also turned.
-    void MarkDescendants(bool turned);
+    // Every node under this one: moved, and when `turned` also turned. Returns whether one of
+    // them is watched.
+    bool MarkDescendants(bool turned);
+    // This node's ancestors may no longer all hold movedBelow_.
+    void Unsettle() const {
+        for (const Transform* a = parent_; a && a->movedBelow_; a = a->parent_)
+            a->movedBelow_ = false;
+    }
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -95,6 +104,10 @@ class Transform {
     mutable bool rotationDirty_ = false;
     mutable bool offsetDirty_ = true;
     bool watched_ = false;
+    // Every node under this one is marked moved and none is watched: marking them again would
+    // change nothing. A node whose children nobody reads (nothing draws them) moves without
+    // visiting them.
+    mutable bool movedBelow_ = false;
     static inline uint64_t watchedMoves_ = 0;
 };
 

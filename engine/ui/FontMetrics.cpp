@@ -1,5 +1,6 @@
 #include "engine/ui/FontMetrics.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/render/Renderer.h"
@@ -61,6 +62,11 @@ float FontMetrics::LineHeight(int pixelSize) {
     TTF_Font* f = FontFor(pixelSize, &ttf);
     if (!f) return Renderer::current().MeasureText("Ag", static_cast<float>(pixelSize)).y;
     return static_cast<float>(ttf->FontLineSkip(f));
+}
+
+TTF_Font* FontMetrics::Font(int pixelSize) {
+    const TtfLibrary* ttf = nullptr;
+    return FontFor(std::max(pixelSize, 1), &ttf);
 }
 
 bool FontMetrics::HasFont() {

@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
+typedef struct _TTF_Font TTF_Font;
+
 namespace engine::ui {
 
 class FontMetrics {
@@ -13,6 +15,9 @@ class FontMetrics {
     static glm::vec2 Measure(const std::string& text, int pixelSize);
     static float LineHeight(int pixelSize);
     static bool HasFont();
+    // The open font of `pixelSize`, null without one. The window's text cache draws with these
+    // too, so that each size is read and shaped once; they stay open until Shutdown.
+    static TTF_Font* Font(int pixelSize);
     // Closes the fonts (tests, exit).
     static void Shutdown();
 };

@@ -7,63 +7,51 @@
 namespace Zorvat {
 
 namespace {
-
-// Walks the list and keeps the first candidate whose key beats every earlier one strictly.
-template <typename Key, typename Better>
-int PickStrictBest(const std::vector<TargetCandidate>& candidates, Key key, Better better,
-                   double start) {
-    int best = -1;
-    double bestValue = start;
-    for (int i = 0; i < static_cast<int>(candidates.size()); ++i) {
-        const TargetCandidate& c = candidates[i];
-        if (c.invincible) continue;
-        const double value = key(c);
-        if (better(value, bestValue)) {
-            best = i;
-            bestValue = value;
-        }
-    }
-    return best;
-}
-
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-bool Less(double a, double b) {
-    return a < b;
-}
-bool Greater(double a, double b) {
-    return a > b;
-}
-
-double Distance(const TargetCandidate& c) {
-    return c.distance;
-}
-double Health(const TargetCandidate& c) {
-    return c.HP;
-}
-double Instance(const TargetCandidate& c) {
-    return c.instanceID;
-}
-
 }  // namespace
 
-int ChooseTarget(_TargetPriority priority, const std::vector<TargetCandidate>& candidates) {
+bool BestTarget::Picks(_TargetPriority priority) {
     switch (priority) {
         case _TargetPriority::Nearest:
-            return PickStrictBest(candidates, Distance, Less, kInf);
         case _TargetPriority::Furthest:
-            return PickStrictBest(candidates, Distance, Greater, -kInf);
         case _TargetPriority::Weakest:
-            return PickStrictBest(candidates, Health, Less, kInf);
         case _TargetPriority::Toughest:
-            // Starting from 0 leaves a creep at 0 HP or below unpicked.
-            return PickStrictBest(candidates, Health, Greater, 0.0);
         case _TargetPriority::First:
-            return PickStrictBest(candidates, Instance, Less, kInf);
         case _TargetPriority::Last:
-            return PickStrictBest(candidates, Instance, Greater, -kInf);
+            return true;
         default:
-            break;
+            return false;
+    }
+}
+
+BestTarget::BestTarget(_TargetPriority priority) : priority_(priority) {
+    greater_ = priority == _TargetPriority::Furthest || priority == _TargetPriority::Toughest ||
+               priority == _TargetPriority::Last;
+    // Toughest starts from 0, which leaves a creep at 0 HP or below unpicked.
+    value_ = priority == _TargetPriority::Toughest ? 0.0 : greater_ ? -kInf : kInf;
+}
+
+void BestTarget::Offer(const TargetCandidate& c, int place) {
+    if (c.invincible) return;
+    double value = c.distance;
+    if (priority_ == _TargetPriority::Weakest || priority_ == _TargetPriority::Toughest)
+        value = c.HP;
+    else if (priority_ == _TargetPriority::First || priority_ == _TargetPriority::Last)
+        value = c.instanceID;
+    // Strictly better, or as good and earlier in the list: walked in list order, the first
+    // candidate whose key beats every earlier one.
+    const bool better = greater_ ? value > value_ : value < value_;
+    if (better || (best_ >= 0 && value == value_ && place < best_)) {
+        best_ = place;
+        value_ = value;
+    }
+}
+
+int ChooseTarget(_TargetPriority priority, const std::vector<TargetCandidate>& candidates) {
+    if (BestTarget::Picks(priority)) {
+        BestTarget best(priority);
+        for (int i = 0; i < static_cast<int>(candidates.size()); ++i) best.Offer(candidates[i], i);
+        return best.chosen();
     }
     std::vector<int> eligible;
     for (int i = 0; i < static_cast<int>(candidates.size()); ++i)

@@ -41,20 +41,33 @@ void Unit::ScanForTarget() {
         return;
     }
 
-    // The live-creep query (GetCreepWithinRange) with its 75 game units of slack, into lists kept
-    // between scans: every tower without a target scans every frame, so nothing is allocated.
+    // The live-creep query (GetCreepWithinRange) with its 75 game units of slack.
+    const float radius =
+        (GetRange() * kGameUnitsPerWorldUnit + kQuerySlack) / kGameUnitsPerWorldUnit;
+    auto candidate = [&position](UnitCreep* creep) {
+        return TargetCandidate{glm::distance(position, creep->transform()->position()), creep->HP,
+                               creep->instanceID, creep->IsInvincible()};
+    };
+    if (BestTarget::Picks(targetPriority)) {
+        // A best key: chosen while the grid finds the creeps, their spawn order breaking ties.
+        BestTarget best(targetPriority);
+        UnitCreep* chosen = nullptr;
+        CreepGrid::ForEach(position, radius, [&](UnitCreep* creep, uint32_t index) {
+            const int before = best.chosen();
+            best.Offer(candidate(creep), static_cast<int>(index));
+            if (best.chosen() != before) chosen = creep;
+        });
+        if (chosen) target = chosen;
+        return;
+    }
+    // A draw needs the list in spawn order, into lists kept between scans.
     static std::vector<UnitCreep*> creeps;
     static std::vector<TargetCandidate> candidates;
     creeps.clear();
     candidates.clear();
-    CreepGrid::Query(position,
-                     (GetRange() * kGameUnitsPerWorldUnit + kQuerySlack) / kGameUnitsPerWorldUnit,
-                     creeps);
+    CreepGrid::Query(position, radius, creeps);
     if (creeps.empty()) return;
-
-    for (UnitCreep* creep : creeps)
-        candidates.push_back({glm::distance(position, creep->transform()->position()), creep->HP,
-                              creep->instanceID, creep->IsInvincible()});
+    for (UnitCreep* creep : creeps) candidates.push_back(candidate(creep));
     const int chosen = ChooseTarget(targetPriority, candidates);
     if (chosen >= 0) target = creeps[chosen];
 }

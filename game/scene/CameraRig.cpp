@@ -76,6 +76,24 @@ void CameraRig::FrameMap() {
                 *b = glm::max(*b, s);
             }
         };
+        // Whether every point shows within the margins: the answer of the box above, found
+        // sooner by stopping at the first point outside, tried first the next time (during the
+        // halving it is nearly always the same point).
+        size_t lastOutside = 0;
+        auto fits = [&] {
+            const glm::mat4 vp = camera.ViewProjection();
+            auto outside = [&](size_t i) {
+                const glm::vec2 s = engine::Camera::ToScreen(vp, camera.viewport, framePoints_[i]);
+                return s.x < lo.x || s.y < lo.y || s.x > hi.x || s.y > hi.y;
+            };
+            if (outside(lastOutside)) return false;
+            for (size_t i = 0; i < framePoints_.size(); ++i)
+                if (i != lastOutside && outside(i)) {
+                    lastOutside = i;
+                    return false;
+                }
+            return true;
+        };
         glm::vec3 mid(0.f);
         for (const glm::vec3& p : framePoints_) mid += p;
         focus = mid / static_cast<float>(framePoints_.size());
@@ -84,15 +102,14 @@ void CameraRig::FrameMap() {
         // the margins, and fitted once more.
         const float far = std::max(bounds.maxZoom, bounds.startZoom) * 3.f;
         for (int round = 0; round < 3; ++round) {
-            float nearZ = 1.f, farZ = far;
+            float nearZ = 1.f, farZ = far, tried = -1.f;
             for (int i = 0; i < 30; ++i) {
                 zoom = 0.5f * (nearZ + farZ);
+                // The same distance as the last trial: the same answer, and so on to the end.
+                if (zoom == tried) break;
+                tried = zoom;
                 ApplyUnclamped();
-                glm::vec2 a, b;
-                box(&a, &b);
-                const bool fits = a.x >= lo.x && a.y >= lo.y && b.x <= hi.x && b.y <= hi.y &&
-                                  (b.x - a.x) <= (hi.x - lo.x) && (b.y - a.y) <= (hi.y - lo.y);
-                (fits ? farZ : nearZ) = zoom;
+                (fits() ? farZ : nearZ) = zoom;
             }
             zoom = farZ;
             ApplyUnclamped();

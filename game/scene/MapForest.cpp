@@ -39,9 +39,14 @@ bool MapForest::Blocked(const MapData& map, const glm::vec3& p, float radius) {
     return false;
 }
 
-MapForest::MapForest(const MapData& map) : foliage_(map.theme.foliage) {
+MapForest::MapForest(const MapData& map) : unplaced_(map), foliage_(map.theme.foliage) {
     order = kOrder;
     sameForCamera = true;  // drawn again only when the camera moves
+}
+
+void MapForest::Place() {
+    if (!unplaced_) return;
+    const MapData& map = *unplaced_;
     Lcg rng{map.decorSeed * 2654435761u + 1u};
     const glm::vec2 lo = map.camera.min - kSpread, hi = map.camera.max + kSpread;
     // Bounded attempts: a crowded map simply gets fewer trees.
@@ -57,9 +62,11 @@ MapForest::MapForest(const MapData& map) : foliage_(map.theme.foliage) {
         });
         if (!crowded) trees_.push_back(t);
     }
+    unplaced_.reset();
 }
 
 void MapForest::Draw(engine::Renderer& r, const engine::Camera& cam) {
+    Place();
     order_.resize(trees_.size());
     for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
     std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {

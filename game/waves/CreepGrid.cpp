@@ -159,6 +159,21 @@ void CreepGrid::Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*
     }
 }
 
+void CreepGrid::ForEachCall(const glm::vec3& pos, float radius, void* found,
+                            void (*call)(void*, UnitCreep*, uint32_t)) {
+    const auto& list = SpawnManager::allCreepList;
+    if (list.size() < kGridFrom) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            UnitCreep* creep = list[i].Get();
+            if (creep && !creep->dead &&
+                glm::distance(creep->gameObject()->transform().position(), pos) <= radius)
+                call(found, creep, static_cast<uint32_t>(i));
+        }
+        return;
+    }
+    Visit(pos, radius, [found, call](const Entry& e) { call(found, e.creep, e.index); });
+}
+
 size_t CreepGrid::Count(const glm::vec3& pos, float radius) {
     size_t n = 0;
     if (SpawnManager::allCreepList.size() < kGridFrom) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,16 @@ class CreepGrid {
     // Creeps of the registry, not dead, within `radius` world units (3D) of `pos`, appended to
     // `out` in registry order.
     static void Query(const glm::vec3& pos, float radius, std::vector<UnitCreep*>& out);
+    // Calls `found(creep, index)` for each creep Query would give, `index` being its place in
+    // the registry, in no set order: for a choice among them that needs no list.
+    template <typename Found>
+    static void ForEach(const glm::vec3& pos, float radius, Found&& found) {
+        using F = std::remove_reference_t<Found>;
+        ForEachCall(pos, radius, &found,
+                    [](void* f, UnitCreep* c, uint32_t i) { (*static_cast<F*>(f))(c, i); });
+    }
+    static void ForEachCall(const glm::vec3& pos, float radius, void* found,
+                            void (*call)(void*, UnitCreep*, uint32_t));
     // How many creeps Query would give, without gathering or ordering them.
     static size_t Count(const glm::vec3& pos, float radius);
     // What a count of creeps depends on: equal stamps, equal counts.

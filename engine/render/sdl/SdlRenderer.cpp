@@ -245,16 +245,23 @@ static_assert(offsetof(Vertex, pos) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-void SdlRenderer::Append(std::vector<SDL_Vertex>& to, const Vertex* v, size_t count) {
+void SdlRenderer::Append(std::vector<SDL_Vertex>& to, const void* v, size_t count) {
     const size_t at = to.size();
     to.resize(at + count);
     std::memcpy(to.data() + at, v, count * sizeof(SDL_Vertex));
 }
 
-void SdlRenderer::Queue(SDL_Texture* t, const SDL_Vertex* v, size_t count) {
+void SdlRenderer::Queue(SDL_Texture* t, const void* v, size_t count) {
     if (t != pendingTex_) Flush();
     pendingTex_ = t;
-    pending_.insert(pending_.end(), v, v + count);
+    const auto* from = static_cast<const SDL_Vertex*>(v);
+    while (count > 0) {
+        const size_t part = std::min(count, kPartVertices - pending_.size() % kPartVertices);
+        Append(pending_, from, part);
+        from += part;
+        count -= part;
+        if (pending_.size() >= kPartVertices) Flush();
+    }
 }
 
 void SdlRenderer::DrawTriangles(const Vertex* v, size_t count, TextureId tex) {
@@ -264,9 +271,7 @@ void SdlRenderer::DrawTriangles(const Vertex* v, size_t count, TextureId tex) {
     SDL_Texture* t = Find(tex, &known);
     if (!known) return;
     EndLayers();
-    if (t != pendingTex_) Flush();
-    pendingTex_ = t;
-    Append(pending_, v, count);
+    Queue(t, v, count);
 }
 
 void SdlRenderer::DrawLayered(int layer, const Vertex* v, size_t count, TextureId tex) {

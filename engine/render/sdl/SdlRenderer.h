@@ -30,6 +30,9 @@ class SdlRenderer : public Renderer {
     static inline bool keepFrames = true;
     // At most this many threads for a software OpenGL's rasteriser (see Create).
     static constexpr unsigned kSoftwareThreads = 4;
+    // Triangles go to SDL in runs of at most this many vertices, each handed over (HandOver):
+    // SDL's queue and the driver's copy of them then hold one run, not a whole map's forest.
+    static constexpr size_t kPartVertices = 3 * 2048;
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -71,8 +74,10 @@ class SdlRenderer : public Renderer {
     // Lets the OpenGL driver start drawing what it was given so far (see handOver_).
     void HandOver();
     SDL_Texture* Find(TextureId tex, bool* known) const;
-    void Append(std::vector<SDL_Vertex>& to, const Vertex* v, size_t count);
-    void Queue(SDL_Texture* t, const SDL_Vertex* v, size_t count);
+    // Copies `count` vertices (the engine's or SDL's, laid out alike) to the end of `to`.
+    void Append(std::vector<SDL_Vertex>& to, const void* v, size_t count);
+    // Waits them to be drawn with `t`, sent in runs of kPartVertices.
+    void Queue(SDL_Texture* t, const void* v, size_t count);
     std::vector<SDL_Vertex>& LayerOf(int layer, SDL_Texture* t);
     void ClearIfDue();  // the frame's clear, left until something is drawn
     bool WritePng(const std::string& path, int w, int h);  // the current target's pixels

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/sdl/SdlExtraLibraries.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace engine {
 namespace {
@@ -26,8 +27,6 @@ SdlTextCache::SdlTextCache(SDL_Renderer* r) : renderer_(r) {
 
 SdlTextCache::~SdlTextCache() {
     Clear();
-    for (auto& [size, font] : fonts_) ttf_->CloseFont(font);
-    fonts_.clear();
 }
 
 std::string SdlTextCache::FindFontFile() {
@@ -48,8 +47,8 @@ std::string SdlTextCache::FindFontFile() {
 }
 
 TTF_Font* SdlTextCache::Font(int pixelSize) {
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = fontFile_.empty() ? nullptr : ttf_->OpenFont(fontFile_.c_str(), pixelSize);
+    // The fonts text is measured with: one open font of each size for both.
+    TTF_Font* font = fontFile_.empty() ? nullptr : ui::FontMetrics::Font(pixelSize);
     if (!font) {
         if (!warned_)
             Log::Warning(fontFile_.empty()
@@ -58,7 +57,6 @@ TTF_Font* SdlTextCache::Font(int pixelSize) {
         warned_ = true;
         return nullptr;
     }
-    fonts_[pixelSize] = font;
     return font;
 }
 

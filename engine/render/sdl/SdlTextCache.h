@@ -1,5 +1,6 @@
-// Rendered text lines kept as textures: fonts opened per pixel size, lines drawn white and tinted
-// at draw time, the cache emptied when it grows large. No font on the system: text is not drawn.
+// Rendered text lines kept as textures: the measuring fonts of each pixel size (FontMetrics),
+// lines drawn white and tinted at draw time, the cache emptied when it grows large. No font on the
+// system: text is not drawn.
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
@@ -43,7 +44,6 @@ class SdlTextCache {
     const TtfLibrary* ttf_ = nullptr;  // null when the font library cannot be opened
     std::string fontFile_;
     bool warned_ = false;
-    std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<int, std::string>, Line> lines_;
 };
 

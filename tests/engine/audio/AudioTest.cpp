@@ -205,7 +205,15 @@ TEST_F(AudioTest, ALateDeviceStartsWhatItWasAskedWhenItOpens) {
         const engine::ClipId clip = late.LoadClip(Tone(0.1f));  // a copy: the clip may go
         ASSERT_NE(clip, 0u);
         EXPECT_EQ(late.LoadClip(engine::AudioClip{}), 0u) << "an empty clip has no id";
-        EXPECT_EQ(late.Play(clip, 2), 2);
+        int made = 0;  // a clip made on demand is made when the device opens
+        engine::AudioClip onDemand;
+        onDemand.make = [&made] {
+            ++made;
+            return Tone(0.1f).samples;
+        };
+        const engine::ClipId later = late.LoadClip(onDemand);
+        ASSERT_NE(later, 0u);
+        EXPECT_EQ(late.Play(later, 2), 2);
         EXPECT_EQ(late.Play(clip), 0) << "the first free channel";
         late.Stop(0);
         late.PlayMusic(std::make_unique<SquareStream>(0.2, 0.5f));
@@ -214,8 +222,10 @@ TEST_F(AudioTest, ALateDeviceStartsWhatItWasAskedWhenItOpens) {
         EXPECT_TRUE(late.IsMusicPlaying());
         EXPECT_FALSE(std::filesystem::exists(file_)) << "the device opened before Open";
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        EXPECT_EQ(made, 0);
 
         late.Open();
+        EXPECT_EQ(made, 1);
         ASSERT_TRUE(late.playsSound());
         EXPECT_TRUE(late.IsPlaying(2));
         EXPECT_FALSE(late.IsPlaying(0));

@@ -1,5 +1,6 @@
 // Cached world transforms and active-in-hierarchy flags agree, bit for bit, with a fresh walk up
-// the parents after any mix of moves, turns, scalings, switches and re-parenting.
+// the parents after any mix of moves, turns, scalings, switches and re-parenting; watched nodes
+// count every move of theirs, read or not.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -43,10 +44,23 @@ TEST(TransformCacheTest, CachedValuesMatchAFreshWalkThroughRandomEdits) {
         return glm::vec3(Random::Range(-5.f, 5.f), Random::Range(-5.f, 5.f),
                          Random::Range(-5.f, 5.f));
     };
+    std::vector<bool> watched(objs.size(), false);
+    // Watched nodes at or under t: each counts one move when t moves.
+    auto watchedUnder = [&](const Transform& t) {
+        int n = 0;
+        for (size_t i = 0; i < objs.size(); ++i)
+            for (const Transform* a = &objs[i]->transform(); a; a = a->parent())
+                if (a == &t) n += watched[i] ? 1 : 0;
+        return n;
+    };
     for (int step = 0; step < 4000; ++step) {
-        GameObject* g = objs[Random::Range(0, 12)];
+        const int which = Random::Range(0, 12);
+        GameObject* g = objs[which];
         Transform& t = g->transform();
-        switch (Random::Range(0, 9)) {
+        const uint64_t movesBefore = Transform::WatchedMoves();
+        const int kind = Random::Range(0, 10);
+        const int expectMoves = kind <= 1 ? watchedUnder(t) : -1;
+        switch (kind) {
             case 0:
                 t.SetPosition(v3());
                 break;
@@ -76,13 +90,23 @@ TEST(TransformCacheTest, CachedValuesMatchAFreshWalkThroughRandomEdits) {
                 if (!below) t.SetParent(&p->transform(), Random::Range(0, 2) == 0);
                 break;
             }
-            default:
+            case 8:
                 t.SetParent(nullptr);
                 break;
+            default:
+                watched[which] = !watched[which];
+                t.SetWatched(watched[which]);
+                break;
         }
-        // Reading only some nodes leaves others stale, as a frame does.
+        if (expectMoves >= 0) {
+            ASSERT_EQ(Transform::WatchedMoves() - movesBefore, static_cast<uint64_t>(expectMoves))
+                << "step " << step;
+        }
+        // Reading only some nodes leaves others stale, as a frame does; in some stretches
+        // hardly any is read, as in a frame that draws nothing.
+        const bool sparse = (step / 300) % 2 == 1;
         for (GameObject* o : objs) {
-            if (Random::Range(0, 3) == 0) continue;
+            if (sparse ? Random::Range(0, 8) != 0 : Random::Range(0, 3) == 0) continue;
             const Transform& ot = o->transform();
             ASSERT_TRUE(SameBits(ot.position(), WalkPosition(ot))) << "step " << step;
             ASSERT_TRUE(SameBits(ot.rotation(), WalkRotation(ot))) << "step " << step;

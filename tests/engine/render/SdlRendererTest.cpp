@@ -195,6 +195,40 @@ TEST_F(SdlRendererTest, LayersDrawInTheirOrderWithOneCallPerTexture) {
     r_->DestroyTexture(tex);
 }
 
+// A run longer than SDL is sent at once (a map's forest) goes in parts: every triangle is drawn,
+// those at the parts' seams too, directly and from a layer alike.
+TEST_F(SdlRendererTest, ALongRunGoesInPartsAndDrawsEveryTriangle) {
+    const engine::Color bg{0, 0, 0}, red{220, 40, 40}, green{30, 200, 60};
+    std::vector<engine::Vertex> cells;  // 64 x 40 squares of 4 pixels, 5 apart, red and green
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const glm::vec2 a(5.f * static_cast<float>(x), 5.f * static_cast<float>(y));
+            engine::Renderer::AppendQuad(cells, a, a + glm::vec2(4, 0), a + glm::vec2(4, 4),
+                                         a + glm::vec2(0, 4), (x + y) % 2 ? red : green);
+        }
+    ASSERT_GT(cells.size(), 2 * engine::SdlRenderer::kPartVertices);
+    const int parts = static_cast<int>((cells.size() + engine::SdlRenderer::kPartVertices - 1) /
+                                       engine::SdlRenderer::kPartVertices);
+    for (const bool layered : {false, true}) {
+        r_->BeginFrame(bg);
+        if (layered)
+            r_->DrawLayered(0, cells);
+        else
+            r_->DrawTriangles(cells);
+        r_->EndFrame();
+        EXPECT_EQ(r_->drawCalls(), parts) << layered;
+        SDL_Surface* s = Shot();
+        ASSERT_NE(s, nullptr);
+        int wrong = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x)
+                wrong += At(s, 5 * x + 2, 5 * y + 2) != ((x + y) % 2 ? red : green);
+        EXPECT_EQ(wrong, 0) << layered;
+        EXPECT_EQ(At(s, 4, 4), bg);  // between the squares
+        SDL_FreeSurface(s);
+    }
+}
+
 TEST(SdlRendererNoKeptFrames, DrawsStraightIntoTheWindowAndSavesNoScreenshot) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();

@@ -24,13 +24,21 @@ struct ChoiceCase {
 };
 
 // Cases print by name, so test listings stay readable and stable.
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TargetChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(TargetChoiceTable, PicksByPriority) {
     const ChoiceCase& c = GetParam();
     EXPECT_EQ(ChooseTarget(c.priority, c.candidates), c.expected);
+    // Offered one at a time from the back, as a scan may find them, the choice is the same.
+    if (!Zorvat::BestTarget::Picks(c.priority)) return;
+    Zorvat::BestTarget best(c.priority);
+    for (int i = static_cast<int>(c.candidates.size()) - 1; i >= 0; --i)
+        best.Offer(c.candidates[static_cast<size_t>(i)], i);
+    EXPECT_EQ(best.chosen(), c.expected);
 }
 
 // Lists are in spawn order, as the live-creep query returns them.

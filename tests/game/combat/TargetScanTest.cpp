@@ -66,22 +66,31 @@ TEST_F(TargetScanTest, KeepsATargetInRangeOverACloserCreep) {
 }
 
 TEST_F(TargetScanTest, PrioritiesWithTiesToTheEarlierSpawn) {
-    // Spawn order: a, b, c, d. Distances 1, 1.5, 1 and 1.5; HP 30, 80, 30, 80.
-    UnitCreep* a = Creep(1, 30, 5);
-    UnitCreep* b = Creep(-1.5f, 80, 3);
-    UnitCreep* c = Creep(-1, 30, 9);
-    Creep(1.5f, 80, 9);  // d ties with b on distance and HP, with c on instance
-    struct Case {
-        _TargetPriority priority;
-        Unit* expected;
-    };
-    for (const Case k : {Case{_TargetPriority::Nearest, a}, Case{_TargetPriority::Furthest, b},
-                         Case{_TargetPriority::Weakest, a}, Case{_TargetPriority::Toughest, b},
-                         Case{_TargetPriority::First, b}, Case{_TargetPriority::Last, c}}) {
-        tower->target = nullptr;
-        tower->targetPriority = k.priority;
-        tower->ScanForTarget();
-        EXPECT_EQ(tower->target.Get(), k.expected) << TargetPriorityName(k.priority);
+    // Alone the four are walked in spawn order; in a crowd the grid finds them cell by cell, c
+    // before a (further down x), and the ties must still go to the earlier spawn.
+    for (const bool crowd : {false, true}) {
+        SpawnManager::allCreepList.clear();
+        const float s = crowd ? 4.f : 1.f;
+        tower->range = 129 * s;
+        // Spawn order: a, b, c, d. Distances 1, 1.5, 1 and 1.5 (times s); HP 30, 80, 30, 80.
+        UnitCreep* a = Creep(1 * s, 30, 5);
+        UnitCreep* b = Creep(-1.5f * s, 80, 3);
+        UnitCreep* c = Creep(-1 * s, 30, 9);
+        Creep(1.5f * s, 80, 9);  // d ties with b on distance and HP, with c on instance
+        for (int i = 0; crowd && i < 70; ++i) Creep(40.f + i, 10, 100 + i);  // out of range
+        struct Case {
+            _TargetPriority priority;
+            Unit* expected;
+        };
+        for (const Case k : {Case{_TargetPriority::Nearest, a}, Case{_TargetPriority::Furthest, b},
+                             Case{_TargetPriority::Weakest, a}, Case{_TargetPriority::Toughest, b},
+                             Case{_TargetPriority::First, b}, Case{_TargetPriority::Last, c}}) {
+            tower->target = nullptr;
+            tower->targetPriority = k.priority;
+            tower->ScanForTarget();
+            EXPECT_EQ(tower->target.Get(), k.expected)
+                << TargetPriorityName(k.priority) << (crowd ? " in a crowd" : "");
+        }
     }
 }
 
