@@ -37,6 +37,7 @@ void Percentiles(benchmark::State& state, std::vector<double> v, const std::stri
     state.counters[name + "_p50_ms"] = v[v.size() / 2] / 1000.0;
     state.counters[name + "_p99_ms"] = v[std::min(v.size() - 1, v.size() * 99 / 100)] / 1000.0;
     state.counters[name + "_worst_ms"] = v.back() / 1000.0;
+    state.counters[name + "_p10_ms"] = v[v.size() / 10] / 1000.0;
 }
 
 void BM_DrawCrowdedFrame(benchmark::State& state) {

@@ -49,6 +49,23 @@ glm::vec4 Renderer::VisibleBounds(int w, int h, const uint32_t* rgba) {
     return {u(x0 - 1), v(y0 - 1), u(x1 + 2), v(y1 + 2)};
 }
 
+std::vector<uint32_t> Renderer::SpotPixels(int size) {
+    std::vector<uint32_t> px(static_cast<size_t>(size) * static_cast<size_t>(size));
+    const float half = static_cast<float>(size) * 0.5f;
+    // Its rim half a texel in, so filtering at the quad's edge reads only clear texels.
+    const float radius = half - 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - half,
+                                       static_cast<float>(y) + 0.5f - half);
+            const float cover = std::clamp(radius - d + 0.5f, 0.f, 1.f);
+            const auto a = static_cast<uint32_t>(std::lround(cover * 255.f));
+            px[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] =
+                (a << 24) | 0x00ffffffu;
+        }
+    return px;
+}
+
 void Renderer::AppendQuad(std::vector<Vertex>& out, glm::vec2 a, glm::vec2 b, glm::vec2 c,
                           glm::vec2 d, Color col) {
     out.insert(out.end(), {Vertex{a, col}, Vertex{b, col}, Vertex{c, col}, Vertex{a, col},

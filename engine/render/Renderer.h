@@ -91,6 +91,12 @@ class Renderer {
     virtual bool BeginKeptLayer(uint64_t /*key*/) { return true; }
     virtual void EndKeptLayer() {}
 
+    // A round white spot filling its square texture, its rim a pixel soft (alpha is the cover):
+    // a small disc drawn as one quad of it instead of a fan of triangles. 0 where the back end
+    // has none; callers then draw the fan.
+    virtual TextureId Spot() const { return 0; }
+    static std::vector<uint32_t> SpotPixels(int size);
+
     // Draw calls the back end made for the last finished frame (0 where it keeps no count).
     virtual int drawCalls() const { return 0; }
 

@@ -81,12 +81,15 @@ WorldBatch::WorldBatch(const Camera& cam)
       near_(cam.nearClip),
       scratch_(TakeScratch()),
       verts_(scratch_->verts),
+      spotVerts_(scratch_->spotVerts),
+      spots_(scratch_->spots),
       clipA_(scratch_->clipA),
       clipB_(scratch_->clipB),
       ring_(scratch_->ring),
       ringView_(scratch_->ringView),
       screen_(scratch_->screen) {
     verts_.clear();
+    spots_.clear();
 }
 
 WorldBatch::~WorldBatch() {
@@ -211,22 +214,53 @@ void WorldBatch::Band(const std::vector<glm::vec3>& pts, float width, Color c, b
     for (size_t i = 0; i < n; ++i) GroundDisc(pts[i], half, c, 20);
 }
 
+float WorldBatch::PixelsAt(const glm::vec3& centre, float radius) const {
+    // Camera::PixelsPerUnitAt, from the parts made once.
+    const float depth = std::max(glm::dot(centre - cam_.position, parts_.forward), near_);
+    return radius * cam_.viewport.y * 0.5f / (depth * parts_.tanHalfFov);
+}
+
 void WorldBatch::BillboardDisc(const glm::vec3& centre, float radius, Color c) {
     const glm::vec3 v = ToView(centre);
     if (v.z > -near_) return;
-    // Camera::PixelsPerUnitAt, from the parts made once.
-    const float depth = std::max(glm::dot(centre - cam_.position, parts_.forward), near_);
-    const float perUnit = cam_.viewport.y * 0.5f / (depth * parts_.tanHalfFov);
-    Renderer::AppendDisc(verts_, ViewToScreen(v), radius * perUnit, c);
+    Renderer::AppendDisc(verts_, ViewToScreen(v), PixelsAt(centre, radius), c);
+}
+
+void WorldBatch::BillboardSpot(const glm::vec3& centre, float radius, Color c) {
+    const glm::vec3 v = ToView(centre);
+    if (v.z > -near_) return;
+    const float px = PixelsAt(centre, radius);
+    if (px > 0.f) spots_.push_back({ViewToScreen(v), px, c});
+}
+
+TextureId WorldBatch::SpotsFor(const Renderer& r) {
+    spotVerts_.clear();
+    const TextureId tex = r.Spot();
+    for (const SpotAt& s : spots_) {
+        if (!tex) {
+            Renderer::AppendDisc(verts_, s.centre, s.radius, s.color);
+            continue;
+        }
+        const glm::vec2 a = s.centre - glm::vec2(s.radius), b = s.centre + glm::vec2(s.radius);
+        const Vertex tl{a, s.color, {0.f, 0.f}}, tr{{b.x, a.y}, s.color, {1.f, 0.f}};
+        const Vertex br{b, s.color, {1.f, 1.f}}, bl{{a.x, b.y}, s.color, {0.f, 1.f}};
+        spotVerts_.insert(spotVerts_.end(), {tl, tr, br, tl, br, bl});
+    }
+    spots_.clear();
+    return tex;
 }
 
 void WorldBatch::Flush(Renderer& r) {
+    const TextureId spot = SpotsFor(r);
     r.DrawTriangles(verts_);
+    r.DrawTriangles(spotVerts_, spot);
     verts_.clear();
 }
 
 void WorldBatch::FlushLayered(Renderer& r, int layer) {
+    const TextureId spot = SpotsFor(r);
     r.DrawLayered(layer, verts_);
+    r.DrawLayered(layer, spotVerts_, spot);
     verts_.clear();
 }
 

@@ -29,6 +29,9 @@ class WorldBatch {
     void Band(const std::vector<glm::vec3>& pts, float width, Color c, bool closed = false);
     // A screen-facing disc whose size follows the distance, like a sprite.
     void BillboardDisc(const glm::vec3& centre, float radius, Color c);
+    // The same as a round spot with a soft rim, one quad of the renderer's Spot texture where
+    // it has one (a fan of triangles where not): for the many small discs of particles.
+    void BillboardSpot(const glm::vec3& centre, float radius, Color c);
 
     void Flush(Renderer& r);  // draws what was collected and empties the batch
     // The same into one of the layers of the drawing run (Renderer::DrawLayered).
@@ -46,8 +49,14 @@ class WorldBatch {
   private:
     // A batch's storage, kept between batches: a drawable makes one or two batches a frame,
     // and growing fresh vectors for each cost more than drawing their shapes.
+    struct SpotAt {
+        glm::vec2 centre;
+        float radius;
+        Color color;
+    };
     struct Scratch {
-        std::vector<Vertex> verts;
+        std::vector<Vertex> verts, spotVerts;
+        std::vector<SpotAt> spots;
         std::vector<glm::vec3> clipA, clipB, ring, ringView;
         std::vector<glm::vec2> screen;
     };
@@ -58,6 +67,10 @@ class WorldBatch {
 
     glm::vec3 ToView(const glm::vec3& w) const;
     glm::vec2 ViewToScreen(const glm::vec3& v) const;
+    // The spots as quads of the renderer's texture; as discs into verts_ where it has none.
+    TextureId SpotsFor(const Renderer& r);
+    // Screen radius of a world radius at a view point in front of the near plane.
+    float PixelsAt(const glm::vec3& centre, float radius) const;
 
     const Camera& cam_;
     const CameraParts& parts_;
@@ -65,6 +78,8 @@ class WorldBatch {
     float near_;
     std::unique_ptr<Scratch> scratch_;
     std::vector<Vertex>& verts_;
+    std::vector<Vertex>& spotVerts_;
+    std::vector<SpotAt>& spots_;
     std::vector<glm::vec3>&clipA_, &clipB_, &ring_, &ringView_;
     std::vector<glm::vec2>& screen_;
 };

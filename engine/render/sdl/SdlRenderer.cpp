@@ -73,6 +73,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w
         r->handOver_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     SDL_GetRendererOutputSize(r->sdl_, &r->width_, &r->height_);
     r->text_ = std::make_unique<SdlTextCache>(r->sdl_);
+    // Small enough that a spot of a few pixels is not sampled from far apart texels.
+    constexpr int kSpotSize = 16;
+    r->spot_ = r->CreateTexture(kSpotSize, kSpotSize, SpotPixels(kSpotSize).data());
     // Lines waiting in the layers are drawn before the cache lets their textures go.
     r->text_->beforeClear = [p = r.get()] {
         p->EndLayers();

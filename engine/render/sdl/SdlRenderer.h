@@ -55,6 +55,7 @@ class SdlRenderer : public Renderer {
     TextureId CreateTexture(int w, int h, const uint32_t* rgba) override;
     void DestroyTexture(TextureId tex) override;
     glm::vec4 VisibleBounds(TextureId tex) const override;
+    TextureId Spot() const override { return spot_; }
     bool SaveScreenshot(const std::string& path) override;
     void SaveNextFrame(const std::string& path, std::function<void(bool)> done) override;
     bool BeginKeptLayer(uint64_t key) override;
@@ -105,6 +106,7 @@ class SdlRenderer : public Renderer {
     std::map<TextureId, SDL_Texture*> textures_;
     std::map<TextureId, glm::vec4> bounds_;  // VisibleBounds of each texture
     TextureId nextTexture_ = 1;
+    TextureId spot_ = 0;               // see Renderer::Spot
     std::vector<SDL_Vertex> pending_;  // triangles not sent yet, all of `pendingTex_`
     SDL_Texture* pendingTex_ = nullptr;
     int calls_ = 0, lastCalls_ = 0;

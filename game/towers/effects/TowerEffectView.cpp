@@ -43,7 +43,7 @@ void Rising(engine::WorldBatch& b, const glm::vec3& c, float age, int count, flo
         const glm::vec3 p = c + glm::vec3(std::cos(ang) * rad * (1.f - phase * 0.5f),
                                           0.1f + phase * height, std::sin(ang) * rad);
         const Color col = from.Lerp(to, phase).WithAlpha(Alpha((1.f - phase) * 0.9f));
-        b.BillboardDisc(p, size * (1.f - 0.6f * phase), col);
+        b.BillboardSpot(p, size * (1.f - 0.6f * phase), col);
     }
 }
 
@@ -165,12 +165,12 @@ void TowerEffectView::Draw(engine::Renderer& r, const engine::Camera& cam) {
         case K::Polar:
             for (int i = 0; i < 3; ++i) {
                 const float ang = age * 2.f + i * 2.094f;
-                b.BillboardDisc(c + glm::vec3(std::cos(ang) * 0.35f, 0.9f, std::sin(ang) * 0.35f),
+                b.BillboardSpot(c + glm::vec3(std::cos(ang) * 0.35f, 0.9f, std::sin(ang) * 0.35f),
                                 0.07f, col);
             }
             break;
         case K::Jinx:
-            b.BillboardDisc(c + glm::vec3(0.f, 1.25f + 0.05f * std::sin(age * 4.f), 0.f), 0.11f,
+            b.BillboardSpot(c + glm::vec3(0.f, 1.25f + 0.05f * std::sin(age * 4.f), 0.f), 0.11f,
                             col.WithAlpha(220));
             break;
         case K::Geyser: {
@@ -194,7 +194,7 @@ void TowerEffectView::Draw(engine::Renderer& r, const engine::Camera& cam) {
             Rising(b, c, age, 10, 1.2f, 1.2f, 0.25f, col, Color(255, 255, 255), 1.f);
             break;
         case K::Money:
-            b.BillboardDisc(c + glm::vec3(0.f, 0.8f + age, 0.f), 0.15f,
+            b.BillboardSpot(c + glm::vec3(0.f, 0.8f + age, 0.f), 0.15f,
                             col.WithAlpha(Alpha(1.f - age)));
             break;
         case K::Life: {
@@ -217,7 +217,7 @@ void TowerEffectView::Draw(engine::Renderer& r, const engine::Camera& cam) {
                 const float phase = std::fmod(age * 1.5f + Hash(i, 5), 1.f);
                 const glm::vec3 p = c + glm::vec3((Hash(i, 6) - 0.5f) * 2.f, 2.f * (1.f - phase),
                                                   (Hash(i, 7) - 0.5f) * 2.f);
-                b.BillboardDisc(p, 0.06f, col);
+                b.BillboardSpot(p, 0.06f, col);
             }
             break;
         case K::Obliteration:

@@ -50,10 +50,10 @@ engine::GameObject* BuildMatchInterface() {
     c->scaler.referenceResolution = {1280.f, 720.f};
 
     auto* main = canvas->AddComponent<UIMainControl>();
-    for (int e = 0; e <= 6; ++e) main->zorIconList.push_back(UIIconArt::Element(e));
-    for (int t = 0; t <= 6; ++t) main->creepTypeSpriteList.push_back(UIIconArt::CreepType(t));
-    main->abilityTypeSpriteList.push_back(nullptr);  // None has no icon
-    for (int a = 1; a <= 10; ++a) main->abilityTypeSpriteList.push_back(UIIconArt::Ability(a));
+    // The slots only: each icon is painted when first asked for (a first frame shows few).
+    main->zorIconList.resize(7);
+    main->creepTypeSpriteList.resize(7);
+    main->abilityTypeSpriteList.resize(11);  // 0, None, has no icon
     main->scalerList.push_back(&c->scaler);
     canvas->AddComponent<InterfaceScale>();
     DisplaySettings::Load();  // the colour-blind marks of the settings

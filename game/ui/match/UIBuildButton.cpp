@@ -117,7 +117,11 @@ void UIBuildButton::Start() {
                 UIButton::Clone(buttonList[0].rootObj, "BuildButton" + std::to_string(i + 1)));
         UIButton& b = buttonList[i];
         UnitTower* tpl = towers[i];
-        b.imgIcon->sprite = UITowerIconControl::GetTowerIcon(TowerNumber(tpl->type));
+        // Painted when the panel first shows: it is closed when a match starts.
+        b.imgIcon->sprite = nullptr;
+        b.imgIcon->makeSprite = [number = TowerNumber(tpl->type)] {
+            return UITowerIconControl::GetTowerIcon(number);
+        };
         b.imgIcon->gameObject()->SetActive(true);
         b.SetHighlight(false);
         b.label->text = i < 9 ? std::to_string(i + 1) : "";

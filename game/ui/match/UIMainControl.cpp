@@ -11,6 +11,7 @@
 #include "game/core/GameControl.h"
 #include "game/scene/CameraRig.h"
 #include "game/towers/UnitTower.h"
+#include "game/ui/art/UIIconArt.h"
 #include "game/ui/kit/UI.h"
 #include "game/ui/kit/UIFade.h"
 #include "game/ui/match/UIBuildButton.h"
@@ -63,19 +64,25 @@ void UIMainControl::OnDisable() {
 }
 
 engine::ui::SpritePtr UIMainControl::GetZorIcon(int ID) {
-    return instance->zorIconList.at(static_cast<size_t>(ID));
+    engine::ui::SpritePtr& icon = instance->zorIconList.at(static_cast<size_t>(ID));
+    if (!icon) icon = UIIconArt::Element(ID);
+    return icon;
 }
 
 engine::ui::SpritePtr UIMainControl::GetCreepIcon(int ID) {
     if (!instance || ID < 0 || ID >= static_cast<int>(instance->creepTypeSpriteList.size()))
         return nullptr;
-    return instance->creepTypeSpriteList[static_cast<size_t>(ID)];
+    engine::ui::SpritePtr& icon = instance->creepTypeSpriteList[static_cast<size_t>(ID)];
+    if (!icon) icon = UIIconArt::CreepType(ID);
+    return icon;
 }
 
 engine::ui::SpritePtr UIMainControl::GetCAbilityIcon(int ID) {
-    if (!instance || ID < 0 || ID >= static_cast<int>(instance->abilityTypeSpriteList.size()))
+    if (!instance || ID < 1 || ID >= static_cast<int>(instance->abilityTypeSpriteList.size()))
         return nullptr;
-    return instance->abilityTypeSpriteList[static_cast<size_t>(ID)];
+    engine::ui::SpritePtr& icon = instance->abilityTypeSpriteList[static_cast<size_t>(ID)];
+    if (!icon) icon = UIIconArt::Ability(ID);
+    return icon;
 }
 
 // Screen pixels to interface units: the inverse of the canvas's own scale, so that both scaler

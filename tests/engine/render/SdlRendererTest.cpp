@@ -102,6 +102,23 @@ TEST_F(SdlRendererTest, CodeMadeTexturesDrawTinted) {
     r_->DestroyTexture(tex);
 }
 
+TEST_F(SdlRendererTest, TheSpotIsARoundDiscOfTheTintFillingItsSquare) {
+    const engine::TextureId spot = r_->Spot();
+    ASSERT_NE(spot, 0u);
+    const engine::Color bg(0, 0, 0), tint(250, 140, 30);
+    r_->BeginFrame(bg);
+    r_->DrawImage(spot, {40, 40}, {40, 40}, tint);  // centre (60, 60), radius 20
+    r_->EndFrame();
+    SDL_Surface* s = Shot();
+    ASSERT_NE(s, nullptr);
+    // Solid inside, clear in the square's corners, reaching nearly to its sides.
+    for (const auto& [x, y] : {std::pair{60, 60}, {69, 69}, {46, 60}, {60, 75}})
+        EXPECT_EQ(At(s, x, y), tint) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{41, 41}, {78, 42}, {44, 77}, {78, 78}})
+        EXPECT_EQ(At(s, x, y), bg) << x << "," << y;
+    SDL_FreeSurface(s);
+}
+
 TEST_F(SdlRendererTest, AKeptLayerGivesThePixelsOfDrawingItsShapesDirectly) {
     const engine::Color bg{10, 20, 30}, half{200, 100, 50, 128};
     const engine::Vertex tri[3] = {{{10, 10}, half}, {{200, 20}, half}, {{30, 180}, half}};

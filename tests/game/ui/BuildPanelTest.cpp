@@ -54,7 +54,11 @@ TEST_F(BuildPanelTest, EveryIconCarriesItsTowersElementColour) {
         SCOPED_TRACE(towers[i]->unitName);
         const auto entry = Assets::TowerDefinitions::TowerUtility::GetTowerByType(towers[i]->type);
         ASSERT_TRUE(entry);
-        const auto& sprite = UIBuildButton::instance->buttonList[i].imgIcon->sprite;
+        // Painted when the panel is first drawn: it is closed at the start.
+        const engine::ui::Image& img = *UIBuildButton::instance->buttonList[i].imgIcon;
+        EXPECT_FALSE(img.sprite);
+        ASSERT_TRUE(img.makeSprite);
+        const auto sprite = img.makeSprite();
         ASSERT_TRUE(sprite);
         EXPECT_EQ(sprite, ZORVAT_UI::UIIconArt::Tower(entry->Number()));
         // The Periodic tower shows all six; the others their own element's colour.
