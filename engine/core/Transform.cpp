@@ -95,8 +95,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 wp = position();
     const glm::quat wr = rotation();
     if (parent_) {
+        // A node is among its parent's children once: taken out where it is found.
         auto& sib = parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        if (const auto at = std::find(sib.begin(), sib.end(), this); at != sib.end()) sib.erase(at);
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

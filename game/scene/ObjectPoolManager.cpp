@@ -60,10 +60,14 @@ GameObject* ObjectPoolManager::Spawn(const engine::ObjectTemplate* tpl, const gl
     if (id < 0) id = New(tpl, 2);
     ObjectPoolManager& m = *instance;
     Pool& pool = m.poolList[id];
-    // Idle instances destroyed behind the pool's back are forgotten.
-    pool.inactiveList.erase(std::remove_if(pool.inactiveList.begin(), pool.inactiveList.end(),
-                                           [](const Ref<GameObject>& r) { return !r; }),
-                            pool.inactiveList.end());
+    // Idle instances destroyed behind the pool's back are forgotten (none can have gone while
+    // no handle has stopped naming its object).
+    if (pool.sweptAt != engine::ObjectRegistry::Changes()) {
+        pool.inactiveList.erase(std::remove_if(pool.inactiveList.begin(), pool.inactiveList.end(),
+                                               [](const Ref<GameObject>& r) { return !r; }),
+                                pool.inactiveList.end());
+        pool.sweptAt = engine::ObjectRegistry::Changes();
+    }
     GameObject* obj = nullptr;
     if (!pool.inactiveList.empty()) {
         obj = pool.inactiveList.front().Get();

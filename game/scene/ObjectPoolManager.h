@@ -15,6 +15,9 @@ struct Pool {
     std::vector<engine::Ref<engine::GameObject>> inactiveList;
     std::vector<engine::Ref<engine::GameObject>> activeList;  // in no particular order
     int cap = 1000;                                           // upper bound for pre-filling
+    // The object registry's changes when the idle list was last cleared of gone instances:
+    // while unchanged, none has gone since.
+    uint64_t sweptAt = ~0ull;
 };
 
 class ObjectPoolManager : public engine::Component,
