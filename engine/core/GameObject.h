@@ -83,6 +83,19 @@ class GameObject {
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Bit i set when component i (of the first 64) overrides the pass's hook.
     uint64_t PhaseComponents(Phase p) const { return phaseComponents_[p]; }
+    // Asks the memory for what a pass walk reads of this object a few objects ahead, in three
+    // steps so that each reads only what the one before has brought in: its own fields, then
+    // its component list, then the components.
+    void PrefetchForWalk(int step) const {
+        if (step == 0) {
+            __builtin_prefetch(&components_);
+            __builtin_prefetch(&phaseComponents_[kPhaseCount - 1]);
+        } else if (step == 1) {
+            __builtin_prefetch(components_.data());
+        } else {
+            for (const auto& c : components_) __builtin_prefetch(c.get());
+        }
+    }
 
     // The passes T overrides a hook of (one it hides from view counts as overridden).
     template <typename T>

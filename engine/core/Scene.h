@@ -1,5 +1,6 @@
 // Scenes own their objects; scenes are built by registered builders and loaded by name.
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,11 +43,17 @@ class Scene {
         } walk{l};
         l.walking = true;
         l.end = l.live.size();
-        for (l.at = 0; l.at < l.end && l.at < l.live.size(); ++l.at)
+        for (l.at = 0; l.at < l.end && l.at < l.live.size(); ++l.at) {
+            // The objects a few places ahead, on their way into the cache while this one runs.
+            const size_t n = std::min(l.end, l.live.size());
+            if (l.at + 12 < n && l.live[l.at + 12]) l.live[l.at + 12]->PrefetchForWalk(0);
+            if (l.at + 8 < n && l.live[l.at + 8]) l.live[l.at + 8]->PrefetchForWalk(1);
+            if (l.at + 4 < n && l.live[l.at + 4]) l.live[l.at + 4]->PrefetchForWalk(2);
             if (GameObject* g = l.live[l.at]) {
                 l.atSeq = g->seq_;
                 f(g);
             }
+        }
     }
     bool HasPhaseWork(Phase p) const {
         return !lists_[p].live.empty() || !lists_[p].pending.empty();

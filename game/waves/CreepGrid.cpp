@@ -63,6 +63,7 @@ void CreepGrid::Build() {
     last_ = list.empty() ? nullptr : list.back().Get();
     lastHandle_ = list.empty() ? 0 : HandleOf(list.back());
     builtChanges_ = engine::ObjectRegistry::Changes();
+    builtMoves_ = engine::Transform::WatchedMoves();
 
     float maxX = -1e30f, maxZ = -1e30f, fastest = 0;
     minX_ = minZ_ = 1e30f;
@@ -116,6 +117,9 @@ void CreepGrid::Visit(const glm::vec3& pos, float radius, Hit&& hit) {
     if (Stale()) Build();
     if (nx_ == 0) return;
     const bool allInPlay = engine::ObjectRegistry::Changes() == builtChanges_;
+    // No creep has moved since the build (every creep's node is watched): each stands where the
+    // build found it.
+    const bool still = engine::Transform::WatchedMoves() == builtMoves_;
     const float reach = radius + margin_;
     const int x0 = std::max(0, static_cast<int>(std::floor((pos.x - reach - minX_) / cell_)));
     const int x1 = std::min(nx_ - 1, static_cast<int>(std::floor((pos.x + reach - minX_) / cell_)));
@@ -133,7 +137,8 @@ void CreepGrid::Visit(const glm::vec3& pos, float radius, Hit&& hit) {
                 // where it stands now.
                 if (!allInPlay && list[entry.index].Get() != entry.creep) continue;
                 if (entry.creep->dead) continue;
-                if (glm::distance(entry.node->position(), pos) <= radius) hit(entry);
+                if (glm::distance(still ? entry.pos : entry.node->position(), pos) <= radius)
+                    hit(entry);
             }
         }
 }

@@ -80,6 +80,8 @@ class CreepGrid {
     // The object registry's changes at the build: while no handle has stopped naming its object
     // since, every creep of the build is still in play.
     static inline uint64_t builtChanges_ = 0;
+    // The watched moves at the build: while unchanged, no creep stands elsewhere.
+    static inline uint64_t builtMoves_ = 0;
 };
 
 }  // namespace Zorvat

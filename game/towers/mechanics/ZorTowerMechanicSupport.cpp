@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/random/Random.h"
 #include "game/catalogue/CatalogueQueries.h"
@@ -59,6 +60,7 @@ struct VaporPulse {
     std::string label;
     CreepPatch patch;
     int gathered = 0;
+    std::vector<UnitCreep*> hits;  // an aftershock's creeps
 };
 
 // What a Vapor aftershock keeps of its tower, so it runs to its end if the tower leaves.
@@ -75,16 +77,22 @@ struct VaporShock {
 constexpr int kMaxGathers = 2;
 constexpr int kArmourTypesKept = 8;
 
-engine::Routine VaporAftershock(VaporShock shock, glm::vec3 point) {
-    co_await engine::Seconds(kVaporAftershockDelay);
+// One aftershock's hits, in a plain function so that its loop keeps its values in registers
+// rather than in the routine's frame.
+void Aftershock(const VaporShock& shock, const glm::vec3& point) {
     VaporPulse& pulse = *shock.pulse;
     const float radius = SpawnManager::SearchRadius(shock.abilityRange);
     if (!pulse.patch.Fresh() && pulse.gathered < kMaxGathers) {
         pulse.patch.Gather(pulse.center, pulse.reach + radius + 1.f);
         ++pulse.gathered;
     }
-    std::vector<UnitCreep*> creeps;
+    // The pulse's list, reused by each of its aftershocks in turn: a hit cannot start another.
+    std::vector<UnitCreep*>& creeps = pulse.hits;
+    creeps.clear();
     pulse.patch.Query(point, radius, creeps);
+    // The tower looked up again only after some object has gone.
+    UnitTower* tower = shock.tower.Get();
+    uint64_t changes = engine::ObjectRegistry::Changes();
     // The damage-type matrix read once per armour type of the creeps hit.
     std::array<float, kArmourTypesKept> dealt;
     dealt.fill(-1.f);
@@ -98,8 +106,17 @@ engine::Routine VaporAftershock(VaporShock shock, glm::vec3 point) {
         } else {
             damage = shock.damage * DamageTable::GetModifier(armour, shock.damageType);
         }
-        creep->ApplyDamage(damage, pulse.label, shock.tower.Get());
+        if (engine::ObjectRegistry::Changes() != changes) {
+            tower = shock.tower.Get();
+            changes = engine::ObjectRegistry::Changes();
+        }
+        creep->ApplyDamage(damage, pulse.label, tower);
     }
+}
+
+engine::Routine VaporAftershock(VaporShock shock, glm::vec3 point) {
+    co_await engine::Seconds(kVaporAftershockDelay);
+    Aftershock(shock, point);
 }
 
 // The aftershock at a creep the pulse hit. On the manager, so it outlives a tower sold
