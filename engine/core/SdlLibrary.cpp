@@ -33,7 +33,7 @@ constexpr const char* kSoname = "libSDL2-2.0.so.0";
     X(SDL_SetTextureAlphaMod) X(SDL_SetTextureBlendMode) X(SDL_SetTextureColorMod)            \
     X(SDL_SetTextureScaleMode) X(SDL_SetWindowFullscreen) X(SDL_SetWindowPosition)            \
     X(SDL_SetWindowSize) X(SDL_StartTextInput) X(SDL_StopTextInput) X(SDL_UpdateTexture)      \
-    X(SDL_WasInit) X(SDL_free) X(SDL_GL_GetProcAddress) X(SDL_RenderFlush)
+    X(SDL_WasInit) X(SDL_free) X(SDL_GL_BindTexture) X(SDL_GL_GetProcAddress) X(SDL_GL_UnbindTexture) X(SDL_RenderFlush)
 // clang-format on
 
 struct Sdl {
@@ -146,6 +146,14 @@ Uint64 SDL_GetPerformanceFrequency() {
 SDL_Texture* SDL_GetRenderTarget(SDL_Renderer* renderer) {
     const Sdl* s = Get();
     return s ? s->SDL_GetRenderTarget(renderer) : nullptr;
+}
+int SDL_GL_BindTexture(SDL_Texture* texture, float* texw, float* texh) {
+    const Sdl* s = Get();
+    return s ? s->SDL_GL_BindTexture(texture, texw, texh) : -1;
+}
+int SDL_GL_UnbindTexture(SDL_Texture* texture) {
+    const Sdl* s = Get();
+    return s ? s->SDL_GL_UnbindTexture(texture) : -1;
 }
 void* SDL_GL_GetProcAddress(const char* proc) {
     const Sdl* s = Get();

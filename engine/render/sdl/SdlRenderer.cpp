@@ -87,6 +87,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const std::string& title, int w
 SdlRenderer::~SdlRenderer() {
     if (text_) text_->beforeClear = nullptr;
     text_.reset();
+    layerBlit_.reset();
     for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex);
     if (frame_) SDL_DestroyTexture(frame_);
     if (layer_) SDL_DestroyTexture(layer_);
@@ -133,6 +134,7 @@ bool SdlRenderer::BeginKeptLayer(uint64_t key) {
     // Without render targets there is nothing to keep a layer in: draw directly.
     if (!SDL_RenderTargetSupported(sdl_)) return true;
     if (!layer_ || layerW_ != width_ || layerH_ != height_) {
+        layerBlit_.reset();
         if (layer_) SDL_DestroyTexture(layer_);
         layer_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_,
                                    height_);
@@ -142,11 +144,13 @@ bool SdlRenderer::BeginKeptLayer(uint64_t key) {
         if (!layer_) return true;  // the frame's clear stays due
         SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);  // copied pixel for pixel
+        // Drawn straight into the window, the layer can be copied there as it is.
+        if (!frame_ && driver_ == "opengl") layerBlit_ = GlLayerBlit::Create(sdl_, layer_);
     }
     if (layerKept_ && layerKey_ == key) {
         // Copied without blending over the whole frame, it leaves nothing of the clear.
         clearDue_ = false;
-        SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
+        CopyLayer();
         HandOver();  // the copy covers the whole frame: the most drawing to start on
         return false;
     }
@@ -168,8 +172,15 @@ void SdlRenderer::EndKeptLayer() {
     inLayer_ = false;
     SDL_SetRenderTarget(sdl_, frame_);
     clearDue_ = false;  // the layer covers the whole frame
-    SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
+    CopyLayer();
     layerKept_ = true;
+}
+
+void SdlRenderer::CopyLayer() {
+    if (layerBlit_ && !frame_)
+        layerBlit_->CopyToWindow(layerW_, layerH_);
+    else
+        SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
 }
 
 void SdlRenderer::EndFrame() {

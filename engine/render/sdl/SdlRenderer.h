@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/GlLayerBlit.h"
 #include "engine/render/sdl/SdlTextCache.h"
 
 namespace engine {
@@ -73,6 +74,7 @@ class SdlRenderer : public Renderer {
     void Flush();  // sends the waiting triangles
     // Lets the OpenGL driver start drawing what it was given so far (see handOver_).
     void HandOver();
+    void CopyLayer();  // the kept layer over the whole frame
     SDL_Texture* Find(TextureId tex, bool* known) const;
     // Copies `count` vertices (the engine's or SDL's, laid out alike) to the end of `to`.
     void Append(std::vector<SDL_Vertex>& to, const void* v, size_t count);
@@ -98,6 +100,8 @@ class SdlRenderer : public Renderer {
     uint64_t layerKey_ = 0;
     bool layerKept_ = false;
     bool inLayer_ = false;
+    // Copies the layer straight into the window through OpenGL; null where it cannot.
+    std::unique_ptr<GlLayerBlit> layerBlit_;
     SDL_Color clear_{0, 0, 0, 255};
     int width_ = 0, height_ = 0;
     bool framed_ = false;  // a frame has been drawn since the window opened
