@@ -67,7 +67,9 @@ void CreepGrid::Build() {
 
     float maxX = -1e30f, maxZ = -1e30f, fastest = 0;
     minX_ = minZ_ = 1e30f;
-    entries_.clear();
+    // Filled in place, field by field: no entry is built aside and copied in.
+    entries_.resize(list.size());
+    size_t kept = 0;
     hit_.assign((list.size() + 63) / 64, 0);
     byIndex_.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
@@ -80,8 +82,13 @@ void CreepGrid::Build() {
         maxX = std::max(maxX, p.x);
         maxZ = std::max(maxZ, p.z);
         fastest = std::max(fastest, creep->moveSpeed * creep->zorFastCreepSpeedMultiplier);
-        entries_.push_back({static_cast<uint32_t>(i), creep, &node, p});
+        Entry& e = entries_[kept++];
+        e.index = static_cast<uint32_t>(i);
+        e.creep = creep;
+        e.node = &node;
+        e.pos = p;
     }
+    entries_.resize(kept);
     // Creeps still walk during the rest of the frame: the cells are searched that much wider.
     margin_ = 0.25f + 1.5f * fastest * std::max(engine::Time::deltaTime, 1.f / 60.f);
     if (entries_.empty()) {
