@@ -88,12 +88,19 @@ class GameObject {
     // its component list, then the components.
     void PrefetchForWalk(int step) const {
         if (step == 0) {
+            // The node's cached world position, then the walk's own fields.
+            const char* node = reinterpret_cast<const char*>(&transform_);
+            for (size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(node + at);
             __builtin_prefetch(&components_);
             __builtin_prefetch(&phaseComponents_[kPhaseCount - 1]);
         } else if (step == 1) {
             __builtin_prefetch(components_.data());
         } else {
-            for (const auto& c : components_) __builtin_prefetch(c.get());
+            // The first two lines of each: the hooks read their own fields there.
+            for (const auto& c : components_) {
+                __builtin_prefetch(c.get());
+                __builtin_prefetch(reinterpret_cast<const char*>(c.get()) + 64);
+            }
         }
     }
 
