@@ -27,6 +27,7 @@ bool UnitCreep::Dead(Unit* killerUnit) {
     }
     if (dead) return false;
     dead = true;
+    ++lifeChanges;  // the creep counts stop counting it at once
 
     if (healing) ZorHealingCreep();
     if (avenger) ZorAvengerCreep(killerUnit);

@@ -15,6 +15,7 @@ constexpr float kSideStep = 0.65f;  // world units from the creep's line
 void UnitCreep::Swarm() {
     if (dead || !swarm) return;
     dead = true;
+    ++lifeChanges;  // the creep counts stop counting it at once
     ClearCreepAbilityIndicator();
 
     const glm::vec3 pos = thisT->position();
