@@ -144,10 +144,17 @@ bool SdlRenderer::BeginKeptLayer(uint64_t key) {
         if (!layer_) return true;  // the frame's clear stays due
         SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);  // copied pixel for pixel
-        // Drawn straight into the window, the layer can be copied there as it is.
-        if (!frame_ && driver_ == "opengl") layerBlit_ = GlLayerBlit::Create(sdl_, layer_);
+        blitTried_ = false;
     }
     if (layerKept_ && layerKey_ == key) {
+        // Drawn straight into the window, the layer can be copied there as it is. Set up at the
+        // first frame that copies a kept layer, not the first frame: the driver's blit costs it
+        // tens of milliseconds and a few MiB to prepare, which the window's first picture
+        // should not wait for.
+        if (!blitTried_ && !frame_ && driver_ == "opengl") {
+            blitTried_ = true;
+            layerBlit_ = GlLayerBlit::Create(sdl_, layer_);
+        }
         // Copied without blending over the whole frame, it leaves nothing of the clear.
         clearDue_ = false;
         CopyLayer();

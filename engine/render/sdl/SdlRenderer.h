@@ -102,6 +102,7 @@ class SdlRenderer : public Renderer {
     bool inLayer_ = false;
     // Copies the layer straight into the window through OpenGL; null where it cannot.
     std::unique_ptr<GlLayerBlit> layerBlit_;
+    bool blitTried_ = false;  // the blit was set up, or found missing, for this layer
     SDL_Color clear_{0, 0, 0, 255};
     int width_ = 0, height_ = 0;
     bool framed_ = false;  // a frame has been drawn since the window opened
