@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace Zorvat {

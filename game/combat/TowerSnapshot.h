@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace Zorvat {

@@ -17,7 +17,7 @@
 #include "game/types/TowerType.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace Zorvat {

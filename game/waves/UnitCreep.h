@@ -16,7 +16,7 @@
 #include "game/waves/PathTD.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace Zorvat {
