@@ -28,7 +28,7 @@ void LateAudio::Open() {
     for (size_t c = 0; c < started_.size(); ++c)
         if (const ClipId clip = started_[c].clip; clip != 0)
             device_->Play(clips_[clip - 1].device, static_cast<int>(c), started_[c].loops);
-    if (musicOn_) device_->PlayMusic(std::move(stream_));
+    if (stream_) device_->PlayMusic(std::move(stream_));
     started_.clear();
     stream_.reset();
 }
@@ -46,11 +46,7 @@ ClipId LateAudio::LoadClip(const AudioClip& clip) {
         // A clip with nothing to play has no id. Samples made on demand are made when the device
         // opens, after the first frame: a copy of the clip keeps how.
         if (!clip.prepared() && !clip.make) return 0;
-        c.copy = std::make_unique<AudioClip>();
-        c.copy->name = clip.name;
-        c.copy->sampleRate = clip.sampleRate;
-        c.copy->samples = clip.samples;
-        c.copy->make = clip.make;
+        c.copy = std::make_unique<AudioClip>(clip);
     }
     clips_.push_back(std::move(c));
     return static_cast<ClipId>(clips_.size());
@@ -116,18 +112,16 @@ float LateAudio::masterVolume() const {
 
 void LateAudio::PlayMusic(std::unique_ptr<MusicStream> stream) {
     if (device_) return device_->PlayMusic(std::move(stream));
-    musicOn_ = stream != nullptr;
     stream_ = std::move(stream);
 }
 
 void LateAudio::StopMusic() {
     if (device_) return device_->StopMusic();
-    musicOn_ = false;
     stream_.reset();
 }
 
 bool LateAudio::IsMusicPlaying() const {
-    return device_ ? device_->IsMusicPlaying() : musicOn_;
+    return device_ ? device_->IsMusicPlaying() : stream_ != nullptr;
 }
 
 void LateAudio::SetMusicVolume(float volume) {

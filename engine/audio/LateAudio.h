@@ -61,8 +61,7 @@ class LateAudio : public Audio {
     std::vector<float> volumes_;
     float master_ = 1.f;
     float music_ = 1.f;
-    std::unique_ptr<MusicStream> stream_;
-    bool musicOn_ = false;
+    std::unique_ptr<MusicStream> stream_;  // the music asked for, until Open
 };
 
 }  // namespace engine
